@@ -1,0 +1,68 @@
+#include "engine/Engine.h"
+
+#include "engine/base/PerRun.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+
+Engine::Engine() {
+    // TODO(render): register the components
+
+    // TODO(animation): register the components
+
+    // TODO(effects): register the components
+
+    // TODO(physics): register the components
+
+    // TODO(audio): register the components
+
+    // TODO(ui): register the components
+}
+
+Engine::~Engine() {
+    Scene::Clear();
+    EndRun();
+}
+
+void Engine::Step(float realSeconds) {
+    const int physicsSteps = Time::Advance(realSeconds, Scene::IsSuspended());
+    Scene::AdvanceLoad();
+
+    // TODO(platform): deliver the bridge's messages and finished requests
+
+    Input::BeginFrame();
+    // TODO(ui): send the pointer through both hit tests
+
+    Lifecycle::StartPending();
+    for (int step = 0; step < physicsSteps; ++step) {
+        Lifecycle::Run(Phase::FIXED_UPDATE);
+        // TODO(physics): step the bodies
+    }
+    Lifecycle::Run(Phase::UPDATE);
+    Scheduler::ResumeAfterUpdate();
+    Lifecycle::Run(Phase::ANIMATE);
+    Lifecycle::Run(Phase::LATE_UPDATE);
+    Scheduler::ResumeAtEndOfFrame();
+    Lifecycle::Run(Phase::LAYOUT);
+    Scene::FreeBuried();
+
+    // TODO(audio): update the mix
+
+    // TODO(platform): commit the frame's flushes
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(isPaused, paused) != paused) {
+        Scene::NotifyPause(paused);
+    }
+}
+
+void Engine::Quit() {
+    Scene::NotifyQuit();
+}
+
+} // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Routine.h"
+
+namespace engine {
+
+class Component;
+
+// Resumes the running routines, in the order in which they were started.
+class Scheduler {
+public:
+    static RoutineHandle Start(Component& host, Routine routine);
+    static void StopAllOn(const Component& host);
+
+    static void ResumeAfterUpdate();
+    static void ResumeAtEndOfFrame();
+    static void Clear();
+};
+
+} // namespace engine
