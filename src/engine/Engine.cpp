@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/Register.h"
 #include "engine/base/PerRun.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Lifecycle.h"
@@ -18,7 +20,7 @@ Engine::Engine() {
 
     // TODO(physics): register the components
 
-    // TODO(audio): register the components
+    RegisterAudioComponents();
 
     // TODO(ui): register the components
 }
@@ -50,13 +52,12 @@ void Engine::Step(float realSeconds) {
     Lifecycle::Run(Phase::LAYOUT);
     Scene::FreeBuried();
 
-    // TODO(audio): update the mix
-
     // TODO(platform): commit the frame's flushes
 }
 
 void Engine::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) != paused) {
+        Audio::SetInBackground(paused);
         Scene::NotifyPause(paused);
     }
 }

@@ -1,0 +1,207 @@
+#include "engine/audio/Mixer.h"
+
+#include <algorithm>
+#include <tuple>
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include "engine/audio/WavFile.h"
+#include "engine/base/FatalError.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t VOICE_COUNT = 48;
+constexpr float MIN_PITCH = 0.01f;
+// OpenAL caps a source's gain at 1 but not the listener's, so sources are turned down by this much and
+// the listener up.
+constexpr float HEADROOM = 8;
+
+ALint StateOf(ALuint source) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state;
+}
+
+// Even a mono clip becomes a stereo buffer. Those go straight to the speakers, where a mono buffer would
+// be placed in a room and come out at a level that depends on the device.
+ALuint Upload(WavFile wav) {
+    if (wav.channels == 1) {
+        std::vector<int16_t> both;
+        both.reserve(wav.samples.size() * 2);
+        for (const int16_t sample : wav.samples) {
+            both.insert(both.end(), 2, sample);
+        }
+        wav.samples = std::move(both);
+    }
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    const auto size = static_cast<ALsizei>(wav.samples.size() * sizeof(int16_t));
+    alBufferData(buffer, AL_FORMAT_STEREO16, wav.samples.data(), size, wav.sampleRate);
+    return buffer;
+}
+
+} // namespace
+
+struct Mixer::Device {
+    // Takes over `handle`, which may be null.
+    static std::unique_ptr<Mixer> OpenMixer(ALCdevice* handle, std::vector<ALCint> attributes) {
+        if (!handle) {
+            return nullptr;
+        }
+        auto device = std::make_unique<Device>();
+        device->handle = handle;
+        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+        device->context = alcCreateContext(handle, attributes.data());
+        if (!device->context || !alcMakeContextCurrent(device->context)) {
+            return nullptr;
+        }
+        return std::unique_ptr<Mixer>(new Mixer(std::move(device)));
+    }
+
+    ~Device() {
+        if (context) {
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(context);
+        }
+        alcCloseDevice(handle);
+    }
+
+    ALCdevice* handle = nullptr;
+    ALCcontext* context = nullptr;
+};
+
+std::unique_ptr<Mixer> Mixer::OpenSpeakers() {
+    return Device::OpenMixer(alcOpenDevice(nullptr), {});
+}
+
+std::unique_ptr<Mixer> Mixer::OpenLoopback() {
+    return Device::OpenMixer(alcLoopbackOpenDeviceSOFT(nullptr),
+                             {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                              ALC_FREQUENCY, LOOPBACK_RATE});
+}
+
+Mixer::Mixer(std::unique_ptr<Device> device) : device(std::move(device)), voices(VOICE_COUNT) {
+    for (Voice& voice : voices) {
+        alGenSources(1, &voice.source);
+        alSourcei(voice.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    }
+    SetVolume(1);
+}
+
+Mixer::~Mixer() {
+    for (const Voice& voice : voices) {
+        alDeleteSources(1, &voice.source);
+    }
+    for (const auto& [name, buffer] : buffers) {
+        alDeleteBuffers(1, &buffer);
+    }
+}
+
+Mixer::VoiceId Mixer::Start(const AudioClip& clip, const Playback& playback) {
+    const ALuint buffer = BufferOf(clip);
+    if (buffer == 0) {
+        return NO_VOICE;
+    }
+    Voice& voice = LeastNeededVoice();
+    voice.id = ++lastId;
+    voice.playback = playback;
+    alSourceRewind(voice.source);
+    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));
+    Apply(voice);
+    return voice.id;
+}
+
+void Mixer::Adjust(VoiceId id, const Playback& playback) {
+    if (Voice* voice = Find(id)) {
+        voice->playback = playback;
+        Apply(*voice);
+    }
+}
+
+// Stopping a source in mid-wave clicks, whereas a change of gain is ramped. So it runs out in silence.
+void Mixer::Stop(VoiceId id) {
+    if (Voice* voice = Find(id)) {
+        voice->playback.gain = 0;
+        voice->playback.loop = false;
+        Apply(*voice);
+        voice->id = NO_VOICE;
+        if (StateOf(voice->source) != AL_PLAYING) {
+            alSourceStop(voice->source);
+        }
+    }
+}
+
+bool Mixer::HasEnded(VoiceId id) {
+    const Voice* voice = Find(id);
+    return !voice || StateOf(voice->source) == AL_STOPPED;
+}
+
+void Mixer::SetVolume(float volume) {
+    alListenerf(AL_GAIN, std::max(volume, 0.0f) * HEADROOM);
+}
+
+void Mixer::SetPaused(bool paused) {
+    isPaused = paused;
+    for (const Voice& voice : voices) {
+        if (voice.id != NO_VOICE) {
+            Apply(voice);
+        }
+    }
+}
+
+std::vector<float> Mixer::Listen(float seconds) {
+    std::vector<float> left(static_cast<size_t>(seconds * LOOPBACK_RATE));
+    std::vector<float> both(left.size() * 2);
+    alcRenderSamplesSOFT(device->handle, both.data(), static_cast<ALCsizei>(left.size()));
+    for (size_t i = 0; i < left.size(); ++i) {
+        left[i] = both[i * 2];
+    }
+    return left;
+}
+
+Mixer::Voice* Mixer::Find(VoiceId id) {
+    const auto voice = std::ranges::find(voices, id, &Voice::id);
+    return id != NO_VOICE && voice != voices.end() ? &*voice : nullptr;
+}
+
+Mixer::Voice& Mixer::LeastNeededVoice() {
+    return *std::ranges::min_element(voices, {}, [](const Voice& voice) {
+        const ALint state = StateOf(voice.source);
+        const bool isBusy = state == AL_PLAYING || (voice.id != NO_VOICE && state != AL_STOPPED);
+        return std::tuple(isBusy, voice.playback.loop, voice.id);
+    });
+}
+
+// A damaged file costs its sound, not the game.
+unsigned Mixer::BufferOf(const AudioClip& clip) {
+    const auto [entry, isNew] = buffers.try_emplace(clip.Name(), 0);
+    if (isNew) {
+        try {
+            entry->second = Upload(WavFile::Read(clip.Path()));
+        } catch (const FatalError& error) {
+            Log::Error("{}", error.what());
+        }
+    }
+    return entry->second;
+}
+
+void Mixer::Apply(const Voice& voice) const {
+    const Playback& playback = voice.playback;
+    alSourcef(voice.source, AL_GAIN, std::max(playback.gain, 0.0f) / HEADROOM);
+    alSourcef(voice.source, AL_PITCH, std::max(playback.pitch, MIN_PITCH));
+    alSourcei(voice.source, AL_LOOPING, playback.loop);
+
+    const ALint state = StateOf(voice.source);
+    if (playback.paused || isPaused) {
+        alSourcePause(voice.source);
+    } else if (state == AL_INITIAL || state == AL_PAUSED) {
+        alSourcePlay(voice.source);
+    }
+}
+
+} // namespace engine

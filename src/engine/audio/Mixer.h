@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+// A sound device and the voices that sound on it. Gains above 1 are honoured, and a limiter keeps their
+// sum from clipping. Only one mixer can be open at a time. The game speaks to Audio and AudioSource.
+class Mixer {
+public:
+    // Names one playing of a clip. It is never used again, so it is safe to keep after the clip ends.
+    using VoiceId = uint64_t;
+    static constexpr VoiceId NO_VOICE = 0;
+    static constexpr int LOOPBACK_RATE = 44100;
+
+    struct Playback {
+        float gain = 1;
+        float pitch = 1;
+        bool loop = false;
+        bool paused = false;
+    };
+
+    // Both return null when there is no such device.
+    static std::unique_ptr<Mixer> OpenSpeakers();
+    static std::unique_ptr<Mixer> OpenLoopback();
+    ~Mixer();
+
+    // When every voice is busy, the oldest one that does not loop gives way.
+    VoiceId Start(const AudioClip& clip, const Playback& playback);
+    void Adjust(VoiceId id, const Playback& playback);
+    void Stop(VoiceId id);
+    bool HasEnded(VoiceId id);
+
+    void SetVolume(float volume);
+    void SetPaused(bool paused);
+
+    // The next stretch of a loopback device's left channel. Such a device plays only when asked.
+    std::vector<float> Listen(float seconds);
+
+private:
+    struct Device;
+
+    struct Voice {
+        unsigned source = 0;
+        VoiceId id = NO_VOICE;
+        Playback playback;
+    };
+
+    explicit Mixer(std::unique_ptr<Device> device);
+
+    Voice* Find(VoiceId id);
+    Voice& LeastNeededVoice();
+    unsigned BufferOf(const AudioClip& clip);
+    void Apply(const Voice& voice) const;
+
+    std::unique_ptr<Device> device;
+    std::vector<Voice> voices;
+    std::map<std::string, unsigned> buffers;
+    VoiceId lastId = NO_VOICE;
+    bool isPaused = false;
+};
+
+} // namespace engine
