@@ -35,12 +35,22 @@ public:
     // Leaves the field as it is when the key is absent. Returns whether it was read from content.
     template <class T>
     bool Optional(std::string_view key, T& field) {
+        if (!IsLoading()) {
+            Carry(key, field);
+            return false;
+        }
+        const Data* value = Take(key);
+        if (value) {
+            Read(*value, field, links);
+        }
+        return value != nullptr;
+    }
+
+    // A field that content cannot set, but that a clone takes over: something worked out at load.
+    template <class T>
+    void Carry(std::string_view key, T& field) {
         switch (mode) {
         case Mode::LOAD:
-            if (const Data* value = Take(key)) {
-                Read(*value, field, links);
-                return true;
-            }
             break;
         case Mode::SAVE:
             Save(key, field);
@@ -54,7 +64,6 @@ public:
             Relink(field);
             break;
         }
-        return false;
     }
 
     // Fails the load, with file and line, unless the fields read so far make sense together.

@@ -4,6 +4,7 @@
 
 #include "engine/data/Fields.h"
 #include "engine/data/Merge.h"
+#include "engine/data/Sides.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/NodePaths.h"
 #include "engine/scene/Scene.h"
@@ -108,7 +109,9 @@ void NodeLoader::Fill(Node& node, const Data& data) {
     }
     AddComponents(node, components);
     for (const Data& child : children) {
-        Fill(node.AddDormantChild(""), child);
+        for (const Data& side : SidesOf(child)) {
+            Fill(node.AddDormantChild(""), side);
+        }
     }
 }
 
