@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Register.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Register.h"
 #include "engine/base/PerRun.h"
@@ -14,7 +15,7 @@ namespace engine {
 Engine::Engine() {
     // TODO(render): register the components
 
-    // TODO(animation): register the components
+    RegisterAnimationComponents();
 
     // TODO(effects): register the components
 

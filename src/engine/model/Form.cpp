@@ -144,7 +144,7 @@ Form Limb(const Data& data, Fields& fields) {
 
 Form Lathe(const Data& data, Fields& fields) {
     Profile profile;
-    for (const Vec2 point : ReadPoints(data, 2)) {
+    for (const Vec2& point : ReadPoints(data, 2)) {
         profile.push_back({point.x, point.y});
     }
     return Turned(std::move(profile), fields, ROUND_SIDES);
@@ -180,7 +180,7 @@ Form Extrude(const Data& data, Fields& fields) {
     fields.Required("depth", depth);
     fields.Check(depth > 0, "'depth' must be above 0");
     Bounds bounds;
-    for (const Vec2 point : outline) {
+    for (const Vec2& point : outline) {
         bounds.Add(Vec3(point, 0));
     }
     const float bevel =

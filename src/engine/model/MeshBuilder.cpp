@@ -57,7 +57,7 @@ void MeshBuilder::Add(const Solid& solid, std::span<const Paint* const> facePain
                       int seed) {
     const std::vector<Vec3>& points = solid.Points();
     Bounds bounds;
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         bounds.Add(point);
     }
     mesh.bounds.Add(bounds);

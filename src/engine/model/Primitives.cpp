@@ -21,9 +21,9 @@ Solid::Loop Octagon(const Section& section, float corner) {
     const Vec2 outer = section.size * 0.5f;
     const Vec2 inner = outer - std::min(corner, MAX_BEVEL_SHARE * std::min(section.size.x, section.size.y));
     Solid::Loop loop;
-    for (const Vec2 point : {Vec2(inner.x, outer.y), Vec2(outer.x, inner.y), Vec2(outer.x, -inner.y),
-                             Vec2(inner.x, -outer.y), Vec2(-inner.x, -outer.y), Vec2(-outer.x, -inner.y),
-                             Vec2(-outer.x, inner.y), Vec2(-inner.x, outer.y)}) {
+    for (const Vec2& point : {Vec2(inner.x, outer.y), Vec2(outer.x, inner.y), Vec2(outer.x, -inner.y),
+                              Vec2(inner.x, -outer.y), Vec2(-inner.x, -outer.y), Vec2(-outer.x, -inner.y),
+                              Vec2(-outer.x, inner.y), Vec2(-inner.x, outer.y)}) {
         loop.push_back(section.center + Vec3(point.x, 0.0f, point.y));
     }
     return loop;

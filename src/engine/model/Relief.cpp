@@ -12,7 +12,7 @@ namespace {
 float DefaultGrain(const Solid& solid) {
     constexpr float HILLS_ACROSS = 4;
     Bounds bounds;
-    for (const Vec3 point : solid.Points()) {
+    for (const Vec3& point : solid.Points()) {
         bounds.Add(point);
     }
     const Vec3 size = bounds.Size();

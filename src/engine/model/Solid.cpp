@@ -36,7 +36,7 @@ bool IsEar(const Solid::Loop& loop, size_t corner, Vec3 normal) {
 
 void Solid::AddFace(std::initializer_list<Vec3> corners, bool bevel) {
     Face face{.bevel = bevel};
-    for (const Vec3 corner : corners) {
+    for (const Vec3& corner : corners) {
         const int index = Weld(corner);
         if (std::ranges::count(face.Corners(), index) == 0) {
             face.corners[face.count++] = index;
