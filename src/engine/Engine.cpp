@@ -5,6 +5,8 @@
 #include "engine/audio/Register.h"
 #include "engine/base/PerRun.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/NativeBridge.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -35,7 +37,7 @@ void Engine::Step(float realSeconds) {
     const int physicsSteps = Time::Advance(realSeconds, Scene::IsSuspended());
     Scene::AdvanceLoad();
 
-    // TODO(platform): deliver the bridge's messages and finished requests
+    NativeBridge::Current().DeliverMessages();
 
     Input::BeginFrame();
     // TODO(ui): send the pointer through both hit tests
@@ -53,18 +55,20 @@ void Engine::Step(float realSeconds) {
     Lifecycle::Run(Phase::LAYOUT);
     Scene::FreeBuried();
 
-    // TODO(platform): commit the frame's flushes
+    Preferences::EndFrame();
 }
 
 void Engine::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) != paused) {
         Audio::SetInBackground(paused);
         Scene::NotifyPause(paused);
+        Preferences::CommitNow();
     }
 }
 
 void Engine::Quit() {
     Scene::NotifyQuit();
+    Preferences::CommitNow();
 }
 
 } // namespace engine

@@ -14,10 +14,10 @@ public:
     // Everything of a frame but the drawing, which needs no more than the scene as this leaves it.
     void Step(float realSeconds);
 
-    // Tells the game that it has gone to the background, or come back.
+    // Tells the game that it has gone to the background, or come back, and commits the save.
     void SetPaused(bool paused);
 
-    // Tells the game that the program is about to end.
+    // Tells the game that the program is about to end, and commits the save.
     void Quit();
 
 private:

@@ -2,9 +2,9 @@
 #include "engine/base/FatalError.h"
 #include "engine/data/Content.h"
 #include "engine/data/Fields.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "support/EngineTest.h"
 #include "support/Hearing.h"
-#include "support/TempFolder.h"
 #include "synth/Master.h"
 #include "synth/Measure.h"
 #include "synth/SoundFolder.h"
@@ -99,7 +99,7 @@ TEST_F(SynthTest, MistakesAreReportedWhereTheyWereWritten) {
 }
 
 TEST_F(SynthTest, OnlyWhatAChangeReachesIsRenderedAgain) {
-    const engine::TempFolder temp;
+    const engine::TemporaryFolder temp;
     const auto update = [&](const std::string& yaml) {
         engine::Content::Define("test/sounds", yaml);
         const engine::Data file = engine::Content::Load("test/sounds");

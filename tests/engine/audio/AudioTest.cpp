@@ -4,10 +4,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/WavFile.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 #include "support/Hearing.h"
-#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -49,7 +49,7 @@ protected:
     static float HearGain() { return PeakOf(Hear()) / TONE_LEVEL; }
     static float HearPitch() { return FrequencyOf(Hear(), RATE) / TONE_HERTZ; }
 
-    TempFolder folder;
+    TemporaryFolder folder;
     AudioClip tone;
 };
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "desktop/DesktopBridge.h"
+#include "desktop/Options.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/platform/InstanceLock.h"
+#include "engine/platform/LogFile.h"
+#include "engine/platform/Window.h"
+
+namespace desktop {
+
+// One run of the whole game on this machine: the data folder, the engine, and the stand-ins for the
+// phone. The player's program and the playtest driver both boot this, and differ only in who makes
+// the frames. What the game can't run without is thrown as FatalError.
+class Application {
+public:
+    // Claims the data folder and loads the save. No game code runs before the first Step.
+    explicit Application(const Options& options);
+    // Gives the quit notice and commits the save, unless an exception is ending the run in mid-frame.
+    ~Application();
+
+    void Step(float realSeconds) { engine.Step(realSeconds); }
+    void SetPaused(bool paused) { engine.SetPaused(paused); }
+
+    // Nothing needs a window until it is drawn. A second call gives the same one.
+    engine::Window& OpenWindow(engine::Window::Kind kind);
+    // Draws the scene into the open window.
+    void Draw();
+
+    DesktopBridge& Bridge() { return bridge; }
+
+private:
+    std::filesystem::path dataFolder;
+    engine::InstanceLock lock;
+    engine::LogFile logFile;
+    engine::Log::Listener logListener;
+    // Before the engine, so that they outlast the scene.
+    std::optional<engine::Window> window;
+    DesktopBridge bridge;
+    engine::Engine engine;
+};
+
+} // namespace desktop

@@ -1,0 +1,45 @@
+#include "desktop/MainLoop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "desktop/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Time.h"
+
+namespace desktop {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+Clock::duration FramePeriod() {
+    return Clock::duration(std::chrono::seconds(1)) / std::max(1, engine::Time::TargetFrameRate());
+}
+
+} // namespace
+
+void RunMainLoop(Application& application, engine::Window& window) {
+    Clock::time_point due = Clock::now();
+    Clock::time_point previous = due - FramePeriod();
+    while (!window.IsCloseRequested() && !engine::Device::IsQuitRequested()) {
+        const bool wasMinimised = window.IsMinimised();
+        window.PollEvents();
+        application.SetPaused(window.IsMinimised());
+        if (window.IsMinimised()) {
+            continue;
+        }
+
+        const Clock::time_point now = Clock::now();
+        const std::chrono::duration<float> elapsed = wasMinimised ? FramePeriod() : now - previous;
+        previous = now;
+        application.Step(elapsed.count());
+        application.Draw();
+        window.Present();
+
+        // Counting from when the frame was due keeps the rate exact. Lost time is not made up for.
+        due = std::max(due + FramePeriod(), Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+} // namespace desktop

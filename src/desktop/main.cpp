@@ -1,0 +1,33 @@
+#include <csignal>
+
+#include "desktop/Application.h"
+#include "desktop/CommandLine.h"
+#include "desktop/MainLoop.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/FatalError.h"
+
+namespace {
+
+void Play(const desktop::Options& options) {
+    if (!options.scene.empty() && !options.isDevelopment) {
+        throw engine::FatalError("--scene is for development. Add --dev.");
+    }
+    using Kind = engine::Window::Kind;
+    desktop::Application application(options);
+    engine::Window& window = application.OpenWindow(options.screenSize ? Kind::AT_SIZE : Kind::ON_DISPLAY);
+    engine::Audio::OpenSpeakers();
+    desktop::RunMainLoop(application, window);
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
+    // A limit on file sizes should fail a write, which is retried, and not end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    desktop::Options options;
+    desktop::CommandLine commandLine("cindergale",
+                                     "A robot-fighting game. The mouse is your finger; Escape goes back.");
+    commandLine.AddGameOptions(options);
+    return commandLine.Run(count, arguments, [&] { Play(options); });
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// The machine's file system, as far as the game has business with it.
+class Files {
+public:
+    // Where the save, the log and the credentials are kept; empty in a run that keeps nothing.
+    static const std::filesystem::path& DataFolder();
+    static void SetDataFolder(std::filesystem::path folder);
+
+    // Nothing if it is not a readable file.
+    static std::optional<std::string> Read(const std::filesystem::path& path);
+};
+
+} // namespace engine

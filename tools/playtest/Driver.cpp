@@ -1,0 +1,136 @@
+#include "playtest/Driver.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/platform/CallLog.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Network.h"
+#include "engine/platform/WallClock.h"
+#include "engine/scene/Time.h"
+
+namespace tools {
+namespace {
+
+using namespace engine;
+
+constexpr float FRAME_SECONDS = 1.0f / Driver::FRAMES_PER_SECOND;
+
+int FramesIn(float seconds) {
+    return RoundToInt(seconds * Driver::FRAMES_PER_SECOND);
+}
+
+// A frame is no whole number of ticks. Counting from the start keeps the wall clock from drifting.
+TimeSpan TimeOfFrames(int64_t frames) {
+    return TimeSpan::FromTicks(frames * TimeSpan::TICKS_PER_SECOND / Driver::FRAMES_PER_SECOND);
+}
+
+} // namespace
+
+Driver::Driver(desktop::Options startOptions, DateTime clock)
+    : options(std::move(startOptions)),
+      clock(clock),
+      listener([this](LogLevel level, std::string_view line) { Hear(level, line); }) {
+    if (options.dataFolder.empty()) {
+        options.dataFolder = temporaryFolder.emplace().Path();
+    }
+    options.seed = options.seed.value_or(1);
+    Open();
+}
+
+Driver::~Driver() = default;
+
+DateTime Driver::DefaultClock() {
+    return DateTime::FromCalendar(2027, 1, 4, 10).value();
+}
+
+void Driver::Open() {
+    application = std::make_unique<desktop::Application>(options);
+    WallClock::Simulate(clock);
+    engine::Network::Install(network);
+    CallLog::StartRecording();
+}
+
+void Driver::Boot() {
+    if (Time::Frame() == 0) {
+        Step();
+    }
+}
+
+void Driver::Close() {
+    if (application) {
+        clock = WallClock::Now();
+        application.reset();
+    }
+    FailOnFaults();
+}
+
+void Driver::Reopen() {
+    Close();
+    Open();
+}
+
+void Driver::Restart() {
+    Reopen();
+    Boot();
+}
+
+desktop::Application& Driver::App() {
+    if (!application) {
+        throw PlaytestError("the game is closed");
+    }
+    return *application;
+}
+
+void Driver::Step(int frames) {
+    // Once the game has asked to quit, time passes without it, as it would for a player.
+    for (int i = 0; i < frames && !Device::IsQuitRequested(); ++i) {
+        WallClock::Advance(TimeOfFrames(Time::Frame() + 1) - TimeOfFrames(Time::Frame()));
+        App().Step(FRAME_SECONDS);
+        FailOnFaults();
+    }
+}
+
+void Driver::Wait(float seconds) {
+    Step(FramesIn(seconds));
+}
+
+void Driver::WaitUntil(const std::function<bool()>& isMet, std::string_view what, float seconds) {
+    Boot();
+    for (int frame = 0; !isMet(); ++frame) {
+        if (frame >= FramesIn(seconds)) {
+            throw PlaytestError(fmt::format("waited {} s in vain for {}", seconds, what));
+        }
+        Step();
+    }
+}
+
+void Driver::MoveClock(TimeSpan span) {
+    clock = clock + span;
+    if (application) {
+        WallClock::Advance(span);
+    }
+}
+
+std::vector<std::string> Driver::TakeCalls() {
+    std::vector<std::string> calls = CallLog::Take();
+    for (const Audio::Played& sound : Audio::TakePlayed()) {
+        calls.push_back(
+            fmt::format("sound {} volume {:.3g} pitch {:.3g}", sound.clip, sound.volume, sound.pitch));
+    }
+    return calls;
+}
+
+void Driver::Hear(LogLevel level, std::string_view line) {
+    if (level == LogLevel::FAULT) {
+        faults.emplace_back(line);
+    } else if (level == LogLevel::ERROR) {
+        errors.emplace_back(line);
+    }
+}
+
+void Driver::FailOnFaults() {
+    if (!faults.empty()) {
+        throw PlaytestError(fmt::format("fault: {}", fmt::join(std::exchange(faults, {}), "; ")));
+    }
+}
+
+} // namespace tools
