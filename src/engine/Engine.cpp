@@ -7,6 +7,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Register.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
@@ -15,7 +16,7 @@
 namespace engine {
 
 Engine::Engine() {
-    // TODO(render): register the components
+    RegisterRenderComponents();
 
     RegisterAnimationComponents();
 

@@ -1,0 +1,83 @@
+#include "engine/render/Camera.h"
+
+#include "engine/base/PerRun.h"
+#include "engine/data/Fields.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+PerRun<std::vector<Ref<Camera>>> enabledCameras;
+
+} // namespace
+
+std::vector<Camera*> Camera::All() {
+    std::vector<Camera*> cameras(enabledCameras->begin(), enabledCameras->end());
+    std::erase(cameras, nullptr);
+    std::ranges::stable_sort(cameras, {}, &Camera::Order);
+    return cameras;
+}
+
+Camera* Camera::Main() {
+    for (Camera* camera : All()) {
+        if (!camera->IsOrthographic()) {
+            return camera;
+        }
+    }
+    return nullptr;
+}
+
+void Camera::Bind(Fields& fields) {
+    fields.Optional("fov", lens.fov);
+    fields.Optional("orthoHeight", lens.orthoHeight);
+    fields.Optional("near", lens.nearPlane);
+    fields.Optional("far", lens.farPlane);
+    fields.Optional("order", order);
+    fields.Optional("layers", layers);
+    fields.Optional("keepDepth", keepDepth);
+    fields.Check(lens.fov > 0 && lens.fov < 180, "fov must lie between 0 and 180");
+}
+
+bool Camera::SeesLayer(int layer) const {
+    return !IsOrthographic() && (!layers || std::ranges::find(*layers, layer) != layers->end());
+}
+
+CameraView Camera::View() const {
+    const Vec2 screen = Screen::Size();
+    return View(screen.x / screen.y);
+}
+
+CameraView Camera::View(float aspect) const {
+    return {Owner().Position(), Owner().Rotation(), lens, aspect};
+}
+
+Vec3 Camera::WorldToScreen(Vec3 point) const {
+    return View().WorldToViewport(point) * Vec3(Screen::Size(), 1);
+}
+
+Vec3 Camera::ScreenToWorld(Vec3 point) const {
+    return View().ViewportToWorld(point / Vec3(Screen::Size(), 1));
+}
+
+std::optional<Vec2> Camera::ScreenToLocal(Vec2 point, const Node& rectangle) const {
+    const Vec3 start = ScreenToWorld(Vec3(point, 0));
+    const Vec3 direction = ScreenToWorld(Vec3(point, 1)) - start;
+    // The node's z axis plays no part, since flat things often have a z scale of zero.
+    const Mat4& toWorld = rectangle.WorldMatrix();
+    const glm::mat3 axes{Vec3(toWorld[0]), Vec3(toWorld[1]), direction};
+    if (std::abs(glm::determinant(axes)) < 1e-20f) {
+        return std::nullopt;
+    }
+    return Vec2(glm::inverse(axes) * (start - Vec3(toWorld[3])));
+}
+
+void Camera::OnEnable() {
+    enabledCameras->push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase_if(*enabledCameras, [this](const Camera* camera) { return !camera || camera == this; });
+}
+
+} // namespace engine

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+
+// What one frame cost, over all cameras and passes.
+struct DrawStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    // Pictures that had to be made for this frame; none after a warm-up.
+    int picturesMade = 0;
+};
+
+} // namespace engine

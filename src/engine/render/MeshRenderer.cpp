@@ -1,0 +1,113 @@
+#include "engine/render/MeshRenderer.h"
+
+#include <stdexcept>
+
+#include "engine/data/Fields.h"
+#include "engine/model/MeshData.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/Outline.h"
+#include "engine/render/SharedMesh.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+void MeshRenderer::Bind(Fields& fields) {
+    fields.Optional("shapes", shapes);
+    fields.Optional("material", material);
+    fields.Optional("branch", branch);
+    fields.Optional("color", color);
+    fields.Optional("emission", emission);
+    fields.Optional("shadow", castsShadow);
+}
+
+void MeshRenderer::Draw(DrawList& list) {
+    if (Mesh() && !IsHiddenByBranch()) {
+        list.AddMesh(*mesh, Owner().WorldMatrix(), Style());
+    }
+}
+
+void MeshRenderer::WarmUp(DrawList& list) {
+    if (Mesh()) {
+        list.AddMesh(*mesh, Owner().WorldMatrix(), Style());
+    }
+}
+
+const std::shared_ptr<const MeshData>& MeshRenderer::Mesh() {
+    if (!mesh && !shapes.IsNothing()) {
+        mesh = SharedMesh(shapes);
+    }
+    return mesh;
+}
+
+Bounds MeshRenderer::WorldBounds() {
+    Bounds bounds;
+    for (MeshRenderer* part : branch ? Owner().GetAllInChildren<MeshRenderer>() : std::vector{this}) {
+        if (part->Mesh()) {
+            bounds.Add(part->mesh->bounds.Transformed(part->Owner().WorldMatrix()));
+        }
+    }
+    if (bounds.IsEmpty()) {
+        bounds.Add(Owner().Position());
+    }
+    return bounds;
+}
+
+Material* MeshRenderer::GetMaterial() {
+    FindSurroundings();
+    return material;
+}
+
+void MeshRenderer::SetColor(std::string_view property, Color value) {
+    if (property != Material::COLOR && property != Material::EMISSION_COLOR) {
+        throw std::invalid_argument("a renderer has no such colour as " + std::string(property));
+    }
+    (property == Material::COLOR ? color : emission) = value;
+}
+
+void MeshRenderer::FindSurroundings() {
+    if (std::exchange(surroundingsFound, true)) {
+        return;
+    }
+    for (Node* node = &Owner(); node; node = node->Parent()) {
+        if (!material) {
+            material = node->Get<Material>();
+        }
+        if (!outline) {
+            outline = node->Get<Outline>();
+        }
+        MeshRenderer* renderer = node->Get<MeshRenderer>();
+        if (!leader && renderer && renderer->branch && node != &Owner()) {
+            leader = renderer;
+        }
+    }
+}
+
+bool MeshRenderer::IsHiddenByBranch() {
+    FindSurroundings();
+    return leader && (!leader->IsEnabled() || leader->IsHiddenByBranch());
+}
+
+void MeshRenderer::ApplyOverrides(MeshStyle& style) {
+    FindSurroundings();
+    if (leader) {
+        leader->ApplyOverrides(style);
+    }
+    style.color = color.value_or(style.color);
+    style.castsShadow = castsShadow.value_or(style.castsShadow);
+    if (emission) {
+        style.emission = {std::max(style.emission.r, emission->r), std::max(style.emission.g, emission->g),
+                          std::max(style.emission.b, emission->b), 1};
+    }
+}
+
+MeshStyle MeshRenderer::Style() {
+    MeshStyle style = GetMaterial() ? material->Style() : MeshStyle();
+    if (outline) {
+        style.outline = outline->GetStroke();
+    }
+    ApplyOverrides(style);
+    return style;
+}
+
+} // namespace engine

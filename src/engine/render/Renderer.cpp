@@ -1,0 +1,113 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/base/PerRun.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SceneViews.h"
+#include "engine/render/Sky.h"
+#include "engine/render/gl/Batcher.h"
+#include "engine/render/gl/Device.h"
+#include "engine/render/gl/RenderTarget.h"
+
+namespace engine {
+namespace {
+
+PerRun<std::vector<Ref<Node>>> awaitingWarmUp;
+
+// A canvas is lit by daylight whatever the weather.
+ViewSetup SetupFor(const DrawList& list, const Viewport& viewport) {
+    ViewSetup setup{.list = list, .viewport = viewport, .strokeScale = viewport.PixelScale()};
+    if (!list.IsCanvas()) {
+        const Atmosphere& atmosphere = Atmosphere::Current();
+        setup.lighting = atmosphere.sky ? atmosphere.sky->GetLighting() : Lighting();
+        setup.fogColor = atmosphere.fogColor;
+        setup.fogDensity = atmosphere.fogDensity;
+    }
+    return setup;
+}
+
+} // namespace
+
+class Renderer::Painter {
+public:
+    void Draw(const Viewport& viewport) {
+        textures.SetScreenScale(viewport.PixelScale());
+        WarmUp(viewport.Aspect());
+
+        stats = {};
+        const int madeBefore = textures.PicturesMade();
+        device.Clear(viewport, Atmosphere::Current().fogColor);
+        bool first = true;
+        for (const auto& [camera, list] : views.Collect(viewport.Aspect())) {
+            const ViewSetup setup = SetupFor(list, viewport);
+            const Geometry& geometry = batcher.Build(list, setup.ShadowSlope());
+            if (geometry.lit.empty() && geometry.flat.empty()) {
+                continue;
+            }
+            // A canvas without meshes never looks at the depth.
+            const bool usesDepth = !list.IsCanvas() || !geometry.lit.empty();
+            if (usesDepth && (std::exchange(first, false) || !camera->KeepsDepth())) {
+                device.ClearDepth();
+            }
+            device.Draw(geometry, setup, stats);
+        }
+        stats.picturesMade = textures.PicturesMade() - madeBefore;
+    }
+
+    const DrawStats& Stats() const { return stats; }
+
+private:
+    void WarmUp(float aspect) {
+        for (Node* branch : std::exchange(*awaitingWarmUp, {})) {
+            if (branch) {
+                for (const SceneViews::View& view : views.CollectForWarmUp(*branch, aspect)) {
+                    batcher.WarmUp(view.list);
+                }
+            }
+        }
+    }
+
+    // Called while a view is being batched, so it has a batcher of its own.
+    Bitmap Photograph(const DrawList& list, Pixels size, float scale) {
+        ViewSetup setup{.list = list, .viewport = {.size = size}, .strokeScale = scale};
+        setup.lighting.shadow = Color::CLEAR;
+        Batcher ownBatcher(textures);
+        const Geometry& geometry = ownBatcher.Build(list, Vec2(0));
+
+        const RenderTarget target(size, Color::CLEAR);
+        DrawStats uncounted;
+        device.ClearDepth();
+        device.Draw(geometry, setup, uncounted);
+        return target.Read();
+    }
+
+    Device device;
+    TextureCache textures{std::bind_front(&Painter::Photograph, this)};
+    Batcher batcher{textures};
+    SceneViews views;
+    DrawStats stats;
+};
+
+void Renderer::RequestWarmUp(Node& branch) {
+    std::erase_if(*awaitingWarmUp, [&](const Node* waiting) { return !waiting || waiting == &branch; });
+    awaitingWarmUp->push_back(&branch);
+}
+
+Renderer::Renderer() : painter(std::make_unique<Painter>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(const Viewport& viewport) {
+    painter->Draw(viewport);
+}
+
+Bitmap Renderer::Capture(Pixels size) {
+    const RenderTarget target(size, Color::BLACK);
+    Draw({.size = size});
+    return target.Read();
+}
+
+const DrawStats& Renderer::Stats() const {
+    return painter->Stats();
+}
+
+} // namespace engine

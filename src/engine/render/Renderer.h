@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/DrawStats.h"
+#include "engine/render/Viewport.h"
+
+namespace engine {
+
+class Node;
+
+// Draws the scene. It needs a current OpenGL ES 3 context, with depth and stencil, for as long as it lives;
+// nothing else in the engine does.
+class Renderer {
+public:
+    // Has every mesh and picture in and below the node, hidden ones too, made before the next frame is
+    // drawn, so that none is made in mid-fight. It costs nothing while the game runs without a picture.
+    static void RequestWarmUp(Node& branch);
+
+    Renderer();
+    ~Renderer();
+
+    // Into the bound framebuffer, all of which outside the viewport turns black.
+    void Draw(const Viewport& viewport);
+    // A multisampled picture of the scene.
+    Bitmap Capture(Pixels size);
+
+    // Of the last frame.
+    const DrawStats& Stats() const;
+
+private:
+    class Painter;
+
+    std::unique_ptr<Painter> painter;
+};
+
+} // namespace engine

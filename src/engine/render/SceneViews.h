@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Camera;
+class Drawable;
+
+// Walks the scene and has its drawables fill one list for each camera. It needs no graphics.
+class SceneViews {
+public:
+    struct View {
+        const Camera* camera = nullptr;
+        DrawList list;
+    };
+
+    // What the cameras see now, in the order in which it is drawn. The first view of the world has the sky.
+    const std::vector<View>& Collect(float aspect);
+
+    // Everything that the branch may ever show, hidden or not.
+    const std::vector<View>& CollectForWarmUp(Node& branch, float aspect);
+
+private:
+    // What a node inherits from those above it.
+    struct Context {
+        const Camera* canvasCamera = nullptr;
+        std::optional<Rect> clip;
+    };
+
+    void Reset(float aspect);
+    void AddSky();
+    void Walk(Node& node, Context context);
+    void Submit(Drawable& drawable, const Context& context);
+
+    std::vector<View> views;
+    bool warmingUp = false;
+};
+
+} // namespace engine

@@ -1,0 +1,261 @@
+#include "engine/render/gl/Batcher.h"
+
+#include "engine/model/MeshData.h"
+#include "engine/render/DistanceFieldTexture.h"
+#include "engine/render/Viewport.h"
+#include "engine/render/gl/MeshCopier.h"
+
+namespace engine {
+namespace {
+
+const Rect WHOLE_VIEW{Vec2(-1), Vec2(1)};
+// How many batches an item may be moved back past in search of one to join.
+constexpr int MAX_OVERTAKEN = 16;
+// Room around a mesh for its lines, in clip space.
+constexpr float STROKE_MARGIN = 0.01f;
+
+// Grows around points in clip space.
+class ViewArea {
+public:
+    void Add(Vec4 point) {
+        behindEye |= point.w <= 0;
+        bounds.Add(Vec3(point) / point.w);
+    }
+
+    Rect Get() const { return behindEye ? WHOLE_VIEW : Rect{Vec2(bounds.min), Vec2(bounds.max)}; }
+
+private:
+    Bounds bounds;
+    bool behindEye = false;
+};
+
+Rect AreaOf(const Bounds& box, const CameraView& view) {
+    ViewArea area;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 share(corner & 1, corner >> 1 & 1, corner >> 2);
+        area.Add(view.WorldToClip() * Vec4(glm::mix(box.min, box.max, share), 1));
+    }
+    return {area.Get().min - STROKE_MARGIN, area.Get().max + STROKE_MARGIN};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return !a.Intersection(b).IsEmpty();
+}
+
+bool IsSeen(const Bounds& box, const CameraView& view) {
+    return view.Sees(box.Center(), glm::length(box.Size()) / 2);
+}
+
+// The latest batch with these settings that can take an item without its passing under anything it overlaps.
+Batch& JoinBatch(std::vector<Batch>& batches, const Batch::Settings& settings, std::optional<Rect> area) {
+    const auto blocks = [&](const Rect& other) { return area && Overlap(*area, other); };
+    Batch* found = nullptr;
+    int overtaken = 0;
+    for (auto batch = batches.rbegin(); batch != batches.rend() && overtaken++ < MAX_OVERTAKEN; ++batch) {
+        if (batch->settings == settings) {
+            found = &*batch;
+            break;
+        }
+        if (std::ranges::any_of(batch->areas, blocks)) {
+            break;
+        }
+    }
+    if (!found) {
+        found = &batches.emplace_back();
+        found->settings = settings;
+    }
+    if (area) {
+        found->areas.push_back(*area);
+    }
+    return *found;
+}
+
+void AppendFlatIndices(Indices& indices, uint32_t first, const DrawList::Triangles& triangles) {
+    for (uint32_t i = first; i < first + triangles.vertexCount; i += triangles.quads ? 4 : 3) {
+        indices.insert(indices.end(), {i, i + 1, i + 2});
+        if (triangles.quads) {
+            indices.insert(indices.end(), {i, i + 2, i + 3});
+        }
+    }
+}
+
+} // namespace
+
+const Geometry& Batcher::Build(const DrawList& drawList, Vec2 shadowSlope) {
+    list = &drawList;
+    slope = shadowSlope;
+    geometry.lit.clear();
+    geometry.hull.clear();
+    geometry.flat.clear();
+    geometry.opaque.clear();
+    geometry.shadows.clear();
+    geometry.ordered.clear();
+
+    Sort();
+    for (const Entry& entry : entries) {
+        std::visit([&](const auto& shape) { Add(shape, entry.item->placement); }, entry.item->shape);
+    }
+    return geometry;
+}
+
+void Batcher::WarmUp(const DrawList& drawList) {
+    list = &drawList;
+    for (const DrawList::Item& item : list->Items()) {
+        if (const auto* mesh = std::get_if<DrawList::Mesh>(&item.shape)) {
+            if (mesh->style.texture) {
+                textures.FindTiled(*mesh->style.texture);
+            }
+            continue;
+        }
+        const auto& triangles = std::get<DrawList::Triangles>(item.shape);
+        const TriangleStyle& style = triangles.style;
+        if (style.texture && !style.tiled && !style.edge) {
+            textures.WarmUp(*style.texture, MagnificationOf(triangles));
+        }
+        RegionOf(triangles);
+    }
+}
+
+// Opaque meshes go from near to far, so that hidden pixels are never shaded, and the rest from far to near.
+void Batcher::Sort() {
+    entries.clear();
+    for (const DrawList::Item& item : list->Items()) {
+        const auto* mesh = std::get_if<DrawList::Mesh>(&item.shape);
+        if (list->IsCanvas()) {
+            entries.push_back({&item, false, item.placement.layer, 0});
+        } else if (mesh && mesh->style.blend == Blend::OPAQUE) {
+            const Vec3 center(mesh->toWorld * Vec4(mesh->data->bounds.Center(), 1));
+            entries.push_back({&item, true, 0, glm::distance(center, list->View().Position())});
+        } else {
+            const int order = std::visit([](const auto& shape) { return shape.style.order; }, item.shape);
+            entries.push_back({&item, false, order, -item.placement.depth});
+        }
+    }
+    std::ranges::stable_sort(entries, {}, [](const Entry& entry) {
+        return std::tuple(!entry.opaque, entry.order, entry.depth);
+    });
+}
+
+void Batcher::Add(const DrawList::Mesh& mesh, const DrawList::Placement& placement) {
+    const MeshStyle& style = mesh.style;
+    const bool solid = style.blend == Blend::OPAQUE;
+    const Bounds bounds = mesh.data->bounds.Transformed(mesh.toWorld);
+    if (bounds.Size() == Vec3(0) || (!solid && style.color.a <= 0)) {
+        return;
+    }
+    const std::optional<Rect> clip = ClipOf(placement);
+    const Rect area = AreaOf(bounds, list->View());
+    const bool seen = IsSeen(bounds, list->View()) && Overlap(area, clip.value_or(WHOLE_VIEW));
+    const bool shadowSeen = style.castsShadow && !list->IsCanvas() && IsShadowSeen(bounds);
+    if (!seen && !shadowSeen) {
+        return;
+    }
+
+    const MeshCopier copier(mesh, list->View());
+    const uint32_t first = copier.AppendSurface(geometry.lit);
+    if (shadowSeen) {
+        copier.AppendIndices(geometry.shadows, first);
+    }
+    if (!seen) {
+        return;
+    }
+
+    const Batch::Settings settings{.kind = solid ? Batch::Kind::SOLID_MESH : Batch::Kind::TRANSLUCENT_MESH,
+                                   .texture = style.texture ? textures.FindTiled(*style.texture).texture : 0,
+                                   .twoSided = style.twoSided,
+                                   .outlined = style.outline.width > 0,
+                                   .clip = clip};
+    Batch& batch = solid && !list->IsCanvas() ? JoinBatch(geometry.opaque, settings, std::nullopt)
+                                              : JoinBatch(geometry.ordered, settings, area);
+    copier.AppendIndices(batch.surface, first);
+    if (solid && style.ink.width > 0) {
+        copier.AppendInk(geometry.hull, batch.ink);
+    }
+    if (settings.outlined) {
+        copier.AppendOutline(geometry.hull, batch.outline);
+    }
+}
+
+void Batcher::Add(const DrawList::Triangles& triangles, const DrawList::Placement& placement) {
+    const TriangleStyle& style = triangles.style;
+    const float setting = style.edge.value_or(style.keyed ? 1 : 0);
+    const Vec4 blendMask(1, 1, 1, style.blend == Blend::ADDITIVE ? 0 : 1);
+    const size_t first = geometry.flat.size();
+
+    ViewArea area;
+    bool visible = false;
+    for (const Vertex& vertex : list->VerticesOf(triangles)) {
+        const Vec4 position = list->View().WorldToClip() * Vec4(vertex.position, 1);
+        area.Add(position);
+        visible |= vertex.color.a > 0 && position.w > 0;
+        geometry.flat.push_back({position, Vec3(vertex.uv, setting), Pack(Premultiplied(vertex.color) * blendMask)});
+    }
+    const std::optional<Rect> clip = ClipOf(placement);
+    if (!visible || !Overlap(area.Get(), clip.value_or(WHOLE_VIEW))) {
+        geometry.flat.resize(first);
+        return;
+    }
+
+    const TextureCache::Region region = RegionOf(triangles);
+    for (FlatVertex& vertex : std::span(geometry.flat).subspan(first)) {
+        vertex.uvAndSetting = Vec3(region.origin + region.extent * Vec2(vertex.uvAndSetting), setting);
+    }
+    const Batch::Settings settings{.kind = style.edge ? Batch::Kind::DISTANCE_FIELD : Batch::Kind::SPRITES,
+                                   .texture = region.texture,
+                                   .depthTested = !style.overlay && !list->IsCanvas(),
+                                   .twoSided = true,
+                                   .clip = clip};
+    AppendFlatIndices(JoinBatch(geometry.ordered, settings, area.Get()).surface, first, triangles);
+}
+
+bool Batcher::IsShadowSeen(const Bounds& bounds) const {
+    if (bounds.max.y <= 0) {
+        return false;
+    }
+    Mat4 flatten(1);
+    flatten[1] = Vec4(slope.x, 0, slope.y, 0);
+    return IsSeen(bounds.Transformed(flatten), list->View());
+}
+
+TextureCache::Region Batcher::RegionOf(const DrawList::Triangles& triangles) {
+    const TriangleStyle& style = triangles.style;
+    if (!style.texture) {
+        return {};
+    }
+    if (style.edge) {
+        return textures.FindField(dynamic_cast<const DistanceFieldTexture&>(*style.texture));
+    }
+    return style.tiled ? textures.FindTiled(*style.texture)
+                       : textures.Find(*style.texture, MagnificationOf(triangles));
+}
+
+// Judged by the first triangle that shows an area of the picture, along its least stretched side: a bar
+// that is pulled long needs no more pixels than its height does.
+float Batcher::MagnificationOf(const DrawList::Triangles& triangles) const {
+    if (triangles.style.soft) {
+        return 1;
+    }
+    const std::span<const Vertex> vertices = list->VerticesOf(triangles);
+    const Vec2 size = triangles.style.texture->Size();
+    for (size_t i = 0; i < vertices.size(); i += triangles.quads ? 4 : 3) {
+        const std::span<const Vertex> corners = vertices.subspan(i, 3);
+        const float first = glm::length((corners[1].uv - corners[0].uv) * size);
+        const float second = glm::length((corners[2].uv - corners[1].uv) * size);
+        const float stretch = std::min(glm::distance(corners[0].position, corners[1].position) / first,
+                                       glm::distance(corners[1].position, corners[2].position) / second);
+        if (first > 0 && second > 0 && stretch > 0) {
+            return stretch * Viewport::REFERENCE_HEIGHT / list->View().HeightSeenAt(corners[0].position);
+        }
+    }
+    return 1;
+}
+
+std::optional<Rect> Batcher::ClipOf(const DrawList::Placement& placement) const {
+    if (!placement.clip) {
+        return std::nullopt;
+    }
+    const auto toClip = [&](Vec2 point) { return Vec2(list->View().WorldToClip() * Vec4(point, 0, 1)); };
+    return WHOLE_VIEW.Intersection({toClip(placement.clip->min), toClip(placement.clip->max)});
+}
+
+} // namespace engine

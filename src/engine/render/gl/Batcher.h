@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/gl/Batch.h"
+#include "engine/render/gl/TextureCache.h"
+
+namespace engine {
+
+// Culls and sorts a draw list and merges it into a handful of batches. Meshes are moved into the world here,
+// on the processor: bodies are dozens of small rigid parts, and copying their vertices costs far less than
+// a draw call for each part in each pass.
+class Batcher {
+public:
+    explicit Batcher(TextureCache& textures) : textures(textures) {}
+
+    // `shadowSlope` is how far a shadow reaches along x and z for each unit of height. The result lasts
+    // until the next call.
+    const Geometry& Build(const DrawList& drawList, Vec2 shadowSlope);
+
+    // Makes every picture that the list names, seen or not.
+    void WarmUp(const DrawList& drawList);
+
+private:
+    // An item with what it is sorted by.
+    struct Entry {
+        const DrawList::Item* item;
+        bool opaque;
+        int order;
+        float depth;
+    };
+
+    void Sort();
+    void Add(const DrawList::Mesh& mesh, const DrawList::Placement& placement);
+    void Add(const DrawList::Triangles& triangles, const DrawList::Placement& placement);
+    bool IsShadowSeen(const Bounds& bounds) const;
+    TextureCache::Region RegionOf(const DrawList::Triangles& triangles);
+    float MagnificationOf(const DrawList::Triangles& triangles) const;
+    std::optional<Rect> ClipOf(const DrawList::Placement& placement) const;
+
+    TextureCache& textures;
+    const DrawList* list = nullptr;
+    Vec2 slope{0};
+    std::vector<Entry> entries;
+    Geometry geometry;
+};
+
+} // namespace engine

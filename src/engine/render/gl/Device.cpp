@@ -1,0 +1,238 @@
+#include "engine/render/gl/Device.h"
+
+#include "engine/render/gl/Shaders.h"
+
+namespace engine {
+namespace {
+
+constexpr GLuint OUTLINED_BIT = 1;
+constexpr GLuint SHADOWED_BIT = 2;
+// On a canvas each batch of meshes has a nearer slice of the depth range than the one before, so that
+// order decides between models and depth only within one.
+constexpr float DEPTH_SLICE = 1.0f / 64;
+// Shadows are shorter than the key light would make them, which keeps them near their bodies.
+constexpr float SHADOW_LENGTH = 0.8f;
+constexpr float LOWEST_SUN = 0.3f;
+
+void SetScissor(const Viewport& viewport, const Rect& clip) {
+    const auto toPixels = [&](Vec2 point) { return Pixels(glm::round((point + 1.0f) / 2.0f * Vec2(viewport.size))); };
+    const Pixels corner = viewport.origin + toPixels(clip.min);
+    const Pixels size = toPixels(clip.max) - toPixels(clip.min);
+    glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+// Lets through only pixels without the bit, and gives it to those that are drawn when `marks`.
+void RequireUnmarked(GLuint bit, bool marks) {
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(bit);
+    glStencilFunc(GL_NOTEQUAL, static_cast<GLint>(bit), bit);
+    glStencilOp(GL_KEEP, GL_KEEP, marks ? GL_REPLACE : GL_KEEP);
+}
+
+// Gives the bit to every pixel that is covered, even where something else is in front.
+void MarkSilhouette(GLuint bit) {
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(bit);
+    glStencilFunc(GL_ALWAYS, static_cast<GLint>(bit), bit);
+    glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
+}
+
+} // namespace
+
+Vec2 ViewSetup::ShadowSlope() const {
+    const Vec3 sun = Normalized(LightRigRotation(list.View()) * lighting.towardsKey);
+    return Vec2(sun.x, sun.z) * (-SHADOW_LENGTH / std::max(sun.y, LOWEST_SUN));
+}
+
+Device::Device()
+    : litProgram(shaders::LIT_VERTEX, shaders::PLAIN_FRAGMENT),
+      litPictureProgram(shaders::LIT_VERTEX, shaders::PICTURE_FRAGMENT),
+      hullProgram(shaders::HULL_VERTEX, shaders::PLAIN_FRAGMENT),
+      shadowProgram(shaders::SHADOW_VERTEX, shaders::PLAIN_FRAGMENT),
+      plainProgram(shaders::FLAT_VERTEX, shaders::PLAIN_FRAGMENT),
+      spriteProgram(shaders::FLAT_VERTEX, shaders::SPRITE_FRAGMENT),
+      distanceFieldProgram(shaders::FLAT_VERTEX, shaders::DISTANCE_FIELD_FRAGMENT),
+      litStream(sizeof(LitVertex),
+                {{3, GL_FLOAT, offsetof(LitVertex, position)},
+                 {3, GL_FLOAT, offsetof(LitVertex, normal)},
+                 {4, GL_FLOAT, offsetof(LitVertex, diffuse)},
+                 {3, GL_FLOAT, offsetof(LitVertex, emission)},
+                 {2, GL_FLOAT, offsetof(LitVertex, uv)},
+                 {4, GL_UNSIGNED_BYTE, offsetof(LitVertex, finish)}},
+                indexBuffer),
+      hullStream(sizeof(HullVertex),
+                 {{4, GL_FLOAT, offsetof(HullVertex, positionAndWidth)},
+                  {3, GL_FLOAT, offsetof(HullVertex, normal)},
+                  {4, GL_UNSIGNED_BYTE, offsetof(HullVertex, color)}},
+                 indexBuffer),
+      flatStream(sizeof(FlatVertex),
+                 {{4, GL_FLOAT, offsetof(FlatVertex, clipPosition)},
+                  {3, GL_FLOAT, offsetof(FlatVertex, uvAndSetting)},
+                  {4, GL_UNSIGNED_BYTE, offsetof(FlatVertex, color)}},
+                 indexBuffer) {
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+void Device::Clear(const Viewport& viewport, Color color) {
+    // Black bars around a letterboxed picture.
+    const Vec4 black(0, 0, 0, 1);
+    if (viewport.origin != Pixels(0)) {
+        glClearBufferfv(GL_COLOR, 0, &black.x);
+        glEnable(GL_SCISSOR_TEST);
+        SetScissor(viewport, {Vec2(-1), Vec2(1)});
+    }
+    const Vec4 fill(Rgb(color), 1);
+    glClearBufferfv(GL_COLOR, 0, &fill.x);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Device::ClearDepth() {
+    glDepthMask(GL_TRUE);
+    glStencilMask(~0U);
+    glClearBufferfi(GL_DEPTH_STENCIL, 0, 1, 0);
+}
+
+void Device::Draw(const Geometry& geometry, const ViewSetup& setup, DrawStats& stats) {
+    counted = &stats;
+    const Viewport& viewport = setup.viewport;
+    glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
+    litStream.Upload(std::as_bytes(std::span(geometry.lit)));
+    hullStream.Upload(std::as_bytes(std::span(geometry.hull)));
+    flatStream.Upload(std::as_bytes(std::span(geometry.flat)));
+    SetUniforms(setup);
+
+    for (const Batch& batch : geometry.opaque) {
+        DrawBatch(batch, viewport);
+    }
+    DrawShadows(geometry.shadows);
+
+    float sliceStart = 1;
+    for (const Batch& batch : geometry.ordered) {
+        if (batch.settings.kind == Batch::Kind::SOLID_MESH) {
+            sliceStart = std::max(sliceStart - DEPTH_SLICE, 0.0f);
+            glDepthRangef(sliceStart, sliceStart + DEPTH_SLICE);
+        }
+        DrawBatch(batch, viewport);
+    }
+    glDepthRangef(0, 1);
+}
+
+void Device::SetUniforms(const ViewSetup& setup) const {
+    const CameraView& view = setup.list.View();
+    for (const Program* program : {&litProgram, &litPictureProgram, &hullProgram, &shadowProgram}) {
+        program->Use();
+        program->Set("worldToClip", view.WorldToClip());
+        program->Set("eye", view.IsOrthographic() ? Vec4(-view.Forward(), 0) : Vec4(view.Position(), 1));
+        program->Set("fog", Vec4(Rgb(setup.fogColor), setup.fogDensity));
+    }
+    SetLightUniforms(litProgram, setup);
+    SetLightUniforms(litPictureProgram, setup);
+
+    hullProgram.Use();
+    hullProgram.Set("pixelSize", 2 * setup.strokeScale / Vec2(setup.viewport.size));
+    shadowProgram.Use();
+    shadowProgram.Set("shadowSlope", setup.ShadowSlope());
+    shadowProgram.Set("shadowColor", Premultiplied(setup.lighting.shadow));
+}
+
+void Device::SetLightUniforms(const Program& program, const ViewSetup& setup) const {
+    const Lighting& lighting = setup.lighting;
+    const Quat rig = LightRigRotation(setup.list.View());
+    program.Use();
+    program.Set("up", rig * UP_AXIS);
+    program.Set("towardsKey", Normalized(rig * lighting.towardsKey));
+    program.Set("ambientBelow", Rgb(lighting.ambientBelow));
+    program.Set("ambientAbove", Rgb(lighting.ambientAbove));
+    program.Set("key", Rgb(lighting.key));
+    program.Set("rim", Rgb(lighting.rim));
+
+    std::array<Vec4, shaders::MAX_POINT_LIGHTS> places;
+    std::array<Vec4, shaders::MAX_POINT_LIGHTS> colors;
+    const size_t count = std::min(setup.list.Lights().size(), places.size());
+    for (size_t i = 0; i < count; ++i) {
+        const PointLight& light = setup.list.Lights()[i];
+        places[i] = Vec4(light.position, 1 / light.range);
+        colors[i] = Vec4(light.radiance, 0);
+    }
+    program.Set("lightCount", static_cast<int>(count));
+    program.Set("lightPlaces", places);
+    program.Set("lightColors", colors);
+}
+
+void Device::DrawBatch(const Batch& batch, const Viewport& viewport) {
+    const Batch::Settings& settings = batch.settings;
+    const bool solid = settings.kind == Batch::Kind::SOLID_MESH;
+    const bool mesh = solid || settings.kind == Batch::Kind::TRANSLUCENT_MESH;
+    if (settings.clip) {
+        glEnable(GL_SCISSOR_TEST);
+        SetScissor(viewport, *settings.clip);
+    }
+    if (settings.outlined) {
+        MarkSilhouette(OUTLINED_BIT);
+    }
+    SetEnabled(GL_BLEND, !solid);
+    SetEnabled(GL_DEPTH_TEST, settings.depthTested);
+    SetEnabled(GL_CULL_FACE, !settings.twoSided);
+    glDepthMask(solid);
+    glBindTexture(GL_TEXTURE_2D, settings.texture);
+    DrawTriangles(ProgramFor(settings), mesh ? litStream : flatStream, batch.surface);
+    glDisable(GL_STENCIL_TEST);
+
+    DrawHulls(batch);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// A line is the far side of a swollen copy of the mesh.
+void Device::DrawHulls(const Batch& batch) {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    DrawTriangles(hullProgram, hullStream, batch.ink);
+    if (!batch.outline.empty()) {
+        RequireUnmarked(OUTLINED_BIT, false);
+        DrawTriangles(hullProgram, hullStream, batch.outline);
+        glDisable(GL_STENCIL_TEST);
+    }
+    glCullFace(GL_BACK);
+}
+
+void Device::DrawShadows(const Indices& indices) {
+    glEnable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    // Each pixel is darkened once, however many parts shade it.
+    RequireUnmarked(SHADOWED_BIT, true);
+    DrawTriangles(shadowProgram, litStream, indices);
+    glDisable(GL_STENCIL_TEST);
+}
+
+const Program& Device::ProgramFor(const Batch::Settings& settings) const {
+    switch (settings.kind) {
+    case Batch::Kind::SOLID_MESH:
+    case Batch::Kind::TRANSLUCENT_MESH:
+        return settings.texture ? litPictureProgram : litProgram;
+    case Batch::Kind::DISTANCE_FIELD:
+        return distanceFieldProgram;
+    case Batch::Kind::SPRITES:
+        break;
+    }
+    return settings.texture ? spriteProgram : plainProgram;
+}
+
+void Device::DrawTriangles(const Program& program, const VertexStream& stream, const Indices& indices) {
+    if (indices.empty()) {
+        return;
+    }
+    program.Use();
+    stream.Bind();
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * GLsizeiptr{sizeof(uint32_t)}, indices.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++counted->drawCalls;
+    counted->triangles += static_cast<int>(indices.size() / 3);
+}
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/render/Atmosphere.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawStats.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Viewport.h"
+#include "engine/render/gl/Batch.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/VertexStream.h"
+
+namespace engine {
+
+// Everything that the shaders need to know about one view.
+struct ViewSetup {
+    // How far a shadow reaches along x and z for each unit of height.
+    Vec2 ShadowSlope() const;
+
+    const DrawList& list;
+    Viewport viewport;
+    // Real pixels to a unit of a stroke's width.
+    float strokeScale = 1;
+    Lighting lighting;
+    Color fogColor;
+    float fogDensity = 0;
+};
+
+// Issues the OpenGL calls that draw batched geometry into the bound framebuffer.
+class Device {
+public:
+    Device();
+
+    void Clear(const Viewport& viewport, Color color);
+    void ClearDepth();
+    void Draw(const Geometry& geometry, const ViewSetup& setup, DrawStats& stats);
+
+private:
+    void SetUniforms(const ViewSetup& setup) const;
+    void SetLightUniforms(const Program& program, const ViewSetup& setup) const;
+    void DrawBatch(const Batch& batch, const Viewport& viewport);
+    void DrawHulls(const Batch& batch);
+    void DrawShadows(const Indices& indices);
+    const Program& ProgramFor(const Batch::Settings& settings) const;
+    void DrawTriangles(const Program& program, const VertexStream& stream, const Indices& indices);
+
+    Program litProgram;
+    Program litPictureProgram;
+    Program hullProgram;
+    Program shadowProgram;
+    Program plainProgram;
+    Program spriteProgram;
+    Program distanceFieldProgram;
+    GlBuffer indexBuffer;
+    VertexStream litStream;
+    VertexStream hullStream;
+    VertexStream flatStream;
+    DrawStats* counted = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,137 @@
+#include "engine/render/gl/TextureCache.h"
+
+#include "engine/render/DistanceFieldTexture.h"
+
+namespace engine {
+namespace {
+
+constexpr int SHEET_SIDE = 2048;
+constexpr int MAX_SIDE_ON_SHEET = 600;
+constexpr int MAX_HALVINGS = 2;
+constexpr int MAX_DOUBLINGS = 3;
+// No picture is doubled beyond this many canvas units.
+constexpr float MAX_DOUBLED_SIDE = 1100;
+// A picture is stretched by this much before it is painted at double the size.
+constexpr float TOLERATED_STRETCH = 1.2f;
+// The screen's scale is rounded up to a multiple of this, so that dragging a window's edge repaints seldom.
+constexpr float SCREEN_SCALE_STEP = 0.125f;
+
+int DoublingsFor(const Texture& texture, float magnification) {
+    if (!texture.IsScalable()) {
+        return 0;
+    }
+    const Vec2 size = texture.Size();
+    const int most = std::clamp(FloorToInt(std::log2(MAX_DOUBLED_SIDE / std::max(size.x, size.y))), 0, MAX_DOUBLINGS);
+    return std::clamp(CeilToInt(std::log2(magnification / TOLERATED_STRETCH)), -MAX_HALVINGS, most);
+}
+
+void Upload(GLuint texture, Pixels corner, const Bitmap& bitmap) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.Size().x, bitmap.Size().y, GL_RGBA,
+                    GL_UNSIGNED_BYTE, bitmap.Bytes());
+}
+
+} // namespace
+
+void TextureCache::SetScreenScale(float scale) {
+    const float stepped = std::ceil(scale / SCREEN_SCALE_STEP) * SCREEN_SCALE_STEP;
+    if (stepped != screenScale) {
+        screenScale = stepped;
+        entries.clear();
+        sheets.clear();
+        textures.clear();
+    }
+}
+
+TextureCache::Region TextureCache::Find(const Texture& texture, float magnification) {
+    return FindDoubled(texture, DoublingsFor(texture, magnification));
+}
+
+TextureCache::Region TextureCache::FindTiled(const Texture& texture) {
+    Region& region = EntryOf(texture).tiled;
+    if (!region.texture) {
+        region = StoreAlone(Paint(texture, 0), GL_REPEAT);
+    }
+    return region;
+}
+
+TextureCache::Region TextureCache::FindField(const DistanceFieldTexture& field) {
+    Entry& entry = EntryOf(field);
+    const Pixels size = field.Size();
+    if (!entry.field.texture) {
+        entry.field.texture = NewTexture(GL_R8, size, GL_CLAMP_TO_EDGE);
+    }
+    if (entry.fieldRevision != field.Revision()) {
+        glBindTexture(GL_TEXTURE_2D, entry.field.texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        for (int y = 0; y < size.y; ++y) {
+            if (field.RevisionOfRow(y) > entry.fieldRevision) {
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size.x, 1, GL_RED, GL_UNSIGNED_BYTE, field.Row(y));
+            }
+        }
+        entry.fieldRevision = field.Revision();
+    }
+    return entry.field;
+}
+
+void TextureCache::WarmUp(const Texture& texture, float magnification) {
+    const int largest = DoublingsFor(texture, std::max(magnification, 1.0f));
+    for (int doublings = DoublingsFor(texture, 0); doublings <= largest; ++doublings) {
+        FindDoubled(texture, doublings);
+    }
+}
+
+TextureCache::Entry& TextureCache::EntryOf(const Texture& texture) {
+    Entry& entry = entries[&texture];
+    if (!entry.owner) {
+        entry.owner = texture.shared_from_this();
+    }
+    return entry;
+}
+
+TextureCache::Region TextureCache::FindDoubled(const Texture& texture, int doublings) {
+    Region& region = EntryOf(texture).sizes[doublings];
+    if (!region.texture) {
+        const Bitmap bitmap = Paint(texture, doublings);
+        const bool small = std::max(bitmap.Size().x, bitmap.Size().y) <= MAX_SIDE_ON_SHEET;
+        region = small ? StoreOnSheet(bitmap) : StoreAlone(bitmap, GL_CLAMP_TO_EDGE);
+    }
+    return region;
+}
+
+Bitmap TextureCache::Paint(const Texture& texture, int doublings) {
+    ++picturesMade;
+    return texture.Paint(std::ldexp(screenScale, doublings), studio);
+}
+
+TextureCache::Region TextureCache::StoreOnSheet(const Bitmap& bitmap) {
+    // The border keeps a picture's neighbours from bleeding into it.
+    const Bitmap bordered = bitmap.WithRepeatedBorder();
+    for (size_t i = 0;; ++i) {
+        if (i == sheets.size()) {
+            sheets.push_back({NewTexture(GL_RGBA8, Pixels(SHEET_SIDE), GL_CLAMP_TO_EDGE), ShelfPacker(SHEET_SIDE)});
+        }
+        if (const std::optional<Pixels> corner = sheets[i].packer.Place(bordered.Size())) {
+            Upload(sheets[i].texture, *corner, bordered);
+            return {sheets[i].texture, Vec2(*corner + 1) / Vec2(SHEET_SIDE), Vec2(bitmap.Size()) / Vec2(SHEET_SIDE)};
+        }
+    }
+}
+
+TextureCache::Region TextureCache::StoreAlone(const Bitmap& bitmap, GLint wrap) {
+    const GLuint texture = NewTexture(GL_RGBA8, bitmap.Size(), wrap);
+    Upload(texture, Pixels(0), bitmap);
+    return {texture};
+}
+
+GLuint TextureCache::NewTexture(GLenum format, Pixels size, GLint wrap) {
+    const GLuint texture = textures.emplace_back().Name();
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    return texture;
+}
+
+} // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/render/Texture.h"
+#include "engine/render/gl/GlObject.h"
+#include "engine/render/gl/ShelfPacker.h"
+
+namespace engine {
+
+class DistanceFieldTexture;
+
+// The graphics memory behind textures. A scalable one is painted at its own size on this screen and, as
+// needed, at doubles and halves of that, so it is always sharp and a size that is animated makes only a few.
+// Small pictures share sheets, which lets a whole screen of them be drawn in one call.
+class TextureCache {
+public:
+    // Where a picture lies in a GL texture.
+    struct Region {
+        GLuint texture = 0;
+        Vec2 origin{0};
+        Vec2 extent{1};
+    };
+
+    explicit TextureCache(Texture::Studio studio) : studio(std::move(studio)) {}
+
+    // Pixels to a canvas unit. A change drops everything, so call it between frames only.
+    void SetScreenScale(float scale);
+
+    // `magnification` is the drawn size over the texture's own.
+    Region Find(const Texture& texture, float magnification);
+    // The picture alone in a texture that repeats.
+    Region FindTiled(const Texture& texture);
+    Region FindField(const DistanceFieldTexture& field);
+    // Makes the smaller sizes too, so that growing from nothing makes none.
+    void WarmUp(const Texture& texture, float magnification);
+
+    // How many pictures have been made so far.
+    int PicturesMade() const { return picturesMade; }
+
+private:
+    struct Entry {
+        // Keeps the address that the entry is filed under from being used again.
+        TexturePtr owner;
+        // By the number of doublings.
+        std::map<int, Region> sizes;
+        Region tiled;
+        Region field;
+        int fieldRevision = 0;
+    };
+
+    struct Sheet {
+        GLuint texture;
+        ShelfPacker packer;
+    };
+
+    Entry& EntryOf(const Texture& texture);
+    Region FindDoubled(const Texture& texture, int doublings);
+    Bitmap Paint(const Texture& texture, int doublings);
+    Region StoreOnSheet(const Bitmap& bitmap);
+    Region StoreAlone(const Bitmap& bitmap, GLint wrap);
+    GLuint NewTexture(GLenum format, Pixels size, GLint wrap);
+
+    Texture::Studio studio;
+    float screenScale = 1;
+    int picturesMade = 0;
+    std::unordered_map<const Texture*, Entry> entries;
+    std::vector<Sheet> sheets;
+    std::vector<GlTexture> textures;
+};
+
+} // namespace engine
