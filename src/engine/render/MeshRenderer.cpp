@@ -3,17 +3,18 @@
 #include <stdexcept>
 
 #include "engine/data/Fields.h"
-#include "engine/model/MeshData.h"
+#include "engine/model/Shapes.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/Outline.h"
-#include "engine/render/SharedMesh.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 void MeshRenderer::Bind(Fields& fields) {
-    fields.Optional("shapes", shapes);
+    if (fields.Optional("shapes", shapes)) {
+        CheckShapes(shapes);
+    }
     fields.Optional("material", material);
     fields.Optional("branch", branch);
     fields.Optional("color", color);
@@ -35,7 +36,7 @@ void MeshRenderer::WarmUp(DrawList& list) {
 
 const std::shared_ptr<const MeshData>& MeshRenderer::Mesh() {
     if (!mesh && !shapes.IsNothing()) {
-        mesh = SharedMesh(shapes);
+        mesh = BuildMesh(shapes);
     }
     return mesh;
 }
