@@ -8,7 +8,8 @@ namespace engine {
 
 class Sky;
 
-// The air of the whole scene: the sky with its light, and the fog. A location sets it, a camera move fades it.
+// The air of the whole scene: the sky with its light, and the fog. A location sets it, a camera move fades
+// it.
 struct Atmosphere {
     static Atmosphere& Current();
 

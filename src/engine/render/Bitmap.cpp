@@ -1,13 +1,13 @@
 #include "engine/render/Bitmap.h"
 
-#include "engine/render/PackedColor.h"
+#include <algorithm>
+#include <cstring>
+#include <memory>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <algorithm>
-#include <cstring>
-#include <memory>
+#include "engine/render/PackedColor.h"
 
 namespace engine {
 

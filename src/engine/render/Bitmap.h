@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/math/Color.h"
-#include "engine/math/Math.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Math.h"
 
 namespace engine {
 

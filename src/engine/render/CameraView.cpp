@@ -23,8 +23,12 @@ Mat4 Projection(const Lens& lens, Vec2 half) {
 } // namespace
 
 CameraView::CameraView(Vec3 position, Quat rotation, const Lens& lens, float aspect)
-    : position(position), right(rotation * Vec3(1, 0, 0)), up(rotation * Vec3(0, 1, 0)),
-      forward(rotation * Vec3(0, 0, 1)), lens(lens), halfExtent(HalfExtent(lens, aspect)) {
+    : position(position),
+      right(rotation * Vec3(1, 0, 0)),
+      up(rotation * Vec3(0, 1, 0)),
+      forward(rotation * Vec3(0, 0, 1)),
+      lens(lens),
+      halfExtent(HalfExtent(lens, aspect)) {
     const Mat4 worldToEye = glm::translate(glm::mat4_cast(glm::conjugate(rotation)), -position);
     worldToClip = Projection(lens, halfExtent) * worldToEye;
 }

@@ -33,7 +33,9 @@ public:
 
     float DepthOf(Vec3 point) const { return glm::dot(point - position, forward); }
     // How many world units fill the picture from bottom to top at the depth of a point.
-    float HeightSeenAt(Vec3 point) const { return 2 * HalfExtentAt(std::max(DepthOf(point), lens.nearPlane)).y; }
+    float HeightSeenAt(Vec3 point) const {
+        return 2 * HalfExtentAt(std::max(DepthOf(point), lens.nearPlane)).y;
+    }
     // The unit vector from a point back along its line of sight.
     Vec3 TowardsEye(Vec3 point) const;
     Vec3 WorldToViewport(Vec3 point) const;

@@ -15,7 +15,8 @@ void DistanceFieldTexture::WriteRegion(Pixels corner, Pixels extent, std::span<c
     }
     ++revision;
     for (int y = 0; y < extent.y; ++y) {
-        std::copy_n(values.begin() + y * extent.x, extent.x, field.begin() + (corner.y + y) * size.x + corner.x);
+        std::copy_n(values.begin() + y * extent.x, extent.x,
+                    field.begin() + (corner.y + y) * size.x + corner.x);
         rowRevisions[corner.y + y] = revision;
     }
 }

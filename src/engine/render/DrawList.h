@@ -1,15 +1,15 @@
 #pragma once
 
-#include "engine/math/Rect.h"
-#include "engine/render/CameraView.h"
-#include "engine/render/DrawStyle.h"
-
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <variant>
 #include <vector>
+
+#include "engine/math/Rect.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/DrawStyle.h"
 
 namespace engine {
 

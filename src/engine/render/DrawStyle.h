@@ -1,9 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
-
-#include <optional>
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Drawable.h"
 #include "engine/math/Color.h"
+#include "engine/render/Drawable.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <glm/gtc/type_precision.hpp>
+
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
-
-#include <glm/gtc/type_precision.hpp>
 
 namespace engine {
 

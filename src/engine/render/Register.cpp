@@ -15,8 +15,8 @@
 namespace engine {
 
 void RegisterRenderComponents() {
-    ComponentRegistry::Add<Camera, Climate, Light, LineRenderer, Material, MeshRenderer, Outline, SpriteRenderer,
-                           TrailRenderer, Water>();
+    ComponentRegistry::Add<Camera, Climate, Light, LineRenderer, Material, MeshRenderer, Outline,
+                           SpriteRenderer, TrailRenderer, Water>();
     ComponentRegistry::AddShorthand<MeshRenderer>("shapes");
     ComponentRegistry::AddShorthand<Material>("palette");
 }

@@ -14,8 +14,8 @@ namespace {
 PerRun<std::vector<Ref<Node>>> awaitingWarmUp;
 
 // A canvas is lit by daylight whatever the weather.
-ViewSetup SetupFor(const DrawList& list, const Viewport& viewport) {
-    ViewSetup setup{.list = list, .viewport = viewport, .strokeScale = viewport.PixelScale()};
+ViewSetup SetupFor(const DrawList& list, const DrawArea& area) {
+    ViewSetup setup{.list = list, .area = area, .strokeScale = area.PixelScale()};
     if (!list.IsCanvas()) {
         const Atmosphere& atmosphere = Atmosphere::Current();
         setup.lighting = atmosphere.sky ? atmosphere.sky->GetLighting() : Lighting();
@@ -29,16 +29,16 @@ ViewSetup SetupFor(const DrawList& list, const Viewport& viewport) {
 
 class Renderer::Painter {
 public:
-    void Draw(const Viewport& viewport) {
-        textures.SetScreenScale(viewport.PixelScale());
-        WarmUp(viewport.Aspect());
+    void Draw(const DrawArea& area) {
+        textures.SetScreenScale(area.PixelScale());
+        WarmUp(area.Aspect());
 
         stats = {};
         const int madeBefore = textures.PicturesMade();
-        device.Clear(viewport, Atmosphere::Current().fogColor);
+        device.Clear(area, Atmosphere::Current().fogColor);
         bool first = true;
-        for (const auto& [camera, list] : views.Collect(viewport.Aspect())) {
-            const ViewSetup setup = SetupFor(list, viewport);
+        for (const auto& [camera, list] : views.Collect(area.Aspect())) {
+            const ViewSetup setup = SetupFor(list, area);
             const Geometry& geometry = batcher.Build(list, setup.ShadowSlope());
             if (geometry.lit.empty() && geometry.flat.empty()) {
                 continue;
@@ -68,7 +68,7 @@ private:
 
     // Called while a view is being batched, so it has a batcher of its own.
     Bitmap Photograph(const DrawList& list, Pixels size, float scale) {
-        ViewSetup setup{.list = list, .viewport = {.size = size}, .strokeScale = scale};
+        ViewSetup setup{.list = list, .area = {.size = size}, .strokeScale = scale};
         setup.lighting.shadow = Color::CLEAR;
         Batcher ownBatcher(textures);
         const Geometry& geometry = ownBatcher.Build(list, Vec2(0));
@@ -96,8 +96,8 @@ Renderer::Renderer() : painter(std::make_unique<Painter>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(const Viewport& viewport) {
-    painter->Draw(viewport);
+void Renderer::Draw(const DrawArea& area) {
+    painter->Draw(area);
 }
 
 Bitmap Renderer::Capture(Pixels size) {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/DrawArea.h"
 #include "engine/render/DrawStats.h"
-#include "engine/render/Viewport.h"
 
 namespace engine {
 
@@ -21,8 +21,8 @@ public:
     Renderer();
     ~Renderer();
 
-    // Into the bound framebuffer, all of which outside the viewport turns black.
-    void Draw(const Viewport& viewport);
+    // Into the bound framebuffer, all of which outside the area turns black.
+    void Draw(const DrawArea& area);
     // A multisampled picture of the scene.
     Bitmap Capture(Pixels size);
 

@@ -25,11 +25,13 @@ void Ribbon::Draw(DrawList& list, std::span<const Point> points) const {
     std::vector<Vertex> quads;
     CrossSection last;
     for (size_t i = 0; i < points.size(); ++i) {
-        const Vec3 tangent = points[std::min(i + 1, points.size() - 1)].position - points[i ? i - 1 : 0].position;
+        const Vec3 tangent =
+            points[std::min(i + 1, points.size() - 1)].position - points[i ? i - 1 : 0].position;
         const Vec3 sideways = Normalized(glm::cross(tangent, list.View().TowardsEye(points[i].position)));
         const CrossSection next = SectionAt(points[i], sideways);
         if (i > 0) {
-            quads.insert(quads.end(), {last[0], last[1], next[1], next[0], last[1], last[2], next[2], next[1]});
+            quads.insert(quads.end(),
+                         {last[0], last[1], next[1], next[0], last[1], last[2], next[2], next[1]});
         }
         last = next;
     }

@@ -53,7 +53,8 @@ void SceneViews::AddSky() {
 void SceneViews::Walk(Node& node, Context context) {
     std::optional<Rect> clipBelow;
     for (const auto& component : node.Components()) {
-        auto* drawable = warmingUp || component->IsLive() ? dynamic_cast<Drawable*>(component.get()) : nullptr;
+        auto* drawable =
+            warmingUp || component->IsLive() ? dynamic_cast<Drawable*>(component.get()) : nullptr;
         if (!drawable) {
             continue;
         }

@@ -38,7 +38,8 @@ struct Patch {
 };
 
 // The band between two circles, whose radii are in units of the patch's.
-void AddRing(std::vector<Vertex>& quads, const Patch& patch, int sides, Vec2 radii, Color inner, Color outer) {
+void AddRing(std::vector<Vertex>& quads, const Patch& patch, int sides, Vec2 radii, Color inner,
+             Color outer) {
     const auto spoke = [&](int side) {
         const float angle = 2 * PI * static_cast<float>(side) / static_cast<float>(sides);
         return patch.right * std::cos(angle) + patch.up * std::sin(angle);
@@ -143,12 +144,14 @@ void Sky::DrawOrnament(DrawList& list, const Ornament& ornament, int seed, float
         const float scale = 1 + ornament.vary * random.Range(-1.0f, 1.0f);
         const float phase = random.Range(0.0f, 2 * PI);
 
-        const Vec2 direction = ornament.at + ornament.spread * scatter + Vec2(ornament.drift * scale * time, 0);
+        const Vec2 direction =
+            ornament.at + ornament.spread * scatter + Vec2(ornament.drift * scale * time, 0);
         const Patch patch(list.View(), direction, ornament.size * scale);
         if (!list.View().Sees(patch.center, patch.radius * (2 + ornament.halo))) {
             continue;
         }
-        const float dimming = ornament.twinkle * (0.5f + 0.5f * std::sin(phase + time * scale * TWINKLE_SPEED));
+        const float dimming =
+            ornament.twinkle * (0.5f + 0.5f * std::sin(phase + time * scale * TWINKLE_SPEED));
         const Color color = ornament.color.WithAlpha(ornament.color.a * (1 - dimming));
         if (ornament.picture) {
             const Vec2 shape = ornament.picture->Size();

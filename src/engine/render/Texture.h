@@ -18,7 +18,8 @@ using TexturePtr = std::shared_ptr<const Texture>;
 // need, at the size it is drawn, so the game runs just as well when nothing is ever drawn.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    // Draws a list into a picture of the given size with a clear background, with lines `scale` times as wide.
+    // Draws a list into a picture of the given size with a clear background, with lines `scale` times as
+    // wide.
     using Studio = std::function<Bitmap(const DrawList&, Pixels, float scale)>;
 
     // An SVG or PNG file by its path with the ending, or named content that describes a picture.

@@ -26,7 +26,9 @@ void TrailRenderer::Draw(DrawList& list) {
         return;
     }
     // The node may have been moved since the last sample, by a later component.
-    const auto at = [&](ptrdiff_t i) { return i <= 0 ? Head() : samples[std::min(i, std::ssize(samples) - 1)]; };
+    const auto at = [&](ptrdiff_t i) {
+        return i <= 0 ? Head() : samples[std::min(i, std::ssize(samples) - 1)];
+    };
 
     std::vector<Ribbon::Point> path{Head()};
     for (ptrdiff_t i = 0; i + 1 < std::ssize(samples); ++i) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/model/MeshData.h"
 #include "engine/render/Drawable.h"
-#include "engine/math/Color.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/model/MeshData.h"
 #include "engine/render/DistanceFieldTexture.h"
-#include "engine/render/Viewport.h"
+#include "engine/render/DrawArea.h"
 #include "engine/render/gl/MeshCopier.h"
 
 namespace engine {
@@ -131,9 +131,8 @@ void Batcher::Sort() {
             entries.push_back({&item, false, order, -item.placement.depth});
         }
     }
-    std::ranges::stable_sort(entries, {}, [](const Entry& entry) {
-        return std::tuple(!entry.opaque, entry.order, entry.depth);
-    });
+    std::ranges::stable_sort(
+        entries, {}, [](const Entry& entry) { return std::tuple(!entry.opaque, entry.order, entry.depth); });
 }
 
 void Batcher::Add(const DrawList::Mesh& mesh, const DrawList::Placement& placement) {
@@ -188,7 +187,8 @@ void Batcher::Add(const DrawList::Triangles& triangles, const DrawList::Placemen
         const Vec4 position = list->View().WorldToClip() * Vec4(vertex.position, 1);
         area.Add(position);
         visible |= vertex.color.a > 0 && position.w > 0;
-        geometry.flat.push_back({position, Vec3(vertex.uv, setting), Pack(Premultiplied(vertex.color) * blendMask)});
+        geometry.flat.push_back(
+            {position, Vec3(vertex.uv, setting), Pack(Premultiplied(vertex.color) * blendMask)});
     }
     const std::optional<Rect> clip = ClipOf(placement);
     if (!visible || !Overlap(area.Get(), clip.value_or(WHOLE_VIEW))) {
@@ -244,7 +244,7 @@ float Batcher::MagnificationOf(const DrawList::Triangles& triangles) const {
         const float stretch = std::min(glm::distance(corners[0].position, corners[1].position) / first,
                                        glm::distance(corners[1].position, corners[2].position) / second);
         if (first > 0 && second > 0 && stretch > 0) {
-            return stretch * Viewport::REFERENCE_HEIGHT / list->View().HeightSeenAt(corners[0].position);
+            return stretch * DrawArea::REFERENCE_HEIGHT / list->View().HeightSeenAt(corners[0].position);
         }
     }
     return 1;

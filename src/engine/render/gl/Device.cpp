@@ -14,9 +14,11 @@ constexpr float DEPTH_SLICE = 1.0f / 64;
 constexpr float SHADOW_LENGTH = 0.8f;
 constexpr float LOWEST_SUN = 0.3f;
 
-void SetScissor(const Viewport& viewport, const Rect& clip) {
-    const auto toPixels = [&](Vec2 point) { return Pixels(glm::round((point + 1.0f) / 2.0f * Vec2(viewport.size))); };
-    const Pixels corner = viewport.origin + toPixels(clip.min);
+void SetScissor(const DrawArea& area, const Rect& clip) {
+    const auto toPixels = [&](Vec2 point) {
+        return Pixels(glm::round((point + 1.0f) / 2.0f * Vec2(area.size)));
+    };
+    const Pixels corner = area.origin + toPixels(clip.min);
     const Pixels size = toPixels(clip.max) - toPixels(clip.min);
     glScissor(corner.x, corner.y, size.x, size.y);
 }
@@ -76,13 +78,13 @@ Device::Device()
     glDisable(GL_DITHER);
 }
 
-void Device::Clear(const Viewport& viewport, Color color) {
+void Device::Clear(const DrawArea& area, Color color) {
     // Black bars around a letterboxed picture.
     const Vec4 black(0, 0, 0, 1);
-    if (viewport.origin != Pixels(0)) {
+    if (area.origin != Pixels(0)) {
         glClearBufferfv(GL_COLOR, 0, &black.x);
         glEnable(GL_SCISSOR_TEST);
-        SetScissor(viewport, {Vec2(-1), Vec2(1)});
+        SetScissor(area, {Vec2(-1), Vec2(1)});
     }
     const Vec4 fill(Rgb(color), 1);
     glClearBufferfv(GL_COLOR, 0, &fill.x);
@@ -97,15 +99,15 @@ void Device::ClearDepth() {
 
 void Device::Draw(const Geometry& geometry, const ViewSetup& setup, DrawStats& stats) {
     counted = &stats;
-    const Viewport& viewport = setup.viewport;
-    glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
+    const DrawArea& area = setup.area;
+    glViewport(area.origin.x, area.origin.y, area.size.x, area.size.y);
     litStream.Upload(std::as_bytes(std::span(geometry.lit)));
     hullStream.Upload(std::as_bytes(std::span(geometry.hull)));
     flatStream.Upload(std::as_bytes(std::span(geometry.flat)));
     SetUniforms(setup);
 
     for (const Batch& batch : geometry.opaque) {
-        DrawBatch(batch, viewport);
+        DrawBatch(batch, area);
     }
     DrawShadows(geometry.shadows);
 
@@ -115,7 +117,7 @@ void Device::Draw(const Geometry& geometry, const ViewSetup& setup, DrawStats& s
             sliceStart = std::max(sliceStart - DEPTH_SLICE, 0.0f);
             glDepthRangef(sliceStart, sliceStart + DEPTH_SLICE);
         }
-        DrawBatch(batch, viewport);
+        DrawBatch(batch, area);
     }
     glDepthRangef(0, 1);
 }
@@ -132,7 +134,7 @@ void Device::SetUniforms(const ViewSetup& setup) const {
     SetLightUniforms(litPictureProgram, setup);
 
     hullProgram.Use();
-    hullProgram.Set("pixelSize", 2 * setup.strokeScale / Vec2(setup.viewport.size));
+    hullProgram.Set("pixelSize", 2 * setup.strokeScale / Vec2(setup.area.size));
     shadowProgram.Use();
     shadowProgram.Set("shadowSlope", setup.ShadowSlope());
     shadowProgram.Set("shadowColor", Premultiplied(setup.lighting.shadow));
@@ -162,13 +164,13 @@ void Device::SetLightUniforms(const Program& program, const ViewSetup& setup) co
     program.Set("lightColors", colors);
 }
 
-void Device::DrawBatch(const Batch& batch, const Viewport& viewport) {
+void Device::DrawBatch(const Batch& batch, const DrawArea& area) {
     const Batch::Settings& settings = batch.settings;
     const bool solid = settings.kind == Batch::Kind::SOLID_MESH;
     const bool mesh = solid || settings.kind == Batch::Kind::TRANSLUCENT_MESH;
     if (settings.clip) {
         glEnable(GL_SCISSOR_TEST);
-        SetScissor(viewport, *settings.clip);
+        SetScissor(area, *settings.clip);
     }
     if (settings.outlined) {
         MarkSilhouette(OUTLINED_BIT);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/render/Atmosphere.h"
+#include "engine/render/DrawArea.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawStats.h"
 #include "engine/render/Lighting.h"
-#include "engine/render/Viewport.h"
 #include "engine/render/gl/Batch.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/VertexStream.h"
@@ -17,7 +17,7 @@ struct ViewSetup {
     Vec2 ShadowSlope() const;
 
     const DrawList& list;
-    Viewport viewport;
+    DrawArea area;
     // Real pixels to a unit of a stroke's width.
     float strokeScale = 1;
     Lighting lighting;
@@ -30,14 +30,14 @@ class Device {
 public:
     Device();
 
-    void Clear(const Viewport& viewport, Color color);
+    void Clear(const DrawArea& area, Color color);
     void ClearDepth();
     void Draw(const Geometry& geometry, const ViewSetup& setup, DrawStats& stats);
 
 private:
     void SetUniforms(const ViewSetup& setup) const;
     void SetLightUniforms(const Program& program, const ViewSetup& setup) const;
-    void DrawBatch(const Batch& batch, const Viewport& viewport);
+    void DrawBatch(const Batch& batch, const DrawArea& area);
     void DrawHulls(const Batch& batch);
     void DrawShadows(const Indices& indices);
     const Program& ProgramFor(const Batch::Settings& settings) const;

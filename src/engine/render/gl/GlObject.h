@@ -1,13 +1,14 @@
 #pragma once
 
-#include <GLES3/gl3.h>
-
 #include <utility>
+
+#include <GLES3/gl3.h>
 
 namespace engine {
 
 // Owns one OpenGL object of a kind that is made and deleted by name.
-template <auto Generate, auto Delete> class GlObject {
+template <auto Generate, auto Delete>
+class GlObject {
 public:
     GlObject() { Generate(1, &name); }
     GlObject(GlObject&& other) noexcept : name(std::exchange(other.name, 0)) {}

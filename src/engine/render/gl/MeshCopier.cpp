@@ -34,7 +34,8 @@ glm::mat4x2 UvMatrix(const Bounds& bounds, const MeshStyle& style) {
     glm::mat4x2 matrix(0);
     matrix[across].x = perUnit[across] * style.tiling.x;
     matrix[along].y = -perUnit[along] * style.tiling.y;
-    matrix[3] = style.textureOffset - Vec2(bounds.min[across] * matrix[across].x, bounds.max[along] * matrix[along].y);
+    matrix[3] = style.textureOffset -
+                Vec2(bounds.min[across] * matrix[across].x, bounds.max[along] * matrix[along].y);
     return matrix;
 }
 
@@ -67,7 +68,8 @@ uint32_t MeshCopier::AppendSurface(std::vector<LitVertex>& vertices) const {
 
     const size_t first = vertices.size();
     for (const MeshVertex& vertex : data.vertices) {
-        const Vec3 paint = vertex.paint == MeshVertex::NO_PAINT ? vertex.color : vertex.color * paints[vertex.paint];
+        const Vec3 paint =
+            vertex.paint == MeshVertex::NO_PAINT ? vertex.color : vertex.color * paints[vertex.paint];
         const float glow = style.lit ? vertex.glow : 1;
         vertices.push_back({Place(vertex.position), normalMatrix * vertex.normal,
                             Vec4(paint * tint * (1 - glow), alpha), paint * (tint * glow + emission) + flash,
@@ -99,7 +101,8 @@ void MeshCopier::AppendOutline(std::vector<HullVertex>& vertices, Indices& indic
     AppendHull(vertices, indices, {style.outline.width, style.outline.color.WithAlpha(0)}, lift);
 }
 
-void MeshCopier::AppendHull(std::vector<HullVertex>& vertices, Indices& indices, Stroke stroke, float lift) const {
+void MeshCopier::AppendHull(std::vector<HullVertex>& vertices, Indices& indices, Stroke stroke,
+                            float lift) const {
     const PackedColor color = Pack(Vec4(Rgb(stroke.color), stroke.color.a));
     AppendIndices(indices, vertices.size());
     for (const MeshVertex& vertex : data.vertices) {

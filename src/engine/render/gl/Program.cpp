@@ -1,10 +1,10 @@
 #include "engine/render/gl/Program.h"
 
-#include "engine/render/gl/Shaders.h"
-
 #include <array>
 #include <stdexcept>
 #include <string>
+
+#include "engine/render/gl/Shaders.h"
 
 namespace engine {
 

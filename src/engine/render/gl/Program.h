@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/math/Math.h"
+#include <span>
 
 #include <GLES3/gl3.h>
 
-#include <span>
+#include "engine/math/Math.h"
 
 namespace engine {
 

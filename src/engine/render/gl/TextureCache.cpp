@@ -21,7 +21,8 @@ int DoublingsFor(const Texture& texture, float magnification) {
         return 0;
     }
     const Vec2 size = texture.Size();
-    const int most = std::clamp(FloorToInt(std::log2(MAX_DOUBLED_SIDE / std::max(size.x, size.y))), 0, MAX_DOUBLINGS);
+    const int most =
+        std::clamp(FloorToInt(std::log2(MAX_DOUBLED_SIDE / std::max(size.x, size.y))), 0, MAX_DOUBLINGS);
     return std::clamp(CeilToInt(std::log2(magnification / TOLERATED_STRETCH)), -MAX_HALVINGS, most);
 }
 
@@ -109,11 +110,13 @@ TextureCache::Region TextureCache::StoreOnSheet(const Bitmap& bitmap) {
     const Bitmap bordered = bitmap.WithRepeatedBorder();
     for (size_t i = 0;; ++i) {
         if (i == sheets.size()) {
-            sheets.push_back({NewTexture(GL_RGBA8, Pixels(SHEET_SIDE), GL_CLAMP_TO_EDGE), ShelfPacker(SHEET_SIDE)});
+            sheets.push_back(
+                {NewTexture(GL_RGBA8, Pixels(SHEET_SIDE), GL_CLAMP_TO_EDGE), ShelfPacker(SHEET_SIDE)});
         }
         if (const std::optional<Pixels> corner = sheets[i].packer.Place(bordered.Size())) {
             Upload(sheets[i].texture, *corner, bordered);
-            return {sheets[i].texture, Vec2(*corner + 1) / Vec2(SHEET_SIDE), Vec2(bitmap.Size()) / Vec2(SHEET_SIDE)};
+            return {sheets[i].texture, Vec2(*corner + 1) / Vec2(SHEET_SIDE),
+                    Vec2(bitmap.Size()) / Vec2(SHEET_SIDE)};
         }
     }
 }

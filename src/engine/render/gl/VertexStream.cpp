@@ -2,15 +2,16 @@
 
 namespace engine {
 
-VertexStream::VertexStream(GLsizei stride, std::initializer_list<Attribute> attributes, const GlBuffer& indices) {
+VertexStream::VertexStream(GLsizei stride, std::initializer_list<Attribute> attributes,
+                           const GlBuffer& indices) {
     Bind();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Name());
     glBindBuffer(GL_ARRAY_BUFFER, buffer.Name());
     GLuint location = 0;
     for (const Attribute& attribute : attributes) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, attribute.components, attribute.type, attribute.type != GL_FLOAT, stride,
-                              reinterpret_cast<const void*>(attribute.offset));
+        glVertexAttribPointer(location++, attribute.components, attribute.type, attribute.type != GL_FLOAT,
+                              stride, reinterpret_cast<const void*>(attribute.offset));
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/render/gl/GlObject.h"
-
 #include <cstddef>
 #include <initializer_list>
 #include <span>
+
+#include "engine/render/gl/GlObject.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 // A rectangle of real pixels in a framebuffer, from its bottom left corner.
-struct Viewport {
+struct DrawArea {
     // Widths of lines and sizes of pictures are written for a screen this high.
     static constexpr float REFERENCE_HEIGHT = 1080;
 
