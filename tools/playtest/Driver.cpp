@@ -1,6 +1,5 @@
 #include "playtest/Driver.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/platform/CallLog.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Network.h"
@@ -111,12 +110,7 @@ void Driver::MoveClock(TimeSpan span) {
 }
 
 std::vector<std::string> Driver::TakeCalls() {
-    std::vector<std::string> calls = CallLog::Take();
-    for (const Audio::Played& sound : Audio::TakePlayed()) {
-        calls.push_back(
-            fmt::format("sound {} volume {:.3g} pitch {:.3g}", sound.clip, sound.volume, sound.pitch));
-    }
-    return calls;
+    return CallLog::Take();
 }
 
 void Driver::Hear(LogLevel level, std::string_view line) {

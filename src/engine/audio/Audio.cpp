@@ -1,7 +1,5 @@
 #include "engine/audio/Audio.h"
 
-#include <deque>
-
 #include "engine/audio/Mixer.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
@@ -9,13 +7,10 @@
 namespace engine {
 namespace {
 
-constexpr size_t MAX_RECORDED = 512;
-
 PerRun<std::unique_ptr<Mixer>> attachedMixer;
 PerRun<float> listenerVolume(1);
 PerRun<bool> isPaused;
 PerRun<bool> isInBackground;
-PerRun<std::deque<Audio::Played>> played;
 
 } // namespace
 
@@ -61,19 +56,6 @@ void Audio::SetPaused(bool paused) {
 void Audio::SetInBackground(bool inBackground) {
     isInBackground = inBackground;
     SetPaused(isPaused);
-}
-
-std::vector<Audio::Played> Audio::TakePlayed() {
-    std::vector<Played> sounds(played->begin(), played->end());
-    played->clear();
-    return sounds;
-}
-
-void Audio::Record(Played sound) {
-    if (played->size() == MAX_RECORDED) {
-        played->pop_front();
-    }
-    played->push_back(std::move(sound));
 }
 
 bool Audio::IsHeld() {

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <vector>
 
 namespace engine {
 
@@ -12,13 +10,6 @@ class Mixer;
 // is attached the game is silent, and behaves the same in every other way.
 class Audio {
 public:
-    // A sound that was started while it could be heard.
-    struct Played {
-        std::string clip;
-        float volume = 1;
-        float pitch = 1;
-    };
-
     // Attaches the machine's speakers, if it has any, for this run.
     static void OpenSpeakers();
     static void Attach(std::unique_ptr<Mixer> mixer);
@@ -33,15 +24,7 @@ public:
 
     // A game in the background is held in the same way, whatever the pause above says.
     static void SetInBackground(bool inBackground);
-
-    // The sounds started since the last call, oldest first; only the latest few hundred are kept.
-    static std::vector<Played> TakePlayed();
-
-private:
-    friend class AudioSource;
-
-    static void Record(Played sound);
-    static bool IsHeld();
+    static bool IsHeld(); // For either reason.
 };
 
 } // namespace engine

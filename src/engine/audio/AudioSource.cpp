@@ -1,7 +1,10 @@
 #include "engine/audio/AudioSource.h"
 
+#include <fmt/format.h>
+
 #include "engine/audio/Audio.h"
 #include "engine/data/Fields.h"
+#include "engine/platform/CallLog.h"
 
 namespace engine {
 
@@ -90,8 +93,9 @@ void AudioSource::OnDisable() {
 }
 
 Mixer::VoiceId AudioSource::StartVoice(const AudioClip& sound, const Mixer::Playback& playback) const {
-    if (playback.gain > 0 && Audio::ListenerVolume() > 0) {
-        Audio::Record({sound.Name(), playback.gain, playback.pitch});
+    if (CallLog::IsRecording() && playback.gain > 0 && Audio::ListenerVolume() > 0) {
+        CallLog::Record(
+            fmt::format("sound {} volume {:.3g} pitch {:.3g}", sound.Name(), playback.gain, playback.pitch));
     }
     Mixer* mixer = Audio::GetMixer();
     return mixer ? mixer->Start(sound, playback) : Mixer::NO_VOICE;

@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/WavFile.h"
+#include "engine/platform/CallLog.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
@@ -13,9 +14,7 @@ namespace engine {
 namespace {
 
 using testing::ElementsAre;
-using testing::FieldsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 constexpr int RATE = Mixer::LOOPBACK_RATE;
 constexpr float TONE_LEVEL = 0.25f;
@@ -142,6 +141,7 @@ TEST_F(AudioTest, AFloodOfOneShotsNeitherClipsNorEndsTheMusic) {
 
 TEST_F(AudioTest, WithoutADeviceAudibleSoundsAreStillRecorded) {
     Audio::Attach(nullptr);
+    CallLog::StartRecording();
     AudioSource& source = Source("{clip: tone, pitch: 1.5}");
     source.Play();
     source.PlayOneShot(tone, 2);
@@ -149,8 +149,8 @@ TEST_F(AudioTest, WithoutADeviceAudibleSoundsAreStillRecorded) {
     source.SetMuted(true);
     source.PlayOneShot(tone);
     EXPECT_TRUE(source.IsStarted());
-    EXPECT_THAT(Audio::TakePlayed(), ElementsAre(FieldsAre("tone", 1, 1.5f), FieldsAre("tone", 2, 1.5f)));
-    EXPECT_THAT(Audio::TakePlayed(), IsEmpty());
+    EXPECT_THAT(CallLog::Take(),
+                ElementsAre("sound tone volume 1 pitch 1.5", "sound tone volume 2 pitch 1.5"));
 }
 
 TEST_F(AudioTest, AnUnknownSoundFailsTheLoadButADamagedOneIsOnlySilent) {
