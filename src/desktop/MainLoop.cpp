@@ -25,7 +25,7 @@ void RunMainLoop(Application& application, engine::Window& window) {
         const bool wasMinimised = window.IsMinimised();
         window.PollEvents();
         application.SetPaused(window.IsMinimised());
-        if (window.IsMinimised()) {
+        if (window.IsMinimised() || window.IsCloseRequested()) {
             continue;
         }
 

@@ -3,20 +3,26 @@
 #include "desktop/Application.h"
 #include "desktop/CommandLine.h"
 #include "desktop/MainLoop.h"
+#include "desktop/TerminalCapture.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/FatalError.h"
 
 namespace {
 
+engine::Window& OpenDevices(desktop::Application& application, const desktop::Options& options) {
+    using Kind = engine::Window::Kind;
+    const desktop::TerminalCapture capture;
+    engine::Window& window = application.OpenWindow(options.screenSize ? Kind::AT_SIZE : Kind::ON_DISPLAY);
+    engine::Audio::OpenSpeakers();
+    return window;
+}
+
 void Play(const desktop::Options& options) {
     if (!options.scene.empty() && !options.isDevelopment) {
         throw engine::FatalError("--scene is for development. Add --dev.");
     }
-    using Kind = engine::Window::Kind;
     desktop::Application application(options);
-    engine::Window& window = application.OpenWindow(options.screenSize ? Kind::AT_SIZE : Kind::ON_DISPLAY);
-    engine::Audio::OpenSpeakers();
-    desktop::RunMainLoop(application, window);
+    desktop::RunMainLoop(application, OpenDevices(application, options));
 }
 
 } // namespace
