@@ -59,12 +59,14 @@ Application::~Application() {
 Window& Application::OpenWindow(Window::Kind kind) {
     if (!window) {
         window.emplace(kind, "Cindergale");
+        renderer.emplace();
     }
     return *window;
 }
 
 void Application::Draw() {
-    // TODO(render): draw the scene into window->View()
+    const Viewport view = window.value().View();
+    renderer->Draw({{view.x, view.y}, {view.width, view.height}});
 }
 
 } // namespace desktop

@@ -9,6 +9,7 @@
 #include "engine/platform/InstanceLock.h"
 #include "engine/platform/LogFile.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
 
 namespace desktop {
 
@@ -29,6 +30,8 @@ public:
     engine::Window& OpenWindow(engine::Window::Kind kind);
     // Draws the scene into the open window.
     void Draw();
+    // There is one once the window is open.
+    engine::Renderer& GetRenderer() { return renderer.value(); }
 
     DesktopBridge& Bridge() { return bridge; }
 
@@ -39,6 +42,7 @@ private:
     engine::Log::Listener logListener;
     // Before the engine, so that they outlast the scene.
     std::optional<engine::Window> window;
+    std::optional<engine::Renderer> renderer;
     DesktopBridge bridge;
     engine::Engine engine;
 };

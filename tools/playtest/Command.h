@@ -34,6 +34,8 @@ Commands SaveCommands();
 
 Commands TimeCommands();
 
+Commands PictureCommands();
+
 Commands InputCommands();
 
 Commands OutsideCommands();

@@ -1,8 +1,10 @@
 #include "playtest/Driver.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/platform/CallLog.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Network.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/WallClock.h"
 #include "engine/scene/Time.h"
 
@@ -70,6 +72,18 @@ void Driver::Reopen() {
 void Driver::Restart() {
     Reopen();
     Boot();
+}
+
+Bitmap Driver::Picture() {
+    Boot();
+    App().OpenWindow(Window::Kind::OFFSCREEN);
+    return App().GetRenderer().Capture(Screen::Size());
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    if (!Picture().SavePng(file)) {
+        throw PlaytestError("cannot write " + file.string());
+    }
 }
 
 desktop::Application& Driver::App() {

@@ -65,6 +65,11 @@ public:
     // Waits until a target can be seen.
     void Until(std::string_view target, float seconds = DEFAULT_PATIENCE);
 
+    // Pictures. The first one opens a window off the screen; no time passes.
+
+    engine::Bitmap Picture();
+    void Shot(const std::filesystem::path& file);
+
     // The outside.
 
     desktop::Application& App();

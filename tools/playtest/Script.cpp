@@ -12,6 +12,8 @@ constexpr std::array GROUPS{
 
     &TimeCommands,
 
+    &PictureCommands,
+
     &InputCommands,
 
     &OutsideCommands,

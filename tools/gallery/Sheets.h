@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/render/Renderer.h"
+#include "gallery/Request.h"
+
+namespace tools {
+
+// Takes a finished picture; the suffix tells it from the subject's other ones.
+using SheetReceiver = std::function<void(const std::string& suffix, const engine::Bitmap& sheet)>;
+
+// Draws the named file or template as what it is. Returns false when it has nothing to look at.
+bool DrawSheets(const std::string& name, const Request& request, engine::Renderer& renderer,
+                const SheetReceiver& receive);
+
+} // namespace tools
