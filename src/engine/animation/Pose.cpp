@@ -47,7 +47,9 @@ Pose Pose::Read(const Data& data, const Book& book, std::initializer_list<std::s
         }
     }
     if (const Data* added = data.Find("add")) {
-        pose.Add(Read(*added, book), 1);
+        for (const Data& each : OneOrMany(*added)) {
+            pose.Add(Read(each, book), 1);
+        }
     }
     return pose;
 }
