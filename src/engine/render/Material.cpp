@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr Stroke INK{2, {0.071f, 0.078f, 0.169f, 1}};
+constexpr Stroke INK{2.5f, {0.071f, 0.078f, 0.169f, 1}};
 
 MeshStyle StyleOf(Material::Look look) {
     switch (look) {

@@ -11,11 +11,14 @@
 namespace engine {
 namespace {
 
+// Lines thinner than this would break up in a small window.
+constexpr float MIN_STROKE_SCALE = 0.7f;
+
 PerRun<std::vector<Ref<Node>>> awaitingWarmUp;
 
 // A canvas is lit by daylight whatever the weather.
 ViewSetup SetupFor(const DrawList& list, const DrawArea& area) {
-    ViewSetup setup{.list = list, .area = area, .strokeScale = area.PixelScale()};
+    ViewSetup setup{.list = list, .area = area, .strokeScale = std::max(area.PixelScale(), MIN_STROKE_SCALE)};
     if (!list.IsCanvas()) {
         const Atmosphere& atmosphere = Atmosphere::Current();
         setup.lighting = atmosphere.sky ? atmosphere.sky->GetLighting() : Lighting();
