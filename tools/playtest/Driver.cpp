@@ -97,7 +97,11 @@ void Driver::Step(int frames) {
     // Once the game has asked to quit, time passes without it, as it would for a player.
     for (int i = 0; i < frames && !Device::IsQuitRequested(); ++i) {
         WallClock::Advance(TimeOfFrames(Time::Frame() + 1) - TimeOfFrames(Time::Frame()));
+        const auto start = std::chrono::steady_clock::now();
         App().Step(FRAME_SECONDS);
+        if (frameObserver) {
+            frameObserver(std::chrono::steady_clock::now() - start);
+        }
         FailOnFaults();
     }
 }

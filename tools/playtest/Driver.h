@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@ namespace tools {
 // The engine's static services are the game's for as long as this lives, so there is one at a time.
 class Driver {
 public:
+    using FrameObserver = std::function<void(std::chrono::nanoseconds stepTime)>;
+
     static constexpr int FRAMES_PER_SECOND = 60;
     static constexpr float DEFAULT_PATIENCE = 10;
 
@@ -49,6 +52,8 @@ public:
                    float seconds = DEFAULT_PATIENCE);
     // Moves the wall clock alone, either way.
     void MoveClock(engine::TimeSpan span);
+    // Calls the observer after every frame from now on; null for none.
+    void ObserveFrames(FrameObserver observer) { frameObserver = std::move(observer); }
 
     // Input. Each call lets the frames pass in which the game sees it. Positions are in screen pixels
     // from the bottom left; a target is a node's name or path, a visible text, or "x,y".
@@ -92,6 +97,7 @@ private:
     std::optional<engine::TemporaryFolder> temporaryFolder;
     engine::DateTime clock; // While the game is closed.
     SimulatedNetwork network;
+    FrameObserver frameObserver;
     std::vector<std::string> faults;
     std::vector<std::string> errors;
     engine::Log::Listener listener;

@@ -168,6 +168,10 @@ void Window::Present() {
     SDL_GL_SwapWindow(window.get());
 }
 
+void Window::WaitUntilDrawn() {
+    glFinish();
+}
+
 void Window::PollEvents() {
     FollowTextEntry();
     if (isMinimised) {

@@ -32,6 +32,8 @@ public:
     // Where to draw. The bars around it are for the renderer to clear.
     Viewport View() const;
     void Present();
+    // Drawing goes on in the background, so whoever times it must wait for it.
+    void WaitUntilDrawn();
 
     // Whether the context draws on the processor, where multisampling doubles a frame's time.
     static bool IsSoftwareRendered();

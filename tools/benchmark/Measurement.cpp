@@ -1,0 +1,138 @@
+#include "benchmark/Measurement.h"
+
+#include <chrono>
+#include <fstream>
+
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "benchmark/Scenario.h"
+#include "engine/scene/Time.h"
+#include "playtest/Driver.h"
+
+namespace tools {
+namespace {
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr double BYTES_PER_MB = 1024 * 1024;
+constexpr int ROUNDS_FOR_STEPS = 5;
+
+double Percentile(std::vector<double> samples, size_t percent) {
+    std::ranges::sort(samples);
+    return samples.at(samples.size() * percent / 100);
+}
+
+// Counted by the kernel, so that loading the libraries is part of it.
+double SecondsSinceProcessStart() {
+    constexpr int START_TIME_FIELD = 22;
+    std::ifstream status("/proc/self/stat");
+    std::string field;
+    for (int i = 0; i < START_TIME_FIELD; ++i) {
+        status >> field;
+    }
+    double uptime = 0;
+    std::ifstream("/proc/uptime") >> uptime;
+    return uptime - std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024 / BYTES_PER_MB;
+}
+
+double AllocatedMegabytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / BYTES_PER_MB;
+}
+
+class Measurement {
+public:
+    explicit Measurement(const Scenario& scenario) : scenario(scenario), driver({.scene = scenario.scene}) {}
+
+    void StartUp() {
+        scenario.prepare(driver);
+        DrawToTheEnd();
+        // The driver skips through time that a player would have to sit out.
+        Print("start_up", SecondsSinceProcessStart() + Time::Real(), "s");
+    }
+
+    void Steps() {
+        std::vector<double> times;
+        driver.ObserveFrames([&](Milliseconds step) { times.push_back(step.count()); });
+        for (int i = 0; i < ROUNDS_FOR_STEPS; ++i) {
+            scenario.round(driver);
+        }
+        driver.ObserveFrames(nullptr);
+        Print("step_median", Percentile(times, 50), "ms");
+        Print("step_p99", Percentile(times, 99), "ms");
+    }
+
+    void Frames() {
+        std::vector<double> times;
+        DrawStats most;
+        driver.ObserveFrames([&](Milliseconds step) {
+            times.push_back((step + DrawToTheEnd()).count());
+            const DrawStats& stats = driver.App().GetRenderer().Stats();
+            most.drawCalls = std::max(most.drawCalls, stats.drawCalls);
+            most.triangles = std::max(most.triangles, stats.triangles);
+        });
+        scenario.round(driver);
+        driver.ObserveFrames(nullptr);
+        Print("frame_median", Percentile(times, 50), "ms");
+        Print("frame_p99", Percentile(times, 99), "ms");
+        Print("draw_calls", most.drawCalls, "calls");
+        Print("triangles", most.triangles, "triangles");
+    }
+
+    // Last, when the pools and caches have filled.
+    void Memory() {
+        ForgetRecords();
+        const double before = AllocatedMegabytes();
+        for (int i = 0; i < scenario.roundsForMemory; ++i) {
+            scenario.round(driver);
+            DrawToTheEnd();
+            ForgetRecords();
+        }
+        Print("memory_growth", AllocatedMegabytes() - before, "MB");
+        Print("memory_peak", PeakMegabytes(), "MB");
+    }
+
+private:
+    Milliseconds DrawToTheEnd() {
+        const auto start = Clock::now();
+        Window& window = driver.App().OpenWindow(Window::Kind::OFFSCREEN);
+        driver.App().Draw();
+        window.WaitUntilDrawn();
+        return Clock::now() - start;
+    }
+
+    // What the driver keeps is not the game's memory.
+    void ForgetRecords() {
+        driver.TakeCalls();
+        driver.TakeErrors();
+    }
+
+    void Print(std::string_view figure, double value, std::string_view unit) const {
+        fmt::print("{}.{} {} {}\n", scenario.name, figure, std::round(value * 10'000) / 10'000, unit);
+    }
+
+    const Scenario& scenario;
+    Driver driver;
+};
+
+} // namespace
+
+void Measure(const Scenario& scenario) {
+    Measurement measurement(scenario);
+    measurement.StartUp();
+    measurement.Steps();
+    measurement.Frames();
+    measurement.Memory();
+}
+
+} // namespace tools

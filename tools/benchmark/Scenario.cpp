@@ -1,0 +1,49 @@
+#include "benchmark/Scenario.h"
+
+#include "engine/scene/Scene.h"
+#include "playtest/Driver.h"
+#include "playtest/Script.h"
+
+namespace tools {
+namespace {
+
+using namespace engine;
+
+constexpr int SLEEPER_COUNT = 20'000;
+
+std::function<void(Driver&)> Script(const std::string& script) {
+    return [script](Driver& driver) { RunScript(driver, script); };
+}
+
+// Has work to do in every frame that reaches it.
+class Turner : public Component {
+    void Update() override { Owner().SetLocalAngles(Owner().LocalAngles() + UP_AXIS); }
+};
+
+// They have been active once, as a pool's objects have, so the engine has met them.
+void AddSleepers(Driver& driver) {
+    driver.Boot();
+    Node& pool = Scene::Root().AddChild("pool");
+    for (int i = 0; i < SLEEPER_COUNT; ++i) {
+        pool.AddChild("sleeper").Add<Turner>();
+    }
+    driver.Step();
+    for (Node* sleeper : pool.Children()) {
+        sleeper->SetActive(false);
+    }
+}
+
+} // namespace
+
+std::vector<Scenario> AllScenarios() {
+    return {
+        {.name = "start", .prepare = Script("wait 0"), .round = Script("wait 3")},
+        // Inactive objects are free if this one's times are those of the one above.
+        {.name = "start_with_sleepers", .prepare = AddSleepers, .round = Script("wait 3")},
+        // TODO(battle): add the heaviest fight, with a whole fight as its round
+
+        // TODO(menus): add the heaviest menu
+    };
+}
+
+} // namespace tools

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tools {
+
+class Driver;
+
+// A situation in which the game is measured.
+struct Scenario {
+    std::string name;
+    std::string scene; // In place of the game's first scene.
+    // Leads from a new save to the first frame that counts. Its time is the start-up time.
+    std::function<void(Driver&)> prepare;
+    // What is measured. It is played many times over, so it must end where it began.
+    std::function<void(Driver&)> round;
+    int roundsForMemory = 100;
+};
+
+std::vector<Scenario> AllScenarios();
+
+} // namespace tools
