@@ -1,4 +1,4 @@
-# Shared by ./play and ./check, which source it from the project's root.
+# Installs the missing packages for ./play and ./check, which source this from the project's root.
 
 fail() {
     echo "$*" >&2
@@ -40,12 +40,4 @@ install_packages() {
     "${as_root[@]}" apt-get update -qq >&2 || echo "Carrying on with the old package lists." >&2
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
         "${missing[@]}" >&2 || fail "Could not install: ${missing[*]}"
-}
-
-# build PRESET FOLDER [TARGET]
-build() {
-    if [ ! -f "$2/build.ninja" ]; then
-        cmake --preset "$1" --log-level=WARNING >/dev/null
-    fi
-    cmake --build "$2" ${3:+--target "$3"} >&2
 }
