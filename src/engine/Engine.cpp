@@ -4,6 +4,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/Register.h"
 #include "engine/base/PerRun.h"
+#include "engine/effects/Register.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Register.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/NativeBridge.h"
 #include "engine/platform/Preferences.h"
@@ -20,9 +23,9 @@ Engine::Engine() {
 
     RegisterAnimationComponents();
 
-    // TODO(effects): register the components
+    RegisterEffectsComponents();
 
-    // TODO(physics): register the components
+    RegisterPhysicsComponents();
 
     RegisterAudioComponents();
 
@@ -46,7 +49,7 @@ void Engine::Step(float realSeconds) {
     Lifecycle::StartPending();
     for (int step = 0; step < physicsSteps; ++step) {
         Lifecycle::Run(Phase::FIXED_UPDATE);
-        // TODO(physics): step the bodies
+        Physics::Step(Time::FixedStep());
     }
     Lifecycle::Run(Phase::UPDATE);
     Scheduler::ResumeAfterUpdate();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/data/Fields.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+
+// The clock of a motion that repeats.
+class Cycle {
+public:
+    void Bind(Fields& fields) {
+        fields.Required("period", period);
+        fields.Optional("phase", phase);
+        fields.Check(period > 0, "period must be above 0");
+    }
+
+    // Moves on by this frame's game time, and returns the share of the period that has passed.
+    float Advance() {
+        phase = Repeat(phase + Time::Delta() / period, 1);
+        return phase;
+    }
+
+private:
+    float period = 1;
+    float phase = 0;
+};
+
+} // namespace engine
