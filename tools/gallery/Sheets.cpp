@@ -5,6 +5,7 @@
 #include "engine/animation/ClipSet.h"
 #include "engine/animation/Rig.h"
 #include "engine/base/FatalError.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/render/Climate.h"
 #include "engine/render/Drawable.h"
 #include "gallery/Set.h"
@@ -175,7 +176,9 @@ struct Extent {
 
 void StartEffect(Set& set) {
     set.Start();
-    // TODO(effects): play the particle systems
+    for (ParticleSystem* system : set.Subject().GetAllInChildren<ParticleSystem>()) {
+        system->Play(WithChildren::NO);
+    }
 }
 
 Extent Rehearse(Set& set) {

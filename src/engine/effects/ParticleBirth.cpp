@@ -73,7 +73,8 @@ Vec3 ParticleBirth::Heading(Vec3 outwards) const {
 }
 
 Color ParticleBirth::DrawColor() const {
-    return colors.empty() ? color.Draw() : colors[Random::Effects().Range(0, static_cast<int>(colors.size()))];
+    return colors.empty() ? color.Draw()
+                          : colors[Random::Effects().Range(0, static_cast<int>(colors.size()))];
 }
 
 } // namespace engine

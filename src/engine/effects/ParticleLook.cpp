@@ -53,9 +53,11 @@ void ParticleLook::DrawPicture(const Particle& placed, float size, Color color, 
     const Vec3 right = plane.right * std::cos(angle) + plane.up * std::sin(angle);
     const Vec3 up = plane.up * std::cos(angle) - plane.right * std::sin(angle);
 
-    const float width = flutter > 0 ? size * std::cos(2 * PI * (flutter * placed.age + placed.quirk.x)) : size;
+    const float width =
+        flutter > 0 ? size * std::cos(2 * PI * (flutter * placed.age + placed.quirk.x)) : size;
     const float height = size * aspect + stretch * std::abs(glm::dot(placed.velocity, up));
-    const Vec3 center = placed.offset + up * (height * shift) + view.TowardsEye(placed.offset) * (nearer * placed.scale);
+    const Vec3 center =
+        placed.offset + up * (height * shift) + view.TowardsEye(placed.offset) * (nearer * placed.scale);
     list.AddPicture(center, right * (width / 2), up * (height / 2), color,
                     {.texture = picture.get(),
                      .blend = blend.value_or(Blend::ALPHA),
@@ -72,7 +74,8 @@ void ParticleLook::DrawMesh(const Particle& placed, float size, Color color, Dra
     if (face == Face::MOTION) {
         rotation = LookRotation(placed.velocity) * AngleAxis(placed.angle, FORWARD_AXIS);
     } else if (face != Face::CAMERA) {
-        rotation = Quat(UP_AXIS, face == Face::AXIS ? placed.axis : UP_AXIS) * AngleAxis(placed.angle, UP_AXIS);
+        rotation =
+            Quat(UP_AXIS, face == Face::AXIS ? placed.axis : UP_AXIS) * AngleAxis(placed.angle, UP_AXIS);
     }
     const Blend meshBlend = blend.value_or(Blend::OPAQUE);
     list.AddMesh(*mesh, ComposeMatrix(placed.offset, rotation, Vec3(size)),
@@ -88,7 +91,8 @@ ParticleLook::Plane ParticleLook::PlaneOf(const Particle& placed, const CameraVi
         return {right, glm::cross(right, placed.axis)};
     }
     const Vec3 towardsEye = view.TowardsEye(placed.offset);
-    const Vec3 up = face == Face::MOTION ? Across(Normalized(placed.velocity), towardsEye, view.Up()) : placed.axis;
+    const Vec3 up =
+        face == Face::MOTION ? Across(Normalized(placed.velocity), towardsEye, view.Up()) : placed.axis;
     return {Normalized(glm::cross(towardsEye, up)), up};
 }
 

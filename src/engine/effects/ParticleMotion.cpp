@@ -29,7 +29,8 @@ void ParticleMotion::Advance(Particle& particle, float seconds, Vec3 down) const
     particle.velocity /= 1 + drag * seconds;
     particle.offset += particle.velocity * seconds;
     if (wander != 0) {
-        particle.offset += glm::sin(WANDER_RATES * particle.age + particle.quirk * WANDER_PHASES) * (wander * seconds);
+        particle.offset +=
+            glm::sin(WANDER_RATES * particle.age + particle.quirk * WANDER_PHASES) * (wander * seconds);
     }
     if (orbit != 0) {
         const Quat turn = AngleAxis(orbit * seconds, particle.axis);

@@ -42,7 +42,8 @@ void ParticleSystem::Bind(Fields& fields) {
     fields.Optional("unscaled", unscaled);
     fields.Optional("visible", visible);
     fields.Optional("follow", follow);
-    fields.Check(schedule.IsEmpty() == look.IsBlank(), "particles need both a burst or rate and a picture or shapes");
+    fields.Check(schedule.IsEmpty() == look.IsBlank(),
+                 "particles need both a burst or rate and a picture or shapes");
     fields.Check(!motion.NeedsGround() || follow != true, "particles that follow their node cannot bounce");
 }
 

@@ -75,8 +75,8 @@ private:
 
     std::vector<Particle> particles;
     float simulationSpeed = 1;
-    bool isLocal = false;     // The particles are in the node's space.
-    bool runIsNew = false;    // Played, but not simulated since.
+    bool isLocal = false;  // The particles are in the node's space.
+    bool runIsNew = false; // Played, but not simulated since.
     Vec3 lastPosition{0};
 };
 

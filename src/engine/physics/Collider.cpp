@@ -12,7 +12,8 @@ namespace {
 
 // The name of a kind is short for a shape of that kind that is fitted.
 ColliderShape ReadShape(const Data& data) {
-    return data.IsText() ? ColliderShape{Fields::Read<ColliderShape::Kind>(data)} : Fields::Read<ColliderShape>(data);
+    return data.IsText() ? ColliderShape{Fields::Read<ColliderShape::Kind>(data)}
+                         : Fields::Read<ColliderShape>(data);
 }
 
 } // namespace

@@ -12,8 +12,8 @@ namespace {
 using MeshVisitor = std::function<void(const MeshData& mesh, const Mat4& toTop)>;
 
 // Directions to the faces, edges and corners of a cube; each stands for its opposite too.
-constexpr Vec3 PROBES[] = {{1, 0, 0},  {0, 1, 0}, {0, 0, 1},  {1, 1, 0}, {1, -1, 0}, {1, 0, 1},  {1, 0, -1},
-                           {0, 1, 1},  {0, 1, -1}, {1, 1, 1}, {1, 1, -1}, {1, -1, 1}, {1, -1, -1}};
+constexpr Vec3 PROBES[] = {{1, 0, 0}, {0, 1, 0},  {0, 0, 1}, {1, 1, 0},  {1, -1, 0}, {1, 0, 1},  {1, 0, -1},
+                           {0, 1, 1}, {0, 1, -1}, {1, 1, 1}, {1, 1, -1}, {1, -1, 1}, {1, -1, -1}};
 
 const MeshData* MeshOf(const Node& node) {
     auto* renderer = node.Get<MeshRenderer>();
@@ -27,7 +27,8 @@ void VisitMeshes(const Node& node, const Mat4& toTop, const MeshVisitor& visit) 
     }
     for (const Node* child : node.Children()) {
         if (child->IsActiveSelf()) {
-            const Mat4 toParent = ComposeMatrix(child->LocalPosition(), child->LocalRotation(), child->LocalScale());
+            const Mat4 toParent =
+                ComposeMatrix(child->LocalPosition(), child->LocalRotation(), child->LocalScale());
             VisitMeshes(*child, toTop * toParent, visit);
         }
     }
@@ -57,7 +58,8 @@ std::vector<Vec3> OutermostPoints(const Node& node) {
     }
     std::vector<Vec3> outermost;
     for (const Vec3& probe : PROBES) {
-        const auto [nearest, farthest] = std::ranges::minmax(all, {}, [&](Vec3 point) { return glm::dot(point, probe); });
+        const auto [nearest, farthest] =
+            std::ranges::minmax(all, {}, [&](Vec3 point) { return glm::dot(point, probe); });
         outermost.insert(outermost.end(), {nearest, farthest});
     }
     return outermost;

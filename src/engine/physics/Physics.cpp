@@ -31,7 +31,8 @@ std::vector<Volume> SolidVolumes(Collider& collider) {
 std::vector<Collider*> Touching(const Volume& probe) {
     std::vector<Collider*> touched;
     for (Collider* collider : *colliders) {
-        if (std::ranges::any_of(SolidVolumes(*collider), [&](const Volume& one) { return one.Overlaps(probe); })) {
+        if (std::ranges::any_of(SolidVolumes(*collider),
+                                [&](const Volume& one) { return one.Overlaps(probe); })) {
             touched.push_back(collider);
         }
     }

@@ -71,7 +71,8 @@ Bounds Volume::WorldBounds() const {
 }
 
 bool Volume::IsCollapsed() const {
-    return std::min({glm::length(toWorld[0]), glm::length(toWorld[1]), glm::length(toWorld[2])}) < COLLAPSED_AXIS;
+    return std::min({glm::length(toWorld[0]), glm::length(toWorld[1]), glm::length(toWorld[2])}) <
+           COLLAPSED_AXIS;
 }
 
 bool Volume::Overlaps(const Volume& other) const {
@@ -82,8 +83,8 @@ bool Volume::Overlaps(const Volume& other) const {
     const VolumeShape second(other);
     const btTransform& inPlace = btTransform::getIdentity();
     btGjkEpaSolver2::sResults result;
-    const bool apart =
-        btGjkEpaSolver2::Distance(&first, inPlace, &second, inPlace, ToBullet(Center() - other.Center()), result);
+    const bool apart = btGjkEpaSolver2::Distance(&first, inPlace, &second, inPlace,
+                                                 ToBullet(Center() - other.Center()), result);
     return !apart;
 }
 
@@ -100,7 +101,8 @@ std::optional<float> Volume::Entry(Vec3 from, Vec3 to) const {
     btConvexCast::CastResult result;
     result.m_subSimplexCastEpsilon = SQUARED_RAY_TOLERANCE;
     const bool hit = cast.calcTimeOfImpact(Translation(from), Translation(to), inPlace, inPlace, result);
-    return hit && result.m_fraction > 0 && result.m_fraction <= 1 ? std::optional(result.m_fraction) : std::nullopt;
+    return hit && result.m_fraction > 0 && result.m_fraction <= 1 ? std::optional(result.m_fraction)
+                                                                  : std::nullopt;
 }
 
 } // namespace engine

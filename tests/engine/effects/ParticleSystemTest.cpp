@@ -1,7 +1,6 @@
-#include "engine/effects/ParticleSystem.h"
-
 #include "engine/data/Content.h"
 #include "engine/data/ContentFile.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Time.h"
 #include "support/EngineTest.h"
 
@@ -21,7 +20,8 @@ struct Seen {
 class ParticleSystemTest : public EngineTest {
 protected:
     ParticleSystem& Make(std::string_view fields, std::string_view nodeKeys = "") {
-        return Build(fmt::format("{{ParticleSystem: {{picture: kit/effects/dot.svg, {}}}, {}}}", fields, nodeKeys))
+        return Build(fmt::format("{{ParticleSystem: {{picture: kit/effects/dot.svg, {}}}, {}}}", fields,
+                                 nodeKeys))
             .Require<ParticleSystem>();
     }
 
@@ -31,10 +31,11 @@ protected:
         system.Draw(list);
         std::vector<Seen> seen;
         for (const DrawList::Item& item : list.Items()) {
-            const std::span<const Vertex> corners = list.VerticesOf(std::get<DrawList::Triangles>(item.shape));
+            const std::span<const Vertex> corners =
+                list.VerticesOf(std::get<DrawList::Triangles>(item.shape));
             const auto at = [&](Vec2 uv) { return std::ranges::find(corners, uv, &Vertex::uv)->position; };
-            seen.push_back({(at({0, 0}) + at({1, 1})) / 2.0f, at({1, 0}) - at({0, 0}), at({0, 0}) - at({0, 1}),
-                            corners[0].color});
+            seen.push_back({(at({0, 0}) + at({1, 1})) / 2.0f, at({1, 0}) - at({0, 0}),
+                            at({0, 0}) - at({0, 1}), corners[0].color});
         }
         return seen;
     }
@@ -58,7 +59,7 @@ TEST_F(ParticleSystemTest, EmitsByItsScheduleAtAnyFrameRate) {
         {"rate: 9, delay: 0.5", 5, true},
         {"rate: 9, duration: 0.5, burst: 2", 7, false},
         {"burst: 2, duration: 0.3, loop: true", 8, true},
-        {"rate: 4.1, prewarm: true", 12, true},
+        {"rate: 4.3, prewarm: true", 13, true},
     };
     for (const int frames : {60, 4}) {
         for (const auto& [fields, count, playing] : cases) {
@@ -90,7 +91,8 @@ TEST_F(ParticleSystemTest, MovesByItsForcesInTheNodesScaleAndFacing) {
         {"gravity: 20, bounce: 0, size: 0.01", "at: [0, 3, 0], scale: 2", {0, 0, 0}},
     };
     for (const auto& [fields, node, expected] : cases) {
-        ParticleSystem& system = Make(fmt::format("auto: true, burst: 1, life: 2, aim: [1, 0, 0], {}", fields), node);
+        ParticleSystem& system =
+            Make(fmt::format("auto: true, burst: 1, life: 2, aim: [1, 0, 0], {}", fields), node);
         Frames(61);
         EXPECT_THAT(Look(system).at(0).center, IsNear(expected)) << fields << "; " << node;
     }
@@ -111,8 +113,9 @@ TEST_F(ParticleSystemTest, LeavesAnEvenTrailUnlessItFollows) {
 }
 
 TEST_F(ParticleSystemTest, TakesRunTimeValuesAndChangesWithAge) {
-    ParticleSystem& system = Make("burst: 1, aim: [1, 0, 0], colors: [00ff00], face: motion, stretch: 0.5, "
-                                  "grow: {keys: [1, 3], linear: true}, fade: [1, 0], tint: [ffffff, 000000]");
+    ParticleSystem& system = Make(
+        "burst: 1, aim: [1, 0, 0], colors: [00ff00], face: motion, stretch: 0.5, "
+        "grow: {keys: [1, 3], linear: true}, fade: [1, 0], tint: [ffffff, 000000]");
     system.SetStartColor(Color{1, 0, 0, 1});
     system.SetStartSize(0.5f);
     system.SetStartSpeed(4);
@@ -183,7 +186,8 @@ TEST_F(ParticleSystemTest, EveryKitEffectRunsOutAndLeavesTheGamesDiceAlone) {
     const std::span<const Data::Entry> templates = Content::File("kit/effects/common").templates.Entries();
     ASSERT_FALSE(templates.empty());
     for (const Data::Entry& entry : templates) {
-        ParticleSystem& effect = Scene::Instantiate("kit/effects/common#" + entry.key).Require<ParticleSystem>();
+        ParticleSystem& effect =
+            Scene::Instantiate("kit/effects/common#" + entry.key).Require<ParticleSystem>();
         effect.Play();
         Pass(0.1f);
         effect.Stop();

@@ -44,7 +44,9 @@ TEST_F(QueryTest, RayStopsAtTheSurfaceOfEachShape) {
         {"collider: [{box: 1, at: [3, 0, 0]}, {box: 1, at: [0, 0, 2]}]", {}, 9.5f},
         {"collider: box, shapes: [{box: [1, 1, 4], at: [5, 0, 0]}]", {5, 0, 0}, 6},
         {"collider: capsule, shapes: [{box: [6, 1, 1]}]", {2.5f, 0.3f, 0}, 7.6f},
-        {"collider: {fit: box, pad: 0.5}, children: [{at: [0, 2, 0], scale: 2, shapes: [{box: 1}]}]", {0, 3.4f, 0}, 6.5f},
+        {"collider: {fit: box, pad: 0.5}, children: [{at: [0, 2, 0], scale: 2, shapes: [{box: 1}]}]",
+         {0, 3.4f, 0},
+         6.5f},
     };
     for (const auto& [yaml, origin, distance] : cases) {
         SCOPED_TRACE(yaml);
