@@ -1,7 +1,29 @@
 #include "game/Game.h"
 
+#include "game/battle/Register.h"
+#include "game/core/Register.h"
+#include "game/enemy/Register.h"
+#include "game/inventory/Register.h"
+#include "game/menus/Register.h"
+#include "game/player/Register.h"
+#include "game/publishing/Register.h"
+#include "game/pvp/Register.h"
+#include "game/roster/Register.h"
+#include "game/worldmap/Register.h"
+
 namespace game {
 
-void RegisterComponents() {}
+void RegisterComponents() {
+    RegisterCoreComponents();
+    RegisterPublishingComponents();
+    RegisterPlayerComponents();
+    RegisterEnemyComponents();
+    RegisterRosterComponents();
+    RegisterBattleComponents();
+    RegisterInventoryComponents();
+    RegisterMenusComponents();
+    RegisterWorldmapComponents();
+    RegisterPvpComponents();
+}
 
 } // namespace game

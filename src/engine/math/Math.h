@@ -40,6 +40,12 @@ constexpr float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
+// Whether two vectors are less than a hundred-thousandth apart.
+template <class Vector>
+bool IsNear(const Vector& a, const Vector& b) {
+    return glm::dot(a - b, a - b) < 1e-5f * 1e-5f;
+}
+
 // Conversions that saturate at the ends of int and give 0 for NaN. Rounding takes ties to even.
 int RoundToInt(float value);
 int FloorToInt(float value);

@@ -17,12 +17,16 @@ public:
     // Pixels to the inch, as on a phone of the usual width.
     static float Density() { return size->x / WIDTH_CM * 2.54f; }
 
+    static int RefreshRate() { return refreshRate; }
+
     static void SetSize(Vec2 pixels) { size = pixels; }
+    static void SetRefreshRate(int hertz) { refreshRate = hertz; }
 
 private:
     static constexpr float WIDTH_CM = 7;
 
     static inline PerRun<Vec2> size{Vec2(540, 1080)};
+    static inline PerRun<int> refreshRate{60};
 };
 
 } // namespace engine

@@ -1,0 +1,96 @@
+#include "game/core/GameManager.h"
+
+#include "engine/platform/Device.h"
+#include "engine/platform/Input.h"
+#include "game/core/TimeScaleHandler.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/states/GSt_init.h"
+#include "game/core/tween/TweenController.h"
+
+namespace game {
+namespace {
+
+void HandleTimeKeys() {
+    static constexpr std::pair<Key, float> SCALES[] = {{Key::P, 1},    {Key::O, 0.333f}, {Key::I, 0.2f},
+                                                       {Key::U, 0.1f}, {Key::Y, 0.05f},  {Key::L, 7}};
+    if (Input::WasKeyPressed(Key::SPACE)) {
+        Time::SetScale(Time::Scale() == 0 ? 1 : 0);
+        return;
+    }
+    for (const auto& [key, scale] : SCALES) {
+        if (Input::WasKeyPressed(key)) {
+            TimeScaleHandler::SetTimeScale(scale);
+        }
+    }
+}
+
+} // namespace
+
+void GameManager::Bind(Fields& fields) {
+    fields.Required("tweenController", tweenController);
+}
+
+void GameManager::OnCreate() {
+    if (inst) {
+        Owner().Destroy();
+        return;
+    }
+    Scene::KeepAcrossLoads(Owner());
+    isEditor = Device::IsDevelopment();
+    inst = this;
+    InitControllers();
+}
+
+void GameManager::InitControllers() {
+    // TODO(menus): adsController->Init(), first so that every layout can ask it
+
+    PlayerPrefsController::Init();
+    // TODO(sound): VibrationUnit::Init()
+    TimeScaleHandler::Init();
+    tweenController->Init();
+
+    // TODO(enemy): enemyController->Init()
+    // TODO(battle): backgroundController->Init()
+    // TODO(player): playerController->Init()
+    // TODO(battle): mainCamera->Init()
+    // TODO(player): observableParent->Init()
+    // TODO(battle): go_menuGameoverAds->SetActive(true)
+
+    // TODO(inventory): upCardsController->Init()
+    // TODO(menus): notificationController->Init(), iapController->Init()
+    // TODO(battle): income->Init()
+    // TODO(inventory): go_inventorySystem->SetActive(true), inventoryMenu->Init()
+    // TODO(inventory): go_lootBoxesMenu->SetActive(true), lootBoxesMenuController->Init()
+
+    // TODO(worldmap): patrolScreen->Init()
+    // TODO(pvp): FakeNames::Init()
+    // TODO(worldmap): planetsMenu->Init()
+    // TODO(pvp): medalTournament->Init(), pvpScreenMenu->Init()
+
+    // TODO(battle): goldaGUI->Init(), coresGUI->Init()
+    // TODO(battle): buttonPlay->Init(), buttonRepair->Init()
+    // TODO(battle): healthBar->Init()
+}
+
+void GameManager::OnStart() {
+    // TODO(menus): newMainMenu->Init()
+    SetGameState(GSt_init::inst);
+}
+
+void GameManager::Update() {
+    if (isEditor) {
+        HandleTimeKeys();
+    }
+}
+
+void GameManager::SetGameState(GameState& state) {
+    if (std::exchange(currentGameState, &state) != &state) {
+        state.Apply();
+    }
+}
+
+GameStateType GameManager::GetGameState() const {
+    return currentGameState ? currentGameState->stateType : GameStateType::INIT;
+}
+
+} // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/core/states/GameState.h"
+
+namespace game {
+
+class TweenController;
+
+// The composition root: it initialises the game's controllers in one fixed order and holds the current
+// game state. It stands last in the scene, so that every other active component has been created and
+// started before it does either.
+class GameManager : public Component {
+public:
+    static inline Ref<GameManager> inst;
+
+    // True with --dev, which turns the cheat keys on and vibration off.
+    static inline PerRun<bool> isEditor;
+
+    void Bind(Fields& fields) override;
+
+    // Enters `state` inside the call, unless it is current already.
+    void SetGameState(GameState& state);
+    GameStateType GetGameState() const;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void Update() override;
+
+    void InitControllers();
+
+    GameState* currentGameState = nullptr;
+
+    Ref<TweenController> tweenController;
+};
+
+} // namespace game

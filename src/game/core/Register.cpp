@@ -1,0 +1,17 @@
+#include "game/core/Register.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "game/core/DummyResolver.h"
+#include "game/core/GameManager.h"
+#include "game/core/tween/Shaker.h"
+#include "game/core/tween/TweenBreatheEffect.h"
+#include "game/core/tween/TweenController.h"
+
+namespace game {
+
+void RegisterCoreComponents() {
+    ComponentRegistry::Add<DummyResolver, GameManager>();
+    ComponentRegistry::Add<Shaker, TweenBreatheEffect, TweenController>();
+}
+
+} // namespace game

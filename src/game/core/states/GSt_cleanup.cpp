@@ -1,0 +1,34 @@
+#include "game/core/states/GSt_cleanup.h"
+
+#include "game/core/GameManager.h"
+#include "game/core/states/GSt_prepare.h"
+
+namespace game {
+namespace {
+
+Routine ClearArena() {
+    // TODO(battle): DarkenScreen::Disable
+
+    // TODO(player): PlayerController::Disable
+
+    // TODO(enemy): EnemyController::Disable
+
+    // TODO(battle): StickmenController::Disable
+
+    co_await Seconds(0.1f);
+    GameManager::inst->SetGameState(GSt_prepare::inst);
+    // TODO(battle): LoadScreen::Hide over 1 s
+}
+
+} // namespace
+
+PerRun<GSt_cleanup> GSt_cleanup::inst;
+
+void GSt_cleanup::Apply() {
+    ClearInputSlots();
+    // TODO(battle): call this from LoadScreen::Show, over 0.667 s
+    GameManager::inst->StartRoutine(ClearArena());
+    // TODO(sound): SoundPlayer::PlayMusic_menu(false, true)
+}
+
+} // namespace game

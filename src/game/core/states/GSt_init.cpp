@@ -1,0 +1,15 @@
+#include "game/core/states/GSt_init.h"
+
+#include "game/core/GameManager.h"
+#include "game/core/states/GSt_prepare.h"
+
+namespace game {
+
+PerRun<GSt_init> GSt_init::inst;
+
+void GSt_init::Apply() {
+    // TODO(sound): SoundPlayer::PlayMusic_menu(true, true), then vibrate 1 ms
+    GameManager::inst->SetGameState(GSt_prepare::inst);
+}
+
+} // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/core/states/GameState.h"
+
+namespace game {
+
+// The first state, which lasts no time.
+class GSt_init : public GameState {
+public:
+    static PerRun<GSt_init> inst;
+
+    GSt_init() : GameState(GameStateType::INIT) {}
+
+private:
+    void Apply() override;
+};
+
+} // namespace game

@@ -1,0 +1,58 @@
+#include "game/core/states/GSt_levelLost.h"
+
+#include "game/core/GameManager.h"
+#include "game/core/MyFirebaseRemoteConfig.h"
+#include "game/core/save/PlayerPrefsController.h"
+
+namespace game {
+namespace {
+
+constexpr int GOLDA_FOR_LVL_FAIL = 25;
+constexpr int FIRST_LEVEL_WITH_REVIVE = 3;
+
+} // namespace
+
+PerRun<GSt_levelLost> GSt_levelLost::inst;
+
+void GSt_levelLost::Apply() {
+    ClearInputSlots();
+    // TODO(enemy): EnemyController::OnPlayerDefeated
+    GameManager::inst->StartRoutine(ShowDefeat());
+    // TODO(battle): ControlButtonsController::Hide, HUD_HealthBar_new::Hide
+
+    // TODO(sound): VibrationUnit::VibrateLevelLost
+
+    // TODO(publishing): PalvexKit::TrackLevelEvents(Fail, level)
+    PlayerPrefsController::TrackLastBattleResult_set(false, MeasureStrengths());
+    if (PlayerPrefsController::level >= MyFirebaseRemoteConfig::banner_grace_level) {
+        ActivateBanner();
+    }
+
+    // TODO(pvp): MedalTournament::CheckStartFinishTournament(true, -1), OnMissionEnd(-1)
+    // TODO(pvp): lastBattleIsPVP = pvpBattleStarted, then CheckTournamentState(-enemy's health share, -1)
+    // TODO(worldmap): PlanetsMenu::OnMissionFail
+    PlayerPrefsController::SetPlayerRobotIsDamaged(true);
+}
+
+Routine GSt_levelLost::ShowDefeat() {
+    co_await Seconds(1.83f);
+    // TODO(battle): GUImessage::ShowDefeat
+    if (std::exchange(lastBattleIsPVP, false)) {
+        // TODO(battle): MenuGamover::Show(false, false)
+    } else if (PlayerPrefsController::level >= FIRST_LEVEL_WITH_REVIVE) {
+        // TODO(battle): Menu_Gamover_Fail::ShowUp
+    } else {
+        // TODO(battle): MenuGamover::Show(false, true)
+    }
+    // TODO(battle): HealthBar::HideDown(0.5)
+}
+
+void GSt_levelLost::OnButtonRetryPressed() {
+    const int before = PlayerPrefsController::golda;
+    PlayerPrefsController::AddGolda(GOLDA_FOR_LVL_FAIL, false, true);
+    // TODO(enemy): EnemyController::OnLevelLost
+    ShowCoinsThenCleanUp(before, GOLDA_FOR_LVL_FAIL);
+    // TODO(menus): AdsController::Interstitial_LevelFinished(false)
+}
+
+} // namespace game

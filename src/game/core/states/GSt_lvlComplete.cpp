@@ -1,0 +1,71 @@
+#include "game/core/states/GSt_lvlComplete.h"
+
+#include "game/core/GameManager.h"
+#include "game/core/MyFirebaseRemoteConfig.h"
+#include "game/core/save/PlayerPrefsController.h"
+
+namespace game {
+namespace {
+
+constexpr int MIN_GOLDA_FOR_PVP_BATTLE_COMPLETE_DEFAULT = 50;
+constexpr int MAX_GOLDA_FOR_PVP_BATTLE_COMPLETE_DEFAULT = 200;
+constexpr int MIN_GOLDA_FOR_LVL_COMPLETE_DEFAULT = 100;
+
+// Reports the win to the league or the map, and returns the coins that it pays.
+int SettleFight() {
+    // TODO(pvp): when pvpBattleStarted, CheckTournamentState(health share, -1) and pay PvpPayout
+    // TODO(worldmap): the reward of PlanetsMenu::OnMissionComplete, when it is positive
+    return MIN_GOLDA_FOR_LVL_COMPLETE_DEFAULT;
+}
+
+} // namespace
+
+PerRun<GSt_lvlComplete> GSt_lvlComplete::inst;
+
+void GSt_lvlComplete::Apply() {
+    // TODO(battle): clear every slot but pointer-up, so that a held pointer still releases the aim
+
+    // TODO(publishing): PalvexKit::TrackLevelEvents(Complete, level)
+    PlayerPrefsController::TrackLastBattleResult_set(true, MeasureStrengths());
+    PlayerPrefsController::LevelComplete();
+    if (PlayerPrefsController::level > MyFirebaseRemoteConfig::banner_grace_level) {
+        ActivateBanner();
+    }
+
+    // TODO(player): PlayerRobot::OnGameOver
+
+    // TODO(battle): StickmenController::OnLvlComplete
+
+    // TODO(battle): ControlButtonsController::Hide, HUD_HealthBar_new::Hide
+
+    goldaForLvlComplete_dull = SettleFight();
+    PlayerPrefsController::AddGolda(goldaForLvlComplete_dull, false, false);
+    GameManager::inst->StartRoutine(ShowVictory());
+    // TODO(battle): WhiteNoise::EnableEffect(false, 1)
+}
+
+int GSt_lvlComplete::PvpPayout(float healthPercent) {
+    return RoundToInt(Lerp<float>(MIN_GOLDA_FOR_PVP_BATTLE_COMPLETE_DEFAULT,
+                                  MAX_GOLDA_FOR_PVP_BATTLE_COMPLETE_DEFAULT, Clamp01(healthPercent)));
+}
+
+Routine GSt_lvlComplete::ShowVictory() {
+    // TODO(enemy): wait EnemyController::levelCompleteDelay
+
+    // TODO(player): ObservableParent::OnLvlComplete, PlayerController::OnLvlComplete
+
+    co_await Seconds(1.75f);
+    // TODO(battle): GUImessage::ShowVictory; from saved level 4 MenuGamover_Win::ShowUp, else
+    // MenuGamover::Show
+}
+
+void GSt_lvlComplete::OnButtonNextPressed(int totalGoldaToAdd) {
+    // TODO(worldmap): PlanetsMenu::OnBtnNextPressed
+    const int before = PlayerPrefsController::golda - goldaForLvlComplete_dull;
+    const int total = totalGoldaToAdd > 0 ? totalGoldaToAdd : goldaForLvlComplete_dull;
+    PlayerPrefsController::AddGolda(std::max(total - goldaForLvlComplete_dull, 0), false, true);
+    // TODO(menus): MM_Btn_Missions::CheckAndStartNotif
+    ShowCoinsThenCleanUp(before, total);
+}
+
+} // namespace game

@@ -1,0 +1,79 @@
+#include "game/core/states/GSt_prepare.h"
+
+#include "game/core/GameManager.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/states/GSt_active.h"
+
+namespace game {
+
+PerRun<GSt_prepare> GSt_prepare::inst;
+
+void GSt_prepare::Apply() {
+    ClearInputSlots();
+    const int level = PlayerPrefsController::level;
+    retry = PlayerPrefsController::playerRobotIsDamaged || level == lastLevel;
+    lastLevel = level;
+
+    // TODO(worldmap): from level 3 the background is PlanetsSceneController::GetCurrentBG
+    // TODO(enemy): below level 3, EnemyController::PrepareDefault
+    // TODO(battle): SetCurrBackground (below level 3 the default one), PrepareCurrBackground(true)
+
+    // TODO(player): PlayerController::Prepare
+
+    if (retry) {
+        // TODO(battle): MainCamera::Prepare
+        // TODO(battle): ButtonRepair::Show
+    } else {
+        ShowMainMenu();
+    }
+    // TODO(battle): CoreItemsController::Preapre
+    // TODO(battle): AmbientTrails::Play
+}
+
+void GSt_prepare::ShowMainMenu() {
+    const int level = PlayerPrefsController::level;
+    if (level == 1) {
+        // TODO(battle): ButtonPlay::Show
+        // TODO(battle): MainCamera::Prepare
+    } else {
+        // TODO(menus): at level 3 enable the inventory and PvP tabs, as their standard state
+        // TODO(pvp): CheckTournamentState(-1, -1); the tab is PvP when CanShowUpAfterBattle, else missions
+        // TODO(menus): on a retry ShowUp(tab), else ToggleMenuElementOn(tab) and ShowUp(); the tab's promos
+    }
+    // TODO(battle): at level 2, TutorialController::EnsureBlockIsEquipped
+    Log::Error("LEVEL {}", level);
+}
+
+void GSt_prepare::OnPlayButtonPressed() {
+    // TODO(battle): clear the pointer-down slot
+
+    // TODO(player): PlayerController::CalculateHealthArmorParams
+
+    // TODO(battle): MainCamera::GoFirstPerson, StickmenController::Runaway
+    GameManager::inst->StartRoutine(GoActiveCoroutine());
+    GameManager::inst->StartRoutine(ShowEnemyCoroutine());
+    // TODO(battle): AmbientTrails::Stop
+    // TODO(sound): SoundPlayer::PlayMusic_battle(true)
+}
+
+Routine GSt_prepare::GoActiveCoroutine() {
+    co_await Seconds(1.75f);
+    // TODO(player): PlayerController::GoActive
+
+    co_await Seconds(0.333f);
+    AnnounceFight();
+
+    co_await Seconds(0.4f);
+    // TODO(battle): ControlButtonsController::OnGoActive; then grey the buttons that a due tutorial teaches
+    ShowHud();
+
+    co_await Seconds(0.6f);
+    GameManager::inst->SetGameState(GSt_active::inst);
+}
+
+Routine GSt_prepare::ShowEnemyCoroutine() {
+    co_await Seconds(0.95f);
+    // TODO(enemy): EnemyController::Appear
+}
+
+} // namespace game

@@ -1,0 +1,42 @@
+#include "game/core/states/GSt_revive.h"
+
+#include "game/core/GameManager.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/states/GSt_active.h"
+#include "game/core/tween/TweenController.h"
+
+namespace game {
+
+PerRun<GSt_revive> GSt_revive::inst;
+
+void GSt_revive::Apply() {
+    PlayerPrefsController::SetPlayerRobotIsDamaged(false);
+    // TODO(battle): GUImessage::CancelRemote
+
+    // TODO(player): PlayerController::Revive, ObservableParent::OnRevive
+
+    // TODO(battle): ReviveParticles::Play
+
+    // TODO(battle): EarnedText::Hide when it exists
+    TweenController::inst->StartRoutine(LeadIn());
+    // TODO(sound): SoundPlayer::PlayRevive
+}
+
+Routine GSt_revive::LeadIn() {
+    co_await Seconds(1.5f);
+    AnnounceFight();
+    // TODO(battle): ReviveParticles::Stop
+
+    co_await Seconds(0.4f);
+    // TODO(battle): ControlButtonsController::OnGoActive
+    ShowHud();
+    // TODO(enemy): EnemyController::Tease
+
+    co_await Seconds(0.6f);
+    revive = true;
+    GameManager::inst->SetGameState(GSt_active::inst);
+    revive = false;
+    // TODO(enemy): EnemyController::SetBehaviourAllowed(true)
+}
+
+} // namespace game
