@@ -15,6 +15,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/Register.h"
 
 namespace engine {
 
@@ -29,7 +31,7 @@ Engine::Engine() {
 
     RegisterAudioComponents();
 
-    // TODO(ui): register the components
+    RegisterUiComponents();
 }
 
 Engine::~Engine() {
@@ -44,7 +46,7 @@ void Engine::Step(float realSeconds) {
     NativeBridge::Current().DeliverMessages();
 
     Input::BeginFrame();
-    // TODO(ui): send the pointer through both hit tests
+    PointerRouter::Route();
 
     Lifecycle::StartPending();
     for (int step = 0; step < physicsSteps; ++step) {

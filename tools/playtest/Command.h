@@ -38,6 +38,8 @@ Commands PictureCommands();
 
 Commands InputCommands();
 
+Commands SightCommands();
+
 Commands OutsideCommands();
 
 } // namespace tools

@@ -75,6 +75,15 @@ public:
     engine::Bitmap Picture();
     void Shot(const std::filesystem::path& file);
 
+    // What is on the screen. Sight has the details, and the places of the buttons.
+
+    bool Sees(std::string_view target);
+    std::vector<std::string> Texts();
+    // The paths of the buttons that can be pressed.
+    std::vector<std::string> Buttons();
+    // A line for each text that leaves its box or the screen, or overlaps another: none on a sound screen.
+    std::vector<std::string> Misfits();
+
     // The outside.
 
     desktop::Application& App();

@@ -16,6 +16,8 @@ constexpr std::array GROUPS{
 
     &InputCommands,
 
+    &SightCommands,
+
     &OutsideCommands,
 };
 

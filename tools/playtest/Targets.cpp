@@ -1,7 +1,9 @@
 #include "playtest/Targets.h"
 
-#include "engine/scene/Scene.h"
+#include <fmt/format.h>
+
 #include "playtest/PlaytestError.h"
+#include "playtest/Sight.h"
 #include "playtest/Words.h"
 
 namespace tools {
@@ -25,14 +27,22 @@ Vec2 LocateTarget(std::string_view target) {
     if (const std::optional<Vec2> point = ParsePoint(target)) {
         return *point;
     }
-    // TODO(ui): find nodes and visible texts, and check them against the hit tests
-    throw PlaytestError(fmt::format("there is no target '{}'", target));
+    // Of several that match, the first that a press can reach is meant.
+    const Sight sight;
+    std::optional<PlaytestError> firstObstacle;
+    for (const Node* node : sight.Find(target)) {
+        try {
+            return sight.Reach(*node);
+        } catch (const PlaytestError& obstacle) {
+            firstObstacle = firstObstacle.value_or(obstacle);
+        }
+    }
+    throw firstObstacle.value_or(PlaytestError(fmt::format("no target '{}' is shown", target)));
 }
 
 bool IsTargetVisible(std::string_view target) {
-    // TODO(ui): find visible texts too, and count only what is on the screen
-    const Node* node = Scene::Find(target);
-    return node && node->IsActive();
+    const Sight sight;
+    return std::ranges::any_of(sight.Find(target), [&](const Node* node) { return sight.Sees(*node); });
 }
 
 } // namespace tools

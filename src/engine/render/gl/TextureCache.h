@@ -3,9 +3,9 @@
 #include <map>
 #include <unordered_map>
 
+#include "engine/render/ShelfPacker.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlObject.h"
-#include "engine/render/gl/ShelfPacker.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/ShelfPacker.h"
+#include "engine/render/ShelfPacker.h"
 
 namespace engine {
 

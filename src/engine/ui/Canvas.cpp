@@ -1,0 +1,61 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/base/PerRun.h"
+#include "engine/data/Fields.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/text/Font.h"
+
+namespace engine {
+namespace {
+
+constexpr int FIRST_CAMERA_ORDER = 1000;
+// How far the camera sees before and behind the canvas, in world units.
+constexpr float DEPTH = 50;
+
+// From the topmost down.
+PerRun<std::vector<Canvas*>> liveCanvases;
+
+} // namespace
+
+Vec2 Canvas::Size() {
+    return {HEIGHT * Screen::Width() / Screen::Height(), HEIGHT};
+}
+
+std::vector<Canvas*> Canvas::Reachable() {
+    const auto modal = std::ranges::find(*liveCanvases, true, &Canvas::modal);
+    return {liveCanvases->begin(), modal == liveCanvases->end() ? modal : modal + 1};
+}
+
+void Canvas::Bind(Fields& fields) {
+    fields.Optional("order", order);
+    fields.Optional("modal", modal);
+    // Already now, so that a branch can be measured before it is first shown.
+    CoverScreen();
+}
+
+void Canvas::OnCreate() {
+    Font::Standard(); // A missing font is reported at start, not by the first text that is shown.
+    CoverScreen();
+    camera = &Owner().Add<Camera>();
+    camera->SetLens({.orthoHeight = WORLD_HEIGHT, .nearPlane = -DEPTH, .farPlane = DEPTH});
+    camera->SetOrder(FIRST_CAMERA_ORDER + order);
+}
+
+void Canvas::OnEnable() {
+    const auto isBelow = [this](const Canvas* other) { return other->order <= order; };
+    liveCanvases->insert(std::ranges::find_if(*liveCanvases, isBelow), this);
+}
+
+void Canvas::OnDisable() {
+    std::erase(*liveCanvases, this);
+}
+
+void Canvas::CoverScreen() {
+    Owner().SetSizeDelta(Size());
+    Owner().SetLocalScale(WORLD_HEIGHT / HEIGHT);
+    Owner().SetPosition(WORLD_CENTER);
+}
+
+} // namespace engine

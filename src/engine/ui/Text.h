@@ -1,0 +1,68 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/ui/Alignment.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/text/TextPainter.h"
+
+namespace engine {
+
+// Rich text in its node's rectangle, outlined and underlaid. What is too large for the rectangle shrinks;
+// a side of 0 sets no limit.
+class Text : public Graphic {
+public:
+    void Bind(Fields& fields) override;
+    void Draw(DrawList& list) override;
+    void WarmUp(DrawList& list) override;
+
+    const std::string& GetText() const { return text; }
+    void SetText(std::string newText);
+    // As the player reads it: without tags.
+    std::string ShownText() const;
+    // Off for what a player has typed, so that nothing in it is taken for a tag.
+    void SetRich(bool isRich);
+
+    float FontSize() const { return fontSize; }
+    void SetFontSize(float size);
+    void SetBold(bool isBold);
+    void SetItalic(bool isItalic);
+
+    void SetPaint(const ColorPair& paint) { look.paint = paint; }
+    // 0 is none and about 0.45 the widest.
+    void SetOutlineWidth(float width) { look.outlineWidth = width; }
+    void SetOutlineColor(Color color) { look.outlineColor = color; }
+    void SetUnderlayColor(Color color) { look.underlayColor = color; }
+
+    // False when it leaves its rectangle even at its least size.
+    bool Fits() const { return Arranged().fits; }
+    // What the letters cover, in the node's own space.
+    Rect Extent() const;
+
+private:
+    void OnCreate() override { Hug(); }
+
+    void Changed();
+    void Hug();
+    std::vector<Letter> Letters() const;
+    TextLayout::Rules RulesFor(Vec2 box) const;
+    const TextLayout& Arranged() const;
+
+    std::string text;
+    std::string warm;
+    float fontSize = 24;
+    float minSize = 18;
+    float lineSpacing = 1.2f;
+    std::optional<float> hug;
+    Alignment align = Alignment::CENTER;
+    bool wrap = false;
+    bool rich = true;
+    Letter baseStyle;
+    TextPainter::Look look;
+
+    mutable std::optional<TextLayout> layout;
+    mutable Vec2 layoutBox;
+};
+
+} // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Rect.h"
+
+namespace engine {
+class Node;
+class Text;
+} // namespace engine
+
+namespace tools {
+
+// What a player could see and press at this moment, worked out without drawing. It holds until the next
+// frame. Whatever lies under a blocking image that is not clear, such as a popup's dimmer, is out of sight.
+class Sight {
+public:
+    struct Label {
+        const engine::Text* text;
+        std::string words;
+        engine::Rect box; // On the screen.
+    };
+
+    struct Pressable {
+        const engine::Node* node;
+        engine::Vec2 point;
+    };
+
+    Sight();
+
+    // In drawing order.
+    const std::vector<Label>& Labels() const { return labels; }
+    std::vector<std::string> Texts() const;
+    // The interactable buttons and the text fields that a press can reach.
+    std::vector<Pressable> Pressables() const;
+    // One line for each text that leaves its box, is cut by a side of the screen or overlaps another.
+    std::vector<std::string> Misfits() const;
+
+    // The active nodes with that name, at that path ("a/b" is any b below an a), or showing that text.
+    std::vector<const engine::Node*> Find(std::string_view target) const;
+    bool Sees(const engine::Node& node) const;
+    // A point where a press reaches the node. Throws PlaytestError, with the reason, when there is none.
+    engine::Vec2 Reach(const engine::Node& node) const;
+
+private:
+    // Of a node under a canvas.
+    struct Standing {
+        int canvasOrder = 0;
+        int layer = 0;
+        size_t index = 0;
+        engine::Rect window; // What the masks above it leave of the screen.
+
+        bool IsOver(const Standing& other) const;
+    };
+
+    void Survey(const engine::Node& node, std::optional<Standing> inherited);
+    void NoteLabel(const engine::Text& text);
+
+    std::optional<engine::Rect> OnScreen(const engine::Node& node, const engine::Rect& rect) const;
+    std::vector<engine::Vec2> Samples(const engine::Node& node, const engine::Rect& rect) const;
+    const engine::Node* CoverAt(const engine::Node& node, engine::Vec2 point) const;
+    bool Sees(const engine::Node& node, const engine::Rect& rect) const;
+    std::optional<engine::Vec2> TryReach(const engine::Node& node) const;
+
+    std::vector<const engine::Node*> nodes;
+    std::unordered_map<const engine::Node*, Standing> standings;
+    std::vector<Label> labels;
+};
+
+} // namespace tools
