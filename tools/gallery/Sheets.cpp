@@ -1,6 +1,7 @@
 #include "gallery/Sheets.h"
 
 #include <cstdio>
+#include <numeric>
 
 #include "engine/animation/ClipSet.h"
 #include "engine/animation/Rig.h"
@@ -124,10 +125,34 @@ std::vector<const Clip*> ChosenClips(const Rig* rig, const Request& request) {
     return clips;
 }
 
-void AddClipStrip(Set& set, const Rig& rig, const Clip& clip, Tiles& tiles) {
+// The clip's keys, since even steps would miss a fast strike. Spare frames go into the longest gaps;
+// when there are too few, the keys at both ends go first, as they are usually the idle pose.
+std::vector<float> StripTimes(const Clip& clip) {
+    std::vector<float> times = clip.KeyTimes();
+    if (times.size() == 1 || times.back() < clip.Length()) {
+        times.push_back(clip.Length());
+    }
+    if (times.size() > CLIP_FRAMES) {
+        times.erase(times.begin());
+    }
+    if (times.size() > CLIP_FRAMES) {
+        times.pop_back();
+    }
+    while (times.size() < CLIP_FRAMES) {
+        std::vector<float> gaps(times.size());
+        std::adjacent_difference(times.begin(), times.end(), gaps.begin());
+        const auto longest = std::max_element(gaps.begin() + 1, gaps.end()) - gaps.begin();
+        times.insert(times.begin() + longest, times[longest] - gaps[longest] / 2);
+    }
+    std::vector<float> chosen;
     for (size_t frame = 0; frame < CLIP_FRAMES; ++frame) {
-        const float steps = clip.Loops() ? CLIP_FRAMES : CLIP_FRAMES - 1;
-        const float time = clip.Length() * static_cast<float>(frame) / steps;
+        chosen.push_back(times[frame * (times.size() - 1) / (CLIP_FRAMES - 1)]);
+    }
+    return chosen;
+}
+
+void AddClipStrip(Set& set, const Rig& rig, const Clip& clip, Tiles& tiles) {
+    for (const float time : StripTimes(clip)) {
         rig.Show(clip, time);
         tiles.push_back(set.Capture(CLIP_TILE, fmt::format("{} {:.2f}", clip.Name(), time)));
     }

@@ -62,6 +62,12 @@ Clip::Clip(std::string name, const ClipScript& script, BoneTable& bones)
     }
 }
 
+std::vector<float> Clip::KeyTimes() const {
+    std::vector<float> times;
+    std::ranges::transform(keys, std::back_inserter(times), &Key::time);
+    return times;
+}
+
 void Clip::Sample(float time, std::span<BoneOffset> offsets) const {
     for (const Track& track : tracks) {
         offsets[track.bone] = KeyedOffset(track, Within(time - track.lag));

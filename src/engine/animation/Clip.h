@@ -22,6 +22,8 @@ public:
     float Length() const { return length; }
     bool Loops() const { return loop; }
 
+    std::vector<float> KeyTimes() const;
+
     // Root motion: units per second in the body's own directions, and degrees of yaw per second.
     Vec3 Travel() const { return travel; }
     float Veer() const { return veer; }
