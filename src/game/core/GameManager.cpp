@@ -4,6 +4,7 @@
 #include "engine/platform/Input.h"
 #include "game/core/TimeScaleHandler.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/core/sound/VibrationUnit.h"
 #include "game/core/states/GSt_init.h"
 #include "game/core/tween/TweenController.h"
 
@@ -45,7 +46,7 @@ void GameManager::InitControllers() {
     // TODO(menus): adsController->Init(), first so that every layout can ask it
 
     PlayerPrefsController::Init();
-    // TODO(sound): VibrationUnit::Init()
+    VibrationUnit::Init();
     TimeScaleHandler::Init();
     tweenController->Init();
 

@@ -3,6 +3,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/core/DummyResolver.h"
 #include "game/core/GameManager.h"
+#include "game/core/sound/MusicController.h"
+#include "game/core/sound/SoundEvents.h"
+#include "game/core/sound/SoundPlayer.h"
 #include "game/core/tween/Shaker.h"
 #include "game/core/tween/TweenBreatheEffect.h"
 #include "game/core/tween/TweenController.h"
@@ -11,6 +14,7 @@ namespace game {
 
 void RegisterCoreComponents() {
     ComponentRegistry::Add<DummyResolver, GameManager>();
+    ComponentRegistry::Add<MusicController, SoundEvents, SoundPlayer>();
     ComponentRegistry::Add<Shaker, TweenBreatheEffect, TweenController>();
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/core/save/SaveEncodings.h"
 #include "game/core/save/SaveKeys.h"
+#include "game/core/sound/SoundPlayer.h"
 
 namespace game {
 namespace {
@@ -88,7 +89,9 @@ void PlayerPrefsController::Init() {
 void PlayerPrefsController::WriteSound(bool enabled) {
     sound = enabled;
     keys::SOUND_KEY.Write(enabled ? 1 : 0);
-    // TODO(sound): SoundPlayer::WriteSound(enabled)
+    if (SoundPlayer* player = SoundPlayer::inst()) {
+        player->WriteSound(enabled);
+    }
 }
 
 void PlayerPrefsController::WriteMusic(bool enabled) {

@@ -4,6 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/core/sound/VibrationUnit.h"
 
 namespace game {
 namespace {
@@ -30,7 +31,7 @@ void GSt_active::Apply() {
     PlayerPrefsController::AddLvlAttemptsCount();
     // TODO(enemy): EnemyController::OnActivate
 
-    // TODO(sound): vibrate 12 ms
+    VibrationUnit::Vibrate(12);
 
     // TODO(battle): set blockTutorialCompleteBeforeLevel; start a due tutorial unless `revive`, else OnActive
 

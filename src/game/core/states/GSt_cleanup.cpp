@@ -28,7 +28,6 @@ void GSt_cleanup::Apply() {
     ClearInputSlots();
     // TODO(battle): call this from LoadScreen::Show, over 0.667 s
     GameManager::inst->StartRoutine(ClearArena());
-    // TODO(sound): SoundPlayer::PlayMusic_menu(false, true)
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/core/states/GSt_init.h"
 
 #include "game/core/GameManager.h"
+#include "game/core/sound/VibrationUnit.h"
 #include "game/core/states/GSt_prepare.h"
 
 namespace game {
@@ -8,7 +9,7 @@ namespace game {
 PerRun<GSt_init> GSt_init::inst;
 
 void GSt_init::Apply() {
-    // TODO(sound): SoundPlayer::PlayMusic_menu(true, true), then vibrate 1 ms
+    VibrationUnit::Vibrate(1);
     GameManager::inst->SetGameState(GSt_prepare::inst);
 }
 

@@ -3,6 +3,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/core/sound/VibrationUnit.h"
 
 namespace game {
 namespace {
@@ -20,7 +21,7 @@ void GSt_levelLost::Apply() {
     GameManager::inst->StartRoutine(ShowDefeat());
     // TODO(battle): ControlButtonsController::Hide, HUD_HealthBar_new::Hide
 
-    // TODO(sound): VibrationUnit::VibrateLevelLost
+    VibrationUnit::VibrateLevelLost();
 
     // TODO(publishing): PalvexKit::TrackLevelEvents(Fail, level)
     PlayerPrefsController::TrackLastBattleResult_set(false, MeasureStrengths());

@@ -53,7 +53,6 @@ void GSt_prepare::OnPlayButtonPressed() {
     GameManager::inst->StartRoutine(GoActiveCoroutine());
     GameManager::inst->StartRoutine(ShowEnemyCoroutine());
     // TODO(battle): AmbientTrails::Stop
-    // TODO(sound): SoundPlayer::PlayMusic_battle(true)
 }
 
 Routine GSt_prepare::GoActiveCoroutine() {

@@ -2,6 +2,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/core/sound/SoundPlayer.h"
 #include "game/core/states/GSt_active.h"
 #include "game/core/tween/TweenController.h"
 
@@ -19,7 +20,7 @@ void GSt_revive::Apply() {
 
     // TODO(battle): EarnedText::Hide when it exists
     TweenController::inst->StartRoutine(LeadIn());
-    // TODO(sound): SoundPlayer::PlayRevive
+    SoundPlayer::inst()->PlayRevive();
 }
 
 Routine GSt_revive::LeadIn() {

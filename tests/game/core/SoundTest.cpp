@@ -1,0 +1,146 @@
+#include "engine/audio/Audio.h"
+#include "engine/audio/Mixer.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/sound/SoundPlayer.h"
+#include "game/core/sound/VibrationUnit.h"
+#include "support/GameTest.h"
+#include "support/Hearing.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class SoundTest : public GameTest {
+protected:
+    explicit SoundTest(desktop::Options options = {}) : GameTest(std::move(options)) {}
+
+    // Lets the start-up and its calls pass.
+    void Settle() {
+        driver.Wait(1);
+        driver.TakeCalls();
+    }
+
+    static SoundPlayer& Player() { return *SoundPlayer::inst(); }
+
+    // The game's peak level over the second after its next frames.
+    float Hear() {
+        driver.Step(3);
+        Audio::GetMixer()->Listen(0.1f);
+        return PeakOf(Audio::GetMixer()->Listen(1));
+    }
+};
+
+TEST_F(SoundTest, MusicPlaysUntilSoundIsSwitchedOffAndStaysOffAfterARestart) {
+    Audio::Attach(Mixer::OpenLoopback());
+    EXPECT_GT(Hear(), 0.1f);
+    PlayerPrefsController::WriteSound(false);
+    Player().PlayBang();
+    EXPECT_LT(Hear(), 1e-4f);
+
+    driver.Reopen();
+    Audio::Attach(Mixer::OpenLoopback());
+    EXPECT_LT(Hear(), 1e-4f);
+    PlayerPrefsController::WriteSound(true);
+    EXPECT_GT(Hear(), 0.1f);
+}
+
+TEST_F(SoundTest, TheMusicSettingLeavesEffectsAlone) {
+    Settle();
+    PlayerPrefsController::WriteMusic(false);
+    driver.Reopen();
+    Audio::Attach(Mixer::OpenLoopback());
+    EXPECT_LT(Hear(), 1e-4f);
+    Player().PlayBang();
+    EXPECT_GT(Hear(), 0.1f);
+}
+
+TEST_F(SoundTest, AClickVibratesWhateverTheSoundSettingIs) {
+    Settle();
+    Player().PlayButtonClick();
+    EXPECT_THAT(driver.TakeCalls(), ElementsAre("sound btn_click volume 1 pitch 1", "vibrate(11)"));
+    PlayerPrefsController::WriteSound(false);
+    Player().PlayButtonClick();
+    EXPECT_THAT(driver.TakeCalls(), ElementsAre("vibrate(11)"));
+    PlayerPrefsController::WriteVibro(false);
+    Player().PlayButtonClick();
+    EXPECT_THAT(driver.TakeCalls(), IsEmpty());
+}
+
+TEST_F(SoundTest, WhooshesAreThinnedOutInRealTime) {
+    Settle();
+    Time::SetScale(0.1f);
+    for (int frame = 0; frame <= 8; frame += 4) {
+        Player().PlayWzhooh(static_cast<float>(1 + frame));
+        driver.Step(4);
+    }
+    EXPECT_THAT(driver.TakeCalls(),
+                ElementsAre("sound wzhooh volume 1 pitch 1", "sound wzhooh volume 9 pitch 1"));
+}
+
+TEST_F(SoundTest, AHerdDestroyedAtOnceGivesOneBurstAndOneHit) {
+    Settle();
+    for (int i = 0; i < 5; ++i) {
+        Player().PlaySmallEnemyDmg(true);
+    }
+    EXPECT_THAT(driver.TakeCalls(), ElementsAre("sound small_enemy_destroy volume 2.3 pitch 1.4",
+                                                StartsWith("sound small_enemy_dmg_")));
+}
+
+TEST_F(SoundTest, AMissingClipOrChannelPlaysNothing) {
+    Settle();
+    Player().PlayGlassBreak(99, 1);
+    Player().PlaySoundFX({}, 1, 0, 1);
+    Player().PlaySoundFX(AudioClip::Find("bang"), 1, 3, 1);
+    Player().PlaySoundFX(AudioClip::Find("bang"), 1, -1, 1);
+    EXPECT_THAT(driver.TakeCalls(), IsEmpty());
+}
+
+TEST_F(SoundTest, AnAnimationEventPlaysItsCue) {
+    Settle();
+    Scene::Instantiate(Data::Parse("{name: gunner, SoundEvents: {}}", "test"));
+    EXPECT_TRUE(Scene::SendMessage("gunner", "PlayPistolShoot", ""));
+    EXPECT_FALSE(Scene::SendMessage("gunner", "PlayDead", ""));
+    EXPECT_THAT(driver.TakeCalls(), ElementsAre(StartsWith("sound pistol_shoot")));
+}
+
+TEST_F(SoundTest, ADroppedPulseIsNotDelayedAndASilencedOneStillCounts) {
+    Settle();
+    PlayerPrefsController::WriteVibro(false);
+    VibrationUnit::VibrateSmart(1);
+    PlayerPrefsController::WriteVibro(true);
+    VibrationUnit::VibrateSmart(2);
+    float ownStamp = 0;
+    VibrationUnit::VibrateSmart(3, ownStamp, 0.5f);
+    driver.Wait(0.1f);
+    VibrationUnit::VibrateSmart(4, ownStamp, 0.5f);
+    VibrationUnit::VibrateSmart(5);
+    EXPECT_THAT(driver.TakeCalls(), ElementsAre("vibrate(3)", "vibrate(5)"));
+}
+
+TEST_F(SoundTest, TheSecondPulseOfADefeatWaitsForGameTime) {
+    Settle();
+    Time::SetScale(0);
+    VibrationUnit::VibrateLevelLost();
+    driver.Wait(1);
+    EXPECT_THAT(driver.TakeCalls(), ElementsAre("vibrate(25)"));
+    Time::SetScale(1);
+    driver.Wait(0.15f);
+    EXPECT_THAT(driver.TakeCalls(), ElementsAre("vibrate(50)"));
+}
+
+class DevelopmentSoundTest : public SoundTest {
+protected:
+    DevelopmentSoundTest() : SoundTest({.isDevelopment = true}) {}
+};
+
+TEST_F(DevelopmentSoundTest, NothingVibrates) {
+    Settle();
+    Player().PlayButtonClick();
+    EXPECT_THAT(driver.TakeCalls(), ElementsAre(StartsWith("sound btn_click")));
+}
+
+} // namespace
+} // namespace game
