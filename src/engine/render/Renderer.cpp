@@ -34,7 +34,7 @@ class Renderer::Painter {
 public:
     void Draw(const DrawArea& area) {
         textures.SetScreenScale(area.PixelScale());
-        WarmUp(area.Aspect());
+        WarmUp(area);
 
         stats = {};
         const int madeBefore = textures.PicturesMade();
@@ -59,11 +59,11 @@ public:
     const DrawStats& Stats() const { return stats; }
 
 private:
-    void WarmUp(float aspect) {
+    void WarmUp(const DrawArea& area) {
         for (Node* branch : std::exchange(*awaitingWarmUp, {})) {
             if (branch) {
-                for (const SceneViews::View& view : views.CollectForWarmUp(*branch, aspect)) {
-                    batcher.WarmUp(view.list);
+                for (const SceneViews::View& view : views.CollectForWarmUp(*branch, area.Aspect())) {
+                    device.Draw(batcher.WarmUp(view.list), SetupFor(view.list, area), stats);
                 }
             }
         }

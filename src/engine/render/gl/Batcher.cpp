@@ -9,6 +9,7 @@ namespace engine {
 namespace {
 
 const Rect WHOLE_VIEW{Vec2(-1), Vec2(1)};
+const Indices EMPTY_TRIANGLE{0, 0, 0};
 // How many batches an item may be moved back past in search of one to join.
 constexpr int MAX_OVERTAKEN = 16;
 // Room around a mesh for its lines, in clip space.
@@ -82,15 +83,8 @@ void AppendFlatIndices(Indices& indices, uint32_t first, const DrawList::Triangl
 } // namespace
 
 const Geometry& Batcher::Build(const DrawList& drawList, Vec2 shadowSlope) {
-    list = &drawList;
+    Begin(drawList);
     slope = shadowSlope;
-    geometry.lit.clear();
-    geometry.hull.clear();
-    geometry.flat.clear();
-    geometry.opaque.clear();
-    geometry.shadows.clear();
-    geometry.ordered.clear();
-
     Sort();
     for (const Entry& entry : entries) {
         std::visit([&](const auto& shape) { Add(shape, entry.item->placement); }, entry.item->shape);
@@ -98,22 +92,45 @@ const Geometry& Batcher::Build(const DrawList& drawList, Vec2 shadowSlope) {
     return geometry;
 }
 
-void Batcher::WarmUp(const DrawList& drawList) {
-    list = &drawList;
+const Geometry& Batcher::WarmUp(const DrawList& drawList) {
+    Begin(drawList);
+    geometry.lit.resize(1);
+    geometry.hull.resize(1);
+    geometry.flat.resize(1);
     for (const DrawList::Item& item : list->Items()) {
-        if (const auto* mesh = std::get_if<DrawList::Mesh>(&item.shape)) {
-            if (mesh->style.texture) {
-                textures.FindTiled(*mesh->style.texture);
-            }
-            continue;
-        }
-        const auto& triangles = std::get<DrawList::Triangles>(item.shape);
-        const TriangleStyle& style = triangles.style;
-        if (style.texture && !style.tiled && !style.edge) {
-            textures.WarmUp(*style.texture, MagnificationOf(triangles));
-        }
-        RegionOf(triangles);
+        std::visit([&](const auto& shape) { Rehearse(shape); }, item.shape);
     }
+    return geometry;
+}
+
+void Batcher::Begin(const DrawList& drawList) {
+    list = &drawList;
+    geometry.lit.clear();
+    geometry.hull.clear();
+    geometry.flat.clear();
+    geometry.opaque.clear();
+    geometry.shadows.clear();
+    geometry.ordered.clear();
+}
+
+void Batcher::Rehearse(const DrawList::Mesh& mesh) {
+    Batch::Settings settings = SettingsOf(mesh, std::nullopt);
+    JoinBatch(geometry.ordered, settings, std::nullopt).surface = EMPTY_TRIANGLE;
+    if (mesh.style.ink.width > 0) {
+        // Any body may come to be aimed at.
+        settings.outlined = true;
+        Batch& batch = JoinBatch(geometry.ordered, settings, std::nullopt);
+        batch.surface = batch.ink = batch.outline = geometry.shadows = EMPTY_TRIANGLE;
+    }
+}
+
+void Batcher::Rehearse(const DrawList::Triangles& triangles) {
+    const TriangleStyle& style = triangles.style;
+    if (style.texture && !style.tiled && !style.edge) {
+        textures.WarmUp(*style.texture, MagnificationOf(triangles));
+    }
+    const Batch::Settings settings = SettingsOf(style, RegionOf(triangles).texture, std::nullopt);
+    JoinBatch(geometry.ordered, settings, std::nullopt).surface = EMPTY_TRIANGLE;
 }
 
 // Opaque meshes go from near to far, so that hidden pixels are never shaded, and the rest from far to near.
@@ -159,11 +176,7 @@ void Batcher::Add(const DrawList::Mesh& mesh, const DrawList::Placement& placeme
         return;
     }
 
-    const Batch::Settings settings{.kind = solid ? Batch::Kind::SOLID_MESH : Batch::Kind::TRANSLUCENT_MESH,
-                                   .texture = style.texture ? textures.FindTiled(*style.texture).texture : 0,
-                                   .twoSided = style.twoSided,
-                                   .outlined = style.outline.width > 0,
-                                   .clip = clip};
+    const Batch::Settings settings = SettingsOf(mesh, clip);
     Batch& batch = solid && !list->IsCanvas() ? JoinBatch(geometry.opaque, settings, std::nullopt)
                                               : JoinBatch(geometry.ordered, settings, area);
     copier.AppendIndices(batch.surface, first);
@@ -200,12 +213,25 @@ void Batcher::Add(const DrawList::Triangles& triangles, const DrawList::Placemen
     for (FlatVertex& vertex : std::span(geometry.flat).subspan(first)) {
         vertex.uvAndSetting = Vec3(region.origin + region.extent * Vec2(vertex.uvAndSetting), setting);
     }
-    const Batch::Settings settings{.kind = style.edge ? Batch::Kind::DISTANCE_FIELD : Batch::Kind::SPRITES,
-                                   .texture = region.texture,
-                                   .depthTested = !style.overlay && !list->IsCanvas(),
-                                   .twoSided = true,
-                                   .clip = clip};
+    const Batch::Settings settings = SettingsOf(style, region.texture, clip);
     AppendFlatIndices(JoinBatch(geometry.ordered, settings, area.Get()).surface, first, triangles);
+}
+
+Batch::Settings Batcher::SettingsOf(const DrawList::Mesh& mesh, std::optional<Rect> clip) {
+    const MeshStyle& style = mesh.style;
+    return {.kind = style.blend == Blend::OPAQUE ? Batch::Kind::SOLID_MESH : Batch::Kind::TRANSLUCENT_MESH,
+            .texture = style.texture ? textures.FindTiled(*style.texture).texture : 0,
+            .twoSided = style.twoSided,
+            .outlined = style.outline.width > 0,
+            .clip = clip};
+}
+
+Batch::Settings Batcher::SettingsOf(const TriangleStyle& style, GLuint texture, std::optional<Rect> clip) const {
+    return {.kind = style.edge ? Batch::Kind::DISTANCE_FIELD : Batch::Kind::SPRITES,
+            .texture = texture,
+            .depthTested = !style.overlay && !list->IsCanvas(),
+            .twoSided = true,
+            .clip = clip};
 }
 
 bool Batcher::IsShadowSeen(const Bounds& bounds) const {

@@ -17,8 +17,9 @@ public:
     // until the next call.
     const Geometry& Build(const DrawList& drawList, Vec2 shadowSlope);
 
-    // Makes every picture that the list names, seen or not.
-    void WarmUp(const DrawList& drawList);
+    // Makes every picture that the list names, seen or not. The result draws nothing, but does so in every
+    // way that the list would, which is when a driver compiles what it needs.
+    const Geometry& WarmUp(const DrawList& drawList);
 
 private:
     // An item with what it is sorted by.
@@ -29,9 +30,14 @@ private:
         float depth;
     };
 
+    void Begin(const DrawList& drawList);
+    void Rehearse(const DrawList::Mesh& mesh);
+    void Rehearse(const DrawList::Triangles& triangles);
     void Sort();
     void Add(const DrawList::Mesh& mesh, const DrawList::Placement& placement);
     void Add(const DrawList::Triangles& triangles, const DrawList::Placement& placement);
+    Batch::Settings SettingsOf(const DrawList::Mesh& mesh, std::optional<Rect> clip);
+    Batch::Settings SettingsOf(const TriangleStyle& style, GLuint texture, std::optional<Rect> clip) const;
     bool IsShadowSeen(const Bounds& bounds) const;
     TextureCache::Region RegionOf(const DrawList::Triangles& triangles);
     float MagnificationOf(const DrawList::Triangles& triangles) const;

@@ -1,0 +1,145 @@
+#include <fstream>
+
+#include "engine/data/Content.h"
+#include "engine/platform/TemporaryFolder.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "support/PictureTest.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+
+// The least that a canvas and a mask are to the renderer.
+class Board : public Drawable {
+public:
+    Camera* BranchCamera() override { return Owner().Get<Camera>(); }
+};
+
+class Clipper : public Drawable {
+public:
+    std::optional<Rect> BranchClip() override { return Owner().LocalRect(); }
+};
+
+// A unit is a pixel, counted from the middle of the screen.
+class CanvasPictureTest : public PictureTest {
+protected:
+    CanvasPictureTest() {
+        ComponentRegistry::Add<Board, Clipper>();
+        Content::SetRoot(assets.Path());
+        std::ofstream(assets.Path() / "flag.svg") << R"svg(<svg width="16" height="16">
+            <rect width="16" height="16" fill="#ffffff"/>
+            <rect width="16" height="8" fill="var(--top, #ff00ff)"/></svg>)svg";
+    }
+
+    static std::string Canvas(std::string_view children) {
+        return fmt::format("Board: {{}}\nCamera: {{orthoHeight: 1080, near: -500, far: 500}}\nchildren:{}", children);
+    }
+
+    Color Over(float x, float y) const { return At(Screen::Size() / 2.0f + Vec2(x, y)); }
+
+    TemporaryFolder assets;
+};
+
+TEST_F(CanvasPictureTest, HierarchyOrderAndLayersDecideWhateverTheDepth) {
+    Build(Canvas(R"(
+  - {at: [-100, 0], layer: 9, SpriteRenderer: {size: 20, color: ff0}}
+  - {at: [0, 0, -200], shapes: [{box: [400, 100, 50], glow: 1, paint: "#ff0000"}]}
+  - {at: [0, 0, 100], SpriteRenderer: {size: [300, 50], color: 0f0}}
+  - {at: [0, 0, 200], shapes: [{box: 30, glow: 1, paint: "#0000ff"}]})"));
+    Shoot();
+    EXPECT_THAT(Over(170, 0), LooksLike("f00"));
+    EXPECT_THAT(Over(100, 0), LooksLike("0f0"));
+    EXPECT_THAT(Over(0, 0), LooksLike("00f"));
+    EXPECT_THAT(Over(-100, 0), LooksLike("ff0"));
+}
+
+TEST_F(CanvasPictureTest, NestedMasksCutSpritesAndMeshesButNotWhatFollows) {
+    Build(Canvas(R"(
+  - size: [200, 400]
+    Clipper: {}
+    children:
+      - size: [400, 200]
+        Clipper: {}
+        children:
+          - {SpriteRenderer: {size: 500, color: f00}}
+          - {shapes: [{box: [500, 40, 40], glow: 1, paint: "#0000ff"}]}
+  - {at: [0, 300], SpriteRenderer: {size: 20, color: 0f0}})"));
+    Shoot();
+    EXPECT_THAT(Over(98, 98), LooksLike("f00"));
+    EXPECT_THAT(Over(98, 102), LooksLike("000"));
+    EXPECT_THAT(Over(98, 0), LooksLike("00f"));
+    EXPECT_THAT(Over(102, 0), LooksLike("000"));
+    EXPECT_THAT(Over(0, 300), LooksLike("0f0"));
+}
+
+TEST_F(CanvasPictureTest, CardsBatchWithoutChangingWhatLiesOverWhat) {
+    Build(Canvas(R"(
+  - each: 20
+    at: [0, =$i * 50 - 500]
+    children:
+      - {SpriteRenderer: {size: 40, picture: {svg: flag.svg, top: "#00ff00"}}}
+      - {SpriteRenderer: {size: 20, color: f00}}
+      - {SpriteRenderer: {size: 10, picture: flag.svg, keyed: true, color: 00f}})"));
+    Shoot();
+    EXPECT_EQ(renderer.Stats().drawCalls, 3);
+    EXPECT_THAT(Over(0, 15), LooksLike("0f0"));
+    EXPECT_THAT(Over(0, 8), LooksLike("f00"));
+    EXPECT_THAT(Over(0, 3), LooksLike("00f"));
+    EXPECT_THAT(Over(0, -3), LooksLike("fff"));
+}
+
+TEST_F(CanvasPictureTest, AnEnlargedDrawingIsSharpAndAWarmUpLeavesNothingToMake) {
+    Node& canvas = Build(Canvas("\n  - {active: false, SpriteRenderer: {size: 128, picture: flag.svg}}"));
+    Renderer::RequestWarmUp(canvas.Child(0));
+    Shoot();
+    EXPECT_THAT(Over(0, 1), LooksLike("000"));
+
+    canvas.Child(0).SetActive(true);
+    for (const float scale : {0.0f, 0.02f, 0.1f, 0.5f, 1.0f}) {
+        canvas.Child(0).SetLocalScale(scale);
+        Shoot();
+        EXPECT_EQ(renderer.Stats().picturesMade, 0) << scale;
+    }
+    EXPECT_THAT(Over(0, 1), LooksLike("f0f"));
+    EXPECT_THAT(Over(0, -2), LooksLike("fff"));
+}
+
+TEST_F(CanvasPictureTest, AModelsPictureShowsItsFrontOnAClearGroundAndLeavesNoTrace) {
+    Content::Define("toy", R"(
+Material: {palette: {main: f00}, shine: 0}
+Climate: {automatic: true, sky: {colors: f00}}
+children:
+  - {shapes: [{box: [1, 4, 1], glow: 1, paint: "#0000ff"}]}
+  - {name: face, at: [0, 1, 1], shapes: [{box: 1, glow: 1, paint: main}]})");
+    Build(Canvas(R"(
+  - {SpriteRenderer: {size: 2000, color: fff}}
+  - {SpriteRenderer: {size: 128, picture: {model: toy, turn: 0}}}
+  - at: [0, 200]
+    SpriteRenderer: {size: 128, picture: {model: toy, turn: 0, focus: face, texture: {main: 0f0}}})"));
+    Shoot();
+    EXPECT_THAT(Over(0, 30), LooksLike("f00"));
+    EXPECT_THAT(Over(0, -30), LooksLike("00f"));
+    EXPECT_THAT(Over(40, 0), LooksLike("fff"));
+    EXPECT_THAT(Over(40, 200), LooksLike("0f0"));
+    EXPECT_EQ(Scene::Root().ChildCount(), 1);
+    EXPECT_EQ(Atmosphere::Current().sky, nullptr);
+}
+
+TEST_F(CanvasPictureTest, ABadPictureFailsTheLoadWithItsLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"lost.svg", "cannot read assets/lost.svg"},
+        {"{svg: flag.svg, bottom: f00}", "no parameter 'bottom'"},
+        {"{model: lost}", "cannot read assets/lost.yaml"},
+    };
+    for (const auto& [picture, message] : cases) {
+        const std::string error = BuildError("name: card\nSpriteRenderer: {picture: " + picture + "}");
+        EXPECT_THAT(error, testing::AllOf(HasSubstr("node.yaml:2"), HasSubstr(message)));
+    }
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,188 @@
+#include "engine/data/Fields.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
+#include "engine/render/TrailRenderer.h"
+#include "support/PictureTest.h"
+
+namespace engine {
+namespace {
+
+// The camera stands 10 before the origin, where a unit is 54 pixels. `cube` shows its paint as it is.
+class WorldPictureTest : public PictureTest {
+protected:
+    Node& Stage(std::string_view children) {
+        return Build(fmt::format(R"(
+templates:
+  cube:
+    params: {{paint: main}}
+    shapes: [{{box: 1, bevel: 0, glow: 1, paint: $paint}}]
+children:
+  - {{name: camera, at: [0, 0, -10], Camera: {{fov: 53.13, layers: [0]}}}}
+{})",
+                                 children));
+    }
+
+    Color Over(Vec3 point) const { return At(Camera::Main()->WorldToScreen(point)); }
+};
+
+TEST_F(WorldPictureTest, APaletteSwapDressesEveryUserOfTheMaterialEvenATornOffPart) {
+    Node& scene = Stage(R"(
+  - name: body
+    Material: {palette: {main: f00, trim: 0f0}}
+    children: [{name: arm, use: cube}, {use: cube, with: {paint: trim}, at: [2, 0]}]
+  - {use: cube, at: [-2, 0], Material: {sameAs: body}})");
+    Node& twin = scene.Find("body")->Clone();
+    twin.SetLocalPosition({0, 3, 0});
+    Shoot();
+    EXPECT_THAT(Over({0, 0, 0}), LooksLike("f00"));
+
+    scene.Find("body/arm")->SetParent(nullptr);
+    const auto blue = Fields::Read<TexturePtr>(Data::Parse("{main: 00f}", "blue"));
+    scene.Find("body")->Require<Material>().SetTexture("_MainTex", blue);
+    Shoot();
+    EXPECT_THAT(Over({0, 0, 0}), LooksLike("00f"));
+    EXPECT_THAT(Over({-2, 0, 0}), LooksLike("00f"));
+    EXPECT_THAT(Over({2, 0, 0}), LooksLike("0f0"));
+    EXPECT_THAT(Over({0, 3, 0}), LooksLike("f00"));
+}
+
+TEST_F(WorldPictureTest, ABranchRendererSwitchesFlashesAndMeasuresItsLimbAlone) {
+    Node& scene = Stage(R"(
+  - palette: {main: "000080"}
+    children:
+      - {name: limb, MeshRenderer: {branch: true}, children: [{use: cube}, {use: cube, at: [0, 2]}]}
+      - {use: cube, at: [2, 0]})");
+    auto& limb = scene.FindDescendant("limb")->Require<MeshRenderer>();
+    EXPECT_EQ(limb.WorldBounds().Center(), Vec3(0, 1, 0));
+
+    limb.SetColor("_EmissionColor", {2, 0, 0, 2});
+    Shoot();
+    EXPECT_GT(Over({0, 2, 0}).r, 0.5f);
+    EXPECT_THAT(Over({2, 0, 0}), LooksLike("000080"));
+
+    limb.SetEnabled(false);
+    Shoot();
+    EXPECT_THAT(Over({0, 2, 0}), LooksLike("000"));
+    EXPECT_THAT(Over({2, 0, 0}), LooksLike("000080"));
+}
+
+TEST_F(WorldPictureTest, AnOutlineSurroundsTheJointSilhouetteOfAPartSunkInABody) {
+    Node& scene = Stage(R"(
+  - Material: {palette: {main: f00, trim: 00f}, ink: 0, shine: 0}
+    children:
+      - {use: cube, with: {paint: trim}, scale: [5, 5, 1], at: [0, 0, 0.1]}
+      - {name: plate, Outline: {color: 0f0}, children: [{use: cube}, {use: cube, at: [1, 0]}]})");
+    const Vec3 justOutside(-0.55f, 0, -0.5f);
+    Shoot();
+    EXPECT_THAT(Over(justOutside), LooksLike("00f"));
+
+    scene.FindDescendant("plate")->Require<Outline>().SetWidth(10);
+    Shoot();
+    EXPECT_THAT(Over(justOutside), LooksLike("0f0"));
+    EXPECT_THAT(Over({0.55f, 0, -0.5f}), LooksLike("f00"));
+}
+
+TEST_F(WorldPictureTest, MirroredAndFlattenedMeshesStillShowTheirLitOutside) {
+    Stage(R"(
+  - each: [{x: -2, s: 1}, {x: 0, s: [-1, 1, 1]}, {x: 2, s: [1, 1, 0]}, {x: 4, s: 0}]
+    at: [$x, 0]
+    scale: $s
+    shapes: [{box: 1, bevel: 0, shade: 0, paint: "#ffffff"}])");
+    Shoot();
+    const Color plain = Over({-2, 0, 0});
+    EXPECT_GT(plain.r, 0.8f);
+    EXPECT_EQ(Over({0, 0, 0}), plain);
+    EXPECT_EQ(Over({2, 0, 0}), plain);
+    EXPECT_THAT(Over({4, 0, 0}), LooksLike("000"));
+}
+
+TEST_F(WorldPictureTest, OverlappingShadowsDarkenTheGroundOnceEvenFromOutOfSight) {
+    Node& scene = Stage(R"(
+  - {shapes: [{ground: [40, 40], glow: 1, paint: "#ffffff"}]}
+  - {each: 2, use: cube, name: cube$i, at: [-7.5, 13.5, -7.5], palette: {main: f00}})");
+    scene.Find("camera")->SetLocalPosition({0, 10, 0});
+    scene.Find("camera")->SetLocalAngles({80, 0, 0});
+    Shoot();
+    const Color twice = Over({0, 0, 0});
+    EXPECT_LT(twice.r, twice.b);
+
+    scene.Find("cube1")->SetActive(false);
+    Shoot();
+    EXPECT_EQ(Over({0, 0, 0}), twice);
+}
+
+TEST_F(WorldPictureTest, TranslucentThingsGoByOrderThenDepthAndBehindBodies) {
+    Stage(R"(
+  - {at: [-3, 0, 0], SpriteRenderer: {color: f00}}
+  - {at: [-3, 0, 0.1], SpriteRenderer: {color: 0f0}}
+  - {at: [-1, 0, 0.1], SpriteRenderer: {color: 0f0, order: 1}}
+  - {at: [-1, 0, 0], SpriteRenderer: {color: f00}}
+  - {at: [1, 0, 0], SpriteRenderer: {color: [0f0, 0.5], blend: additive}}
+  - {at: [1, 0, 0.1], SpriteRenderer: {color: f00}}
+  - {at: [3, 0, 1], SpriteRenderer: {color: 0f0, size: 2}}
+  - {at: [3, 0, 0], use: cube, palette: {main: 00f}})");
+    Shoot();
+    EXPECT_THAT(Over({-3, 0, 0}), LooksLike("f00"));
+    EXPECT_THAT(Over({-1, 0, 0}), LooksLike("0f0"));
+    EXPECT_THAT(Over({1, 0, 0}), LooksLike("ff8000"));
+    EXPECT_THAT(Over({3, 0, 0}), LooksLike("00f"));
+}
+
+TEST_F(WorldPictureTest, ALaterCameraDrawsItsLayerOverEverythingUnlessItKeepsDepth) {
+    Stage(R"(
+  - {at: [0, 0, -10], Camera: {fov: 53.13, order: 2, layers: [2]}}
+  - {at: [0, 0, -10], Camera: {fov: 53.13, order: 1, layers: [1], keepDepth: true}}
+  - {use: cube, scale: [6, 2, 1], palette: {main: f00}}
+  - {use: cube, layer: 1, at: [-1, 0, 2], palette: {main: 0f0}}
+  - {use: cube, layer: 2, at: [1, 0, 2], palette: {main: 00f}})");
+    Shoot();
+    EXPECT_THAT(Over({-1, 0, 2}), LooksLike("f00"));
+    EXPECT_THAT(Over({1, 0, 2}), LooksLike("00f"));
+}
+
+TEST_F(WorldPictureTest, FogTakesTheHorizonsColourAndTheSkyLiesBehind) {
+    Stage(R"(
+  - {Climate: {automatic: true, fogDensity: 0.05, sky: {colors: {0: 0f0, 10: 00f}}}}
+  - {use: cube, at: [0, 30, 90], scale: 5, palette: {main: f00}})");
+    Shoot();
+    EXPECT_THAT(Over({0, 30, 90}), LooksLike("0f0"));
+    EXPECT_THAT(Over({20, 30, 90}), LooksLike("00f"));
+
+    Atmosphere::Current().fogDensity = 0;
+    Shoot();
+    EXPECT_THAT(Over({0, 30, 90}), LooksLike("f00"));
+}
+
+TEST_F(WorldPictureTest, ATrailLingersForItsTimeAndIsWipedWhenSwitchedOff) {
+    Node& node = *Stage("  - {name: tip, TrailRenderer: {time: 0.5, width: 1}}").Find("tip");
+    const auto sweep = [&] {
+        for (int x = -3; x <= 3; ++x, Frames()) {
+            node.SetLocalPosition(Vec3(x, 0, 0));
+        }
+        Shoot();
+        EXPECT_THAT(Over({0, 0, 0}), LooksLike("fff"));
+    };
+    sweep();
+    Pass(0.6f);
+    Shoot();
+    EXPECT_THAT(Over({0, 0, 0}), LooksLike("000"));
+
+    sweep();
+    node.Require<TrailRenderer>().SetEnabled(false);
+    node.Require<TrailRenderer>().SetEnabled(true);
+    Shoot();
+    EXPECT_THAT(Over({0, 0, 0}), LooksLike("000"));
+}
+
+TEST_F(WorldPictureTest, AHerdOfManyPartsTakesThreeDrawCalls) {
+    Stage("  - {each: 200, use: cube, at: [=$i / 50, 1, =$i / 10], palette: {main: f00}}");
+    Shoot();
+    EXPECT_EQ(renderer.Stats().drawCalls, 3);
+    EXPECT_EQ(renderer.Stats().triangles, 200 * 12 * 3);
+}
+
+} // namespace
+} // namespace engine
