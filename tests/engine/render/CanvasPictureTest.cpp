@@ -36,7 +36,8 @@ protected:
     }
 
     static std::string Canvas(std::string_view children) {
-        return fmt::format("Board: {{}}\nCamera: {{orthoHeight: 1080, near: -500, far: 500}}\nchildren:{}", children);
+        return fmt::format("Board: {{}}\nCamera: {{orthoHeight: 1080, near: -500, far: 500}}\nchildren:{}",
+                           children);
     }
 
     Color Over(float x, float y) const { return At(Screen::Size() / 2.0f + Vec2(x, y)); }

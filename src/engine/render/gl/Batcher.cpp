@@ -47,7 +47,8 @@ bool IsSeen(const Bounds& box, const CameraView& view) {
     return view.Sees(box.Center(), glm::length(box.Size()) / 2);
 }
 
-// The latest batch with these settings that can take an item without its passing under anything it overlaps.
+// The earliest batch with these settings that can take an item without its passing under anything it
+// overlaps.
 Batch& JoinBatch(std::vector<Batch>& batches, const Batch::Settings& settings, std::optional<Rect> area) {
     const auto blocks = [&](const Rect& other) { return area && Overlap(*area, other); };
     Batch* found = nullptr;
@@ -55,7 +56,6 @@ Batch& JoinBatch(std::vector<Batch>& batches, const Batch::Settings& settings, s
     for (auto batch = batches.rbegin(); batch != batches.rend() && overtaken++ < MAX_OVERTAKEN; ++batch) {
         if (batch->settings == settings) {
             found = &*batch;
-            break;
         }
         if (std::ranges::any_of(batch->areas, blocks)) {
             break;
@@ -226,7 +226,8 @@ Batch::Settings Batcher::SettingsOf(const DrawList::Mesh& mesh, std::optional<Re
             .clip = clip};
 }
 
-Batch::Settings Batcher::SettingsOf(const TriangleStyle& style, GLuint texture, std::optional<Rect> clip) const {
+Batch::Settings Batcher::SettingsOf(const TriangleStyle& style, GLuint texture,
+                                    std::optional<Rect> clip) const {
     return {.kind = style.edge ? Batch::Kind::DISTANCE_FIELD : Batch::Kind::SPRITES,
             .texture = texture,
             .depthTested = !style.overlay && !list->IsCanvas(),

@@ -187,17 +187,18 @@ void Device::DrawBatch(const Batch& batch, const DrawArea& area) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-// A line is the far side of a swollen copy of the mesh.
+// The ink line is the far side of a swollen copy of the mesh, so it also runs between the parts of a body.
+// An outline is the near side, with the mesh's own silhouette cut out of it.
 void Device::DrawHulls(const Batch& batch) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
     DrawTriangles(hullProgram, hullStream, batch.ink);
+    glCullFace(GL_BACK);
     if (!batch.outline.empty()) {
         RequireUnmarked(OUTLINED_BIT, false);
         DrawTriangles(hullProgram, hullStream, batch.outline);
         glDisable(GL_STENCIL_TEST);
     }
-    glCullFace(GL_BACK);
 }
 
 void Device::DrawShadows(const Indices& indices) {

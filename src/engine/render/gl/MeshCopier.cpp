@@ -15,7 +15,7 @@ constexpr float FLASH_SHARE = 0.3f;
 // Beyond this distance the ink line thins, down to half, so that it does not swamp small figures.
 constexpr float FULL_INK_DISTANCE = 14;
 // An outline is brought this far towards the eye, so that it shows around a plate that is sunk in a body.
-constexpr float OUTLINE_LIFT = 0.6f;
+constexpr float OUTLINE_LIFT = 0.35f;
 
 std::vector<Vec3> PaintColors(const MeshData& data, const MeshStyle& style) {
     std::vector<Vec3> colors;
