@@ -2,6 +2,8 @@
 
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
+#include "game/battle/buttons/ButtonPlay.h"
+#include "game/battle/buttons/ButtonRepair.h"
 #include "game/core/TimeScaleHandler.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/VibrationUnit.h"
@@ -29,6 +31,8 @@ void HandleTimeKeys() {
 
 void GameManager::Bind(Fields& fields) {
     fields.Required("tweenController", tweenController);
+    fields.Required("buttonPlay", buttonPlay);
+    fields.Required("buttonRepair", buttonRepair);
 }
 
 void GameManager::OnCreate() {
@@ -69,7 +73,8 @@ void GameManager::InitControllers() {
     // TODO(pvp): medalTournament->Init(), pvpScreenMenu->Init()
 
     // TODO(battle): goldaGUI->Init(), coresGUI->Init()
-    // TODO(battle): buttonPlay->Init(), buttonRepair->Init()
+    buttonPlay->Init();
+    buttonRepair->Init();
     // TODO(battle): healthBar->Init()
 }
 

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class ButtonPlay;
+class ButtonRepair;
 class TweenController;
 
 // The composition root: it initialises the game's controllers in one fixed order and holds the current
@@ -33,6 +35,8 @@ private:
     GameState* currentGameState = nullptr;
 
     Ref<TweenController> tweenController;
+    Ref<ButtonPlay> buttonPlay;
+    Ref<ButtonRepair> buttonRepair;
 };
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "game/core/states/GSt_prepare.h"
 
+#include "game/battle/buttons/ButtonPlay.h"
+#include "game/battle/buttons/ButtonRepair.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/states/GSt_active.h"
@@ -22,7 +24,7 @@ void GSt_prepare::Apply() {
 
     if (retry) {
         // TODO(battle): MainCamera::Prepare
-        // TODO(battle): ButtonRepair::Show
+        ButtonRepair::inst->Show();
     } else {
         ShowMainMenu();
     }
@@ -33,7 +35,7 @@ void GSt_prepare::Apply() {
 void GSt_prepare::ShowMainMenu() {
     const int level = PlayerPrefsController::level;
     if (level == 1) {
-        // TODO(battle): ButtonPlay::Show
+        ButtonPlay::inst->Show();
         // TODO(battle): MainCamera::Prepare
     } else {
         // TODO(menus): at level 3 enable the inventory and PvP tabs, as their standard state

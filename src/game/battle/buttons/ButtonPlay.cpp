@@ -1,0 +1,20 @@
+#include "game/battle/buttons/ButtonPlay.h"
+
+#include "game/core/sound/SoundPlayer.h"
+#include "game/core/states/GSt_prepare.h"
+
+namespace game {
+
+void ButtonPlay::Init() {
+    inst = this;
+    InitButton();
+}
+
+void ButtonPlay::OnPressed() {
+    SoundPlayer::inst()->PlayButtonClick();
+    Hide();
+    // TODO(menus): NewMainMenu::HideDown
+    GSt_prepare::OnPlayButtonPressed();
+}
+
+} // namespace game

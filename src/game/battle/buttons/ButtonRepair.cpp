@@ -1,0 +1,30 @@
+#include "game/battle/buttons/ButtonRepair.h"
+
+#include "game/core/states/GSt_prepare.h"
+#include "game/core/tween/TweenController.h"
+
+namespace game {
+namespace {
+
+constexpr float MENU_DELAY = 0.8f;
+
+Routine ShowMenuAfterRepair() {
+    co_await Seconds(MENU_DELAY);
+    GSt_prepare::ShowMainMenu();
+}
+
+} // namespace
+
+void ButtonRepair::Init() {
+    inst = this;
+    InitButton();
+}
+
+void ButtonRepair::OnPressed() {
+    // TODO(player): PlayerController::Repair
+    Hide();
+    // On the tween host, since this node is switched off before the wait is over.
+    TweenController::inst->StartRoutine(ShowMenuAfterRepair());
+}
+
+} // namespace game
