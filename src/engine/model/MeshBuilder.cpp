@@ -61,10 +61,11 @@ void MeshBuilder::Add(const Solid& solid, std::span<const Paint* const> facePain
         bounds.Add(point);
     }
     mesh.bounds.Add(bounds);
+    if (finish.ink.value_or(true)) {
+        AddHull(solid);
+    }
 
     const CornerNormals normals(solid, finish.smooth.value_or(0));
-    const std::vector<Vec3> inkNormals =
-        finish.ink.value_or(true) ? solid.PointNormals() : std::vector(points.size(), Vec3(0));
     std::vector<std::vector<std::uint32_t>> verticesAt(points.size());
 
     for (int faceIndex = 0; faceIndex < std::ssize(solid.Faces()); ++faceIndex) {
@@ -81,7 +82,6 @@ void MeshBuilder::Add(const Solid& solid, std::span<const Paint* const> facePain
             const Vec3 shade = HeightShade(points[point].y, bounds) * bevelLight;
             const MeshVertex vertex{.position = points[point],
                                     .normal = normals.At(point, faceNormal),
-                                    .inkNormal = inkNormals[point],
                                     .color = color * Lerp(Vec3(1), shade, finish.shade.value_or(1 - glow)),
                                     .glow = glow,
                                     .paint = Slot(paint)};
@@ -89,6 +89,21 @@ void MeshBuilder::Add(const Solid& solid, std::span<const Paint* const> facePain
         }
         for (int i = 2; i < face.count; ++i) {
             mesh.indices.insert(mesh.indices.end(), {corners[0], corners[i - 1], corners[i]});
+        }
+    }
+}
+
+void MeshBuilder::AddHull(const Solid& solid) {
+    const auto first = static_cast<std::uint32_t>(mesh.hullPoints.size());
+    const std::vector<Vec3> normals = solid.PointNormals();
+    for (size_t i = 0; i < normals.size(); ++i) {
+        mesh.hullPoints.push_back({solid.Points()[i], normals[i]});
+    }
+    for (const Solid::Face& face : solid.Faces()) {
+        for (int i = 2; i < face.count; ++i) {
+            for (const int corner : {0, i - 1, i}) {
+                mesh.hullIndices.push_back(first + face.corners[corner]);
+            }
         }
     }
 }

@@ -17,6 +17,7 @@ public:
     MeshData Take() { return std::move(mesh); }
 
 private:
+    void AddHull(const Solid& solid);
     std::uint8_t Slot(const Paint& paint);
     // Reuses an equal vertex among `candidates`, or adds this one to the mesh and to them.
     std::uint32_t VertexIndex(const MeshVertex& vertex, std::vector<std::uint32_t>& candidates);

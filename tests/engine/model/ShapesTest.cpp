@@ -78,6 +78,15 @@ TEST_F(ShapesTest, BakesShadingExceptIntoGlow) {
     }
 }
 
+TEST_F(ShapesTest, TheInkHullSharesCornersAndLeavesOutDetails) {
+    const MeshData mesh = Mesh("{ball: 3, ink: false}, {box: 2, bevel: 0}");
+    ASSERT_EQ(mesh.hullPoints.size(), 8);
+    EXPECT_EQ(mesh.hullIndices.size(), 36);
+    for (const HullPoint& point : mesh.hullPoints) {
+        EXPECT_LT(glm::distance(point.normal, Normalized(point.position)), 1e-5);
+    }
+}
+
 TEST_F(ShapesTest, RoughnessFollowsItsSeedAndTearsNoHoles) {
     const auto rock = [](int seed, const std::string& paint) {
         return Mesh("{rock: 1, detail: 6, rough: 0.2, bands: {0: high}, paint: " + paint +

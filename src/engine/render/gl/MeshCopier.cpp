@@ -79,14 +79,18 @@ uint32_t MeshCopier::AppendSurface(std::vector<LitVertex>& vertices) const {
 }
 
 void MeshCopier::AppendIndices(Indices& indices, uint32_t firstVertex) const {
+    AppendShifted(indices, data.indices, firstVertex);
+}
+
+void MeshCopier::AppendShifted(Indices& indices, std::span<const uint32_t> source, uint32_t firstVertex) const {
     const size_t start = indices.size();
-    indices.resize(start + data.indices.size());
+    indices.resize(start + source.size());
     const auto shift = [firstVertex](uint32_t index) { return index + firstVertex; };
     // Read backwards, every triangle turns the other way round, which undoes a mirror.
     if (mirrored) {
-        std::transform(data.indices.rbegin(), data.indices.rend(), indices.begin() + start, shift);
+        std::transform(source.rbegin(), source.rend(), indices.begin() + start, shift);
     } else {
-        std::transform(data.indices.begin(), data.indices.end(), indices.begin() + start, shift);
+        std::transform(source.begin(), source.end(), indices.begin() + start, shift);
     }
 }
 
@@ -104,13 +108,13 @@ void MeshCopier::AppendOutline(std::vector<HullVertex>& vertices, Indices& indic
 void MeshCopier::AppendHull(std::vector<HullVertex>& vertices, Indices& indices, Stroke stroke,
                             float lift) const {
     const PackedColor color = Pack(Vec4(Rgb(stroke.color), stroke.color.a));
-    AppendIndices(indices, vertices.size());
-    for (const MeshVertex& vertex : data.vertices) {
-        Vec3 position = Place(vertex.position);
+    AppendShifted(indices, data.hullIndices, vertices.size());
+    for (const HullPoint& point : data.hullPoints) {
+        Vec3 position = Place(point.position);
         if (lift > 0) {
             position += view.TowardsEye(position) * lift;
         }
-        vertices.push_back({Vec4(position, stroke.width), normalMatrix * vertex.inkNormal, color});
+        vertices.push_back({Vec4(position, stroke.width), normalMatrix * point.normal, color});
     }
 }
 

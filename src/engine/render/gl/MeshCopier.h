@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/Batch.h"
 
@@ -17,6 +19,7 @@ public:
     void AppendOutline(std::vector<HullVertex>& vertices, Indices& indices) const;
 
 private:
+    void AppendShifted(Indices& indices, std::span<const uint32_t> source, uint32_t firstVertex) const;
     void AppendHull(std::vector<HullVertex>& vertices, Indices& indices, Stroke stroke, float lift) const;
     Vec3 Place(Vec3 position) const { return linear * position + origin; }
 
