@@ -151,9 +151,14 @@ std::vector<float> StripTimes(const Clip& clip) {
     return chosen;
 }
 
-void AddClipStrip(Set& set, const Rig& rig, const Clip& clip, Tiles& tiles) {
+void AddClipStrip(Set& set, const Rig& rig, const Clip& clip, const Bounds& frame, Tiles& tiles) {
     for (const float time : StripTimes(clip)) {
         rig.Show(clip, time);
+        // The camera follows most of a lunge, so that the blow stays in the picture and still reads as a
+        // move.
+        constexpr Vec3 FOLLOW{0.8f, 0, 0.8f};
+        const Vec3 shift = (set.DrawnBounds().Center() - frame.Center()) * FOLLOW;
+        set.LookAt({frame.min + shift, frame.max + shift}, CLIP_YAW, SIDE_PITCH, CLIP_TILE);
         tiles.push_back(set.Capture(CLIP_TILE, fmt::format("{} {:.2f}", clip.Name(), time)));
     }
 }
@@ -183,11 +188,11 @@ void DrawModel(Set& set, const SheetReceiver& receive) {
 
     // Room for limbs to swing.
     const Vec3 reach = rest.Size() * Vec3(0.1f, 0.08f, 0.1f);
-    set.LookAt({rest.min - reach, rest.max + reach}, CLIP_YAW, SIDE_PITCH, CLIP_TILE);
+    const Bounds frame{rest.min - reach, rest.max + reach};
     for (size_t first = 0; first < clips.size(); first += CLIPS_PER_SHEET) {
         Tiles strips;
         for (size_t i = first; i < std::min(first + CLIPS_PER_SHEET, clips.size()); ++i) {
-            AddClipStrip(set, *rig, *clips[i], strips);
+            AddClipStrip(set, *rig, *clips[i], frame, strips);
         }
         receive(fmt::format("-clips{}", first / CLIPS_PER_SHEET + 1), Arrange(strips, CLIP_FRAMES));
     }

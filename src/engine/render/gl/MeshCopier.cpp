@@ -82,7 +82,8 @@ void MeshCopier::AppendIndices(Indices& indices, uint32_t firstVertex) const {
     AppendShifted(indices, data.indices, firstVertex);
 }
 
-void MeshCopier::AppendShifted(Indices& indices, std::span<const uint32_t> source, uint32_t firstVertex) const {
+void MeshCopier::AppendShifted(Indices& indices, std::span<const uint32_t> source,
+                               uint32_t firstVertex) const {
     const size_t start = indices.size();
     indices.resize(start + source.size());
     const auto shift = [firstVertex](uint32_t index) { return index + firstVertex; };
