@@ -11,6 +11,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "game/Game.h"
 
 namespace tools {
@@ -112,7 +113,13 @@ void Set::LookAt(const Bounds& box, float yaw, float pitch, Pixels picture) {
     LookFrom({.at = box.Center() - rotation * FORWARD_AXIS * distance, .turn = turn, .fov = ORBIT_FOV});
 }
 
-Bitmap Set::Capture(Pixels size, const std::string&) {
+Bitmap Set::Capture(Pixels size, const std::string& caption) {
+    if (!captionText) {
+        captionText = Add(settings.caption).GetInChildren<Text>();
+    }
+    // A canvas is as high as the picture, and a caption should have the same size on a small one.
+    captionText->Owner().SetLocalScale(Canvas::HEIGHT / static_cast<float>(size.y));
+    captionText->SetText(caption);
     return renderer.Capture(size);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
 #include "gallery/Request.h"
 #include "gallery/Settings.h"
 
@@ -46,6 +47,7 @@ private:
     engine::Ref<engine::Node> wings;
     engine::Ref<engine::Node> subject;
     engine::Ref<engine::Camera> camera;
+    engine::Ref<engine::Text> captionText;
 };
 
 } // namespace tools

@@ -15,12 +15,15 @@ struct Settings {
             fields.Required("at", at);
             fields.Required("turn", turn);
             fields.Required("fov", fov);
+            fields.Optional("facesPlayer", facesPlayer);
         }
 
         std::string name;
         engine::Vec3 at;
         engine::Vec3 turn;
         float fov = 0;
+        // It looks at the player's robot, on the origin, rather than at an enemy.
+        bool facesPlayer = false;
     };
 
     void Bind(engine::Fields& fields) {
@@ -29,9 +32,9 @@ struct Settings {
         fields.Required("darkStudio", darkStudio);
         fields.Required("arena", arena);
         fields.Required("enemyPlace", enemyPlace);
-        fields.Optional("standIn", standIn);
-        fields.Optional("canvas", canvas);
-        fields.Optional("caption", caption);
+        fields.Required("standIn", standIn);
+        fields.Required("canvas", canvas);
+        fields.Required("caption", caption);
     }
 
     std::vector<Pose> poses;

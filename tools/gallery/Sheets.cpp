@@ -9,6 +9,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Climate.h"
 #include "engine/render/Drawable.h"
+#include "engine/ui/Canvas.h"
 #include "gallery/Set.h"
 
 namespace tools {
@@ -93,11 +94,11 @@ Bitmap LargeView(Set& set, const Bounds& box) {
     return set.Capture(LARGE);
 }
 
-// From one of the game's poses the subject stands where an enemy does; otherwise on a floor under its feet.
+// From one of the game's poses the subject stands where that looks; otherwise on a floor under its feet.
 void StartInStudio(Set& set, const Data& studio) {
-    if (FindPose(set)) {
+    if (const Settings::Pose* pose = FindPose(set)) {
         set.Add(set.GetSettings().arena);
-        set.Start(&set.Add(set.GetSettings().enemyPlace));
+        set.Start(pose->facesPlayer ? nullptr : &set.Add(set.GetSettings().enemyPlace));
         return;
     }
     set.Start();
@@ -252,15 +253,19 @@ void DrawEffect(Set& set, const Extent& extent, const SheetReceiver& receive) {
 void DrawLocation(Set& set, const SheetReceiver& receive) {
     const Settings& settings = set.GetSettings();
     set.Start();
-    if (!settings.standIn.IsNothing()) {
-        set.Add(settings.standIn, &set.Add(settings.enemyPlace));
-    }
+    Node& enemyPlace = set.Add(settings.enemyPlace);
+    Node& standIn = set.Add(settings.standIn, &enemyPlace);
+    const auto placeStandIn = [&](const Settings::Pose* pose) {
+        standIn.SetParent(pose && pose->facesPlayer ? nullptr : &enemyPlace, false);
+    };
+    placeStandIn(FindPose(set));
     set.Pass(set.GetRequest().time.value_or(SETTLING_TIME));
     if (!set.GetRequest().view.empty()) {
         return receive("", LargeView(set, set.DrawnBounds()));
     }
     Tiles tiles;
     for (const Settings::Pose& pose : settings.poses) {
+        placeStandIn(&pose);
         set.LookFrom(pose);
         tiles.push_back(set.Capture(POSE_TILE, pose.name));
     }
@@ -273,7 +278,7 @@ Bitmap DrawScreen(Set& set, Kind kind, Pixels size) {
         set.Add(settings.darkStudio);
         set.LookFrom(settings.poses.front());
     }
-    const bool needsCanvas = kind == Kind::SCREEN && !settings.canvas.IsNothing();
+    const bool needsCanvas = kind == Kind::SCREEN && !set.Subject().GetInChildren<Canvas>();
     set.Start(needsCanvas ? &set.Add(settings.canvas) : nullptr);
     set.Pass(set.GetRequest().time.value_or(SETTLING_TIME));
     return set.Capture(size);

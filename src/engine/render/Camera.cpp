@@ -60,18 +60,6 @@ Vec3 Camera::ScreenToWorld(Vec3 point) const {
     return View().ViewportToWorld(point / Vec3(Screen::Size(), 1));
 }
 
-std::optional<Vec2> Camera::ScreenToLocal(Vec2 point, const Node& rectangle) const {
-    const Vec3 start = ScreenToWorld(Vec3(point, 0));
-    const Vec3 direction = ScreenToWorld(Vec3(point, 1)) - start;
-    // The node's z axis plays no part, since flat things often have a z scale of zero.
-    const Mat4& toWorld = rectangle.WorldMatrix();
-    const glm::mat3 axes{Vec3(toWorld[0]), Vec3(toWorld[1]), direction};
-    if (std::abs(glm::determinant(axes)) < 1e-20f) {
-        return std::nullopt;
-    }
-    return Vec2(glm::inverse(axes) * (start - Vec3(toWorld[3])));
-}
-
 void Camera::OnEnable() {
     enabledCameras->push_back(this);
 }

@@ -38,9 +38,6 @@ public:
     // The z of a screen point is its distance ahead of the camera.
     Vec3 WorldToScreen(Vec3 point) const;
     Vec3 ScreenToWorld(Vec3 point) const;
-    // Where the line of sight through a screen point meets the x-y plane of `rectangle`, in that node's own
-    // units. Nothing when the plane is seen edge-on or has no area.
-    std::optional<Vec2> ScreenToLocal(Vec2 point, const Node& rectangle) const;
 
 protected:
     void OnEnable() override;
