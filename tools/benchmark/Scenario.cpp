@@ -40,7 +40,10 @@ std::vector<Scenario> AllScenarios() {
         {.name = "start", .prepare = Script("wait 0"), .round = Script("wait 3")},
         // Inactive objects are free if this one's times are those of the one above.
         {.name = "start_with_sleepers", .prepare = AddSleepers, .round = Script("wait 3")},
-        {.name = "showcase", .scene = "scenes/showcase", .prepare = Script("wait 0"), .round = Script("wait 3")},
+        {.name = "showcase",
+         .scene = "scenes/showcase",
+         .prepare = Script("wait 0"),
+         .round = Script("wait 3")},
         // TODO(battle): add the heaviest fight, with a whole fight as its round
 
         // TODO(menus): add the heaviest menu
