@@ -9,6 +9,7 @@ void RowLayout::Bind(Fields& fields) {
     LayoutGroup::Bind(fields);
     fields.Optional("spacing", spacing);
     fields.Optional("vertical", vertical);
+    fields.Optional("shrink", shrink);
 }
 
 void RowLayout::ArrangeChildren(std::span<Node* const> children) {
@@ -19,6 +20,9 @@ void RowLayout::ArrangeChildren(std::span<Node* const> children) {
         total[along] += child->Size()[along] + spacing;
     }
     const Rect block = Block(total, along);
+    if (shrink) {
+        ShrinkToHold(total[along], along);
+    }
 
     float passed = 0;
     for (Node* child : children) {
@@ -27,6 +31,14 @@ void RowLayout::ArrangeChildren(std::span<Node* const> children) {
         corner[along] = vertical ? block.max.y - passed - size.y : block.min.x + passed;
         Place(*child, {corner, corner + size});
         passed += size[along] + spacing;
+    }
+}
+
+void RowLayout::ShrinkToHold(float length, int axis) const {
+    const float room = std::max(Room().Size()[axis], 0.0f);
+    const Vec3 scale(length > room ? room / length : 1);
+    if (Owner().LocalScale() != scale) {
+        Owner().SetLocalScale(scale);
     }
 }
 

@@ -13,9 +13,11 @@ public:
 
 private:
     void ArrangeChildren(std::span<Node* const> children) override;
+    void ShrinkToHold(float length, int axis) const;
 
     float spacing = 0;
     bool vertical = false;
+    bool shrink = false;
 };
 
 } // namespace engine
