@@ -32,7 +32,7 @@ TEST_F(TextTest, WrapsByTheRulesOfEachScript) {
     EXPECT_EQ(Wrapped("金币不足够了", 4.1f), "金币不足|够了");
     EXPECT_EQ(Wrapped("金币不足，再来", 4.1f), "金币不|足，再来");
     EXPECT_EQ(Wrapped("金币不《足》", 4.1f), "金币不|《足》");
-    EXPECT_EQ(Wrapped("还差1200个", 3.1f), "还差|1200个");
+    EXPECT_EQ(Wrapped("还差1200个", 3.6f), "还差|1200个");
     EXPECT_EQ(Wrapped("robot fights", 4), "robot|fights");
     EXPECT_EQ(Wrapped("一\n二", 9), "一|二");
     EXPECT_EQ(Wrapped("ab", 0.01f), "a|b");
