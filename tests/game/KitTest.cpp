@@ -37,7 +37,8 @@ protected:
     }
 
     void ExpectRefusal(const std::string& target, const std::string& reason) {
-        EXPECT_THAT([&] { driver.Tap(target); }, ThrowsMessage<tools::PlaytestError>(HasSubstr(reason))) << target;
+        EXPECT_THAT([&] { driver.Tap(target); }, ThrowsMessage<tools::PlaytestError>(HasSubstr(reason)))
+            << target;
     }
 
     std::string clicked;
@@ -84,8 +85,8 @@ TEST_F(SightTest, ReportsTextsThatDoNotFit) {
 - {use: label, with: {text: 一二三}, at: [2, -2]}
 - {use: label, with: {text: 四五六}, at: [0, -100]}
 - {use: label, with: {text: 七八九}, at: [30, -108]})");
-    EXPECT_THAT(driver.Misfits(),
-                ElementsAre(HasSubstr("leaves its box"), HasSubstr("side of the screen"), HasSubstr("overlaps '四五六'")));
+    EXPECT_THAT(driver.Misfits(), ElementsAre(HasSubstr("leaves its box"), HasSubstr("side of the screen"),
+                                              HasSubstr("overlaps '四五六'")));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
-#include "engine/ui/Image.h"
-
 #include "engine/render/DrawList.h"
+#include "engine/ui/Image.h"
 #include "support/EngineTest.h"
 
 namespace engine {

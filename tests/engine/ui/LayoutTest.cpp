@@ -15,11 +15,19 @@ TEST_F(LayoutTest, PlacesActiveChildrenFromTheTopLeft) {
     const Case cases[] = {
         {"GridLayout: {cell: 100, spacing: 10}", {{95, -50}, {205, -50}, {95, -160}}, {300, 300}},
         {"GridLayout: {cell: 50, columns: 5}", {{100, -25}, {150, -25}, {200, -25}}, {300, 300}},
-        {"GridLayout: {cell: 50, columns: 5, keepColumns: true}", {{50, -25}, {100, -25}, {150, -25}}, {300, 300}},
-        {"GridLayout: {cell: 50, columns: 1, padding: 5, hug: true}", {{150, -30}, {150, -80}, {150, -130}}, {300, 160}},
-        {"GridLayout: {cell: 200, rows: 1, align: left}", {{100, -150}, {300, -150}, {500, -150}}, {300, 300}},
+        {"GridLayout: {cell: 50, columns: 5, keepColumns: true}",
+         {{50, -25}, {100, -25}, {150, -25}},
+         {300, 300}},
+        {"GridLayout: {cell: 50, columns: 1, padding: 5, hug: true}",
+         {{150, -30}, {150, -80}, {150, -130}},
+         {300, 160}},
+        {"GridLayout: {cell: 200, rows: 1, align: left}",
+         {{100, -150}, {300, -150}, {500, -150}},
+         {300, 300}},
         {"RowLayout: {spacing: 10}", {{90, -150}, {130, -150}, {190, -150}}, {300, 300}},
-        {"RowLayout: {vertical: true, align: topLeft, hug: true}", {{10, -10}, {20, -40}, {30, -90}}, {300, 120}},
+        {"RowLayout: {vertical: true, align: topLeft, hug: true}",
+         {{10, -10}, {20, -40}, {30, -90}},
+         {300, 120}},
     };
     for (const Case& each : cases) {
         Node& node = Build("{size: 300, " + each.layout +
@@ -33,7 +41,8 @@ TEST_F(LayoutTest, PlacesActiveChildrenFromTheTopLeft) {
 }
 
 TEST_F(LayoutTest, ARowFollowsItsTextAndShrinksWhenThatIsTooLong) {
-    Node& row = Build("{size: [200, 50], RowLayout: {shrink: true}, children: [{size: 40}, {Text: {hug: 900}}]}");
+    Node& row =
+        Build("{size: [200, 50], RowLayout: {shrink: true}, children: [{size: 40}, {Text: {hug: 900}}]}");
     auto& text = row.Child(1).Require<Text>();
     const auto rightEnd = [&] { return text.Owner().ToWorld(Vec3(text.Extent().max, 0)).x; };
 

@@ -1,7 +1,6 @@
-#include "engine/ui/ScrollView.h"
-
 #include "InterfaceTest.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,7 @@
-#include "engine/ui/Text.h"
-
 #include "InterfaceTest.h"
 #include "engine/base/FatalError.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/text/Font.h"
 #include "engine/ui/text/Utf8.h"
@@ -17,7 +16,8 @@ using testing::HasSubstr;
 std::string Wrapped(const std::string& text, float characters) {
     Font& font = Font::Standard();
     const float pitch = TextLayout::Of(ParsePlainText("一", {}), {}, font).extent.x;
-    const TextLayout layout = TextLayout::Of(ParsePlainText(text, {}), {.box = {pitch * characters, 0}, .wrap = true}, font);
+    const TextLayout layout =
+        TextLayout::Of(ParsePlainText(text, {}), {.box = {pitch * characters, 0}, .wrap = true}, font);
     std::u32string lines;
     for (size_t i = 0; i < layout.letters.size(); ++i) {
         if (i > 0 && layout.letters[i].origin.y != layout.letters[i - 1].origin.y) {
@@ -52,7 +52,8 @@ TEST_F(TextTest, ShrinksToItsBoxButNoFurtherThanItsLeastSize) {
 }
 
 TEST_F(TextTest, ReadsTagsAndLeavesOtherBracketsAlone) {
-    const std::vector<Letter> letters = ParseRichText("<b>a<color=#ff0000><size=50%>b</size></color></b>c", {});
+    const std::vector<Letter> letters =
+        ParseRichText("<b>a<color=#ff0000><size=50%>b</size></color></b>c", {});
     ASSERT_EQ(letters.size(), 3);
     EXPECT_TRUE(letters[0].bold && !letters[0].color);
     EXPECT_TRUE(letters[1].bold && letters[1].color == Color(1, 0, 0) && letters[1].scale == 0.5f);
@@ -76,11 +77,13 @@ TEST_F(TextTest, FallsBackToTheSecondFontAndNamesAMissingOne) {
     EXPECT_GT(font.Outline(U'龘').size(), placeholder + 50);
 
     const Font::File missing[] = {{"/nowhere.ttf", "fonts-nowhere"}};
-    EXPECT_THAT([&] { Font{missing}; }, testing::ThrowsMessage<FatalError>(HasSubstr("install the package fonts-nowhere")));
+    EXPECT_THAT([&] { Font{missing}; },
+                testing::ThrowsMessage<FatalError>(HasSubstr("install the package fonts-nowhere")));
 }
 
 TEST_F(TextTest, DistanceFieldMeasuresBothSidesOfAnOutline) {
-    const OutlineSegment square[] = {{{0, 0}, {20, 0}}, {{20, 0}, {20, 20}}, {{20, 20}, {0, 20}}, {{0, 20}, {0, 0}}};
+    const OutlineSegment square[] = {
+        {{0, 0}, {20, 0}}, {{20, 0}, {20, 20}}, {{20, 20}, {0, 20}}, {{0, 20}, {0, 0}}};
     const DistanceField field = DistanceField::Of(square, 5);
     ASSERT_EQ(field.topLeft, Vec2(-5, 25));
     for (int x = 0; x < field.width; ++x) {
