@@ -206,6 +206,8 @@ struct Extent {
 };
 
 void StartEffect(Set& set) {
+    // The same dice as in the rehearsal, by which the picture is framed.
+    Random::Seed(0);
     set.Start();
     for (ParticleSystem* system : set.Subject().GetAllInChildren<ParticleSystem>()) {
         system->Play(WithChildren::NO);

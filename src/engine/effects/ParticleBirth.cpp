@@ -35,9 +35,9 @@ void ParticleBirth::Bind(Fields& fields) {
     axis = Normalized(axis);
 }
 
-Particle ParticleBirth::Make(float turn) const {
+Particle ParticleBirth::Make(Vec2 place) const {
     RandomStream& dice = Random::Effects();
-    const Vec3 outwards = Outwards(turn);
+    const Vec3 outwards = Outwards(place);
     const Vec3 inBox{dice.Range(-0.5f, 0.5f), dice.Range(-0.5f, 0.5f), dice.Range(-0.5f, 0.5f)};
 
     Particle particle;
@@ -60,8 +60,9 @@ void ParticleBirth::SetColor(Range<Color> newColor) {
     colors.clear();
 }
 
-Vec3 ParticleBirth::Outwards(float turn) const {
-    return ring ? Leaning(axis, 90, turn) : Random::Effects().OnUnitSphere();
+Vec3 ParticleBirth::Outwards(Vec2 place) const {
+    return ring ? Leaning(axis, 90, place.x)
+                : Leaning(axis, std::acos(1 - 2 * place.x) * RAD_TO_DEG, place.y);
 }
 
 Vec3 ParticleBirth::Heading(Vec3 outwards) const {

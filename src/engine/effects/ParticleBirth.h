@@ -13,8 +13,9 @@ class ParticleBirth {
 public:
     void Bind(Fields& fields);
 
-    // A new particle in the emitter's space. `turn`, 0..1, is its place around a ring.
-    Particle Make(float turn) const;
+    // A new particle in the emitter's space. `place`, in 0..1, is where it lies on the sphere, or by
+    // its x on the ring.
+    Particle Make(Vec2 place) const;
 
     float LongestLife() const { return std::max(life.from, life.to); }
 
@@ -23,7 +24,7 @@ public:
     void SetSpeed(Range<float> newSpeed) { speed = newSpeed; }
 
 private:
-    Vec3 Outwards(float turn) const;
+    Vec3 Outwards(Vec2 place) const;
     Vec3 Heading(Vec3 outwards) const;
     Color DrawColor() const;
 

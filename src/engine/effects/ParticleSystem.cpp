@@ -8,6 +8,11 @@ namespace {
 
 constexpr size_t MAX_PARTICLES = 400;
 constexpr float LONGEST_STEP = 1.0f / 20;
+constexpr float GOLDEN_TURN = 0.381966f;
+
+Vec2 RandomPlace() {
+    return {Random::Effects().Value(), Random::Effects().Value()};
+}
 
 // Depth is left out, since flat things are often scaled to 0 or left at 1 along it.
 float ScaleOf(const Node& node) {
@@ -168,25 +173,27 @@ void ParticleSystem::Simulate(float seconds) {
 
 void ParticleSystem::Emit(ParticleSchedule::Due due, float seconds) {
     const Vec3 position = Owner().Position();
-    const float firstTurn = due.burst > 0 ? Random::Effects().Value() : 0;
+    // A burst is dealt out evenly, since a few random directions are usually lopsided.
+    Vec2 place = due.burst > 0 ? RandomPlace() : Vec2(0);
     for (int i = 0; i < due.burst; ++i) {
-        Spawn(firstTurn + static_cast<float>(i) / static_cast<float>(due.burst), position);
+        place = glm::fract(place + Vec2(1 / static_cast<float>(due.burst), GOLDEN_TURN));
+        Spawn(place, position);
     }
     // A stream is spread over the step and over the way the node came, so a fast trail has no gaps.
     for (int i = due.stream - 1; i >= 0; --i) {
         const float shareAgo = static_cast<float>(i) / static_cast<float>(due.stream);
-        if (Particle* particle = Spawn(Random::Effects().Value(), Lerp(position, lastPosition, shareAgo))) {
+        if (Particle* particle = Spawn(RandomPlace(), Lerp(position, lastPosition, shareAgo))) {
             motion.Advance(*particle, seconds * shareAgo, Down());
         }
     }
     lastPosition = position;
 }
 
-Particle* ParticleSystem::Spawn(float turn, Vec3 origin) {
+Particle* ParticleSystem::Spawn(Vec2 place, Vec3 origin) {
     if (particles.size() >= MAX_PARTICLES) {
         return nullptr;
     }
-    Particle& particle = particles.emplace_back(birth.Make(turn));
+    Particle& particle = particles.emplace_back(birth.Make(place));
     if (!isLocal) {
         const glm::mat3 facing = FacingOf(Owner());
         particle.origin = origin;

@@ -59,7 +59,7 @@ private:
     void BeginRun();
     void Simulate(float seconds);
     void Emit(ParticleSchedule::Due due, float seconds);
-    Particle* Spawn(float turn, Vec3 origin);
+    Particle* Spawn(Vec2 place, Vec3 origin);
     Vec3 Down() const;
     Particle InWorld(const Particle& particle) const;
 

@@ -63,4 +63,16 @@ bool CameraView::Sees(Vec3 center, float radius) const {
     return std::abs(glm::dot(offset, right)) <= reach.x && std::abs(glm::dot(offset, up)) <= reach.y;
 }
 
+bool CameraView::Sees(const Bounds& box) const {
+    // Each side of the view is a plane, which is the sum or difference of two rows of the projection.
+    const Mat4 rows = glm::transpose(worldToClip);
+    const auto reachesInside = [&](Vec4 plane) {
+        return glm::dot(plane, Vec4(box.Center(), 1)) + glm::dot(glm::abs(Vec3(plane)), box.Size() / 2.0f) >=
+               0;
+    };
+    return std::ranges::all_of(std::array{0, 1, 2}, [&](int axis) {
+        return reachesInside(rows[3] + rows[axis]) && reachesInside(rows[3] - rows[axis]);
+    });
+}
+
 } // namespace engine

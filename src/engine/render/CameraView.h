@@ -42,6 +42,8 @@ public:
     Vec3 ViewportToWorld(Vec3 point) const;
     // False only for a ball that is wholly out of sight.
     bool Sees(Vec3 center, float radius) const;
+    // The same for a box, which fits a street or a wall far better.
+    bool Sees(const Bounds& box) const;
 
 private:
     // Half of what is seen at a depth, in world units.

@@ -43,10 +43,6 @@ bool Overlap(const Rect& a, const Rect& b) {
     return !a.Intersection(b).IsEmpty();
 }
 
-bool IsSeen(const Bounds& box, const CameraView& view) {
-    return view.Sees(box.Center(), glm::length(box.Size()) / 2);
-}
-
 // The earliest batch with these settings that can take an item without its passing under anything it
 // overlaps.
 Batch& JoinBatch(std::vector<Batch>& batches, const Batch::Settings& settings, std::optional<Rect> area) {
@@ -161,7 +157,7 @@ void Batcher::Add(const DrawList::Mesh& mesh, const DrawList::Placement& placeme
     }
     const std::optional<Rect> clip = ClipOf(placement);
     const Rect area = AreaOf(bounds, list->View());
-    const bool seen = IsSeen(bounds, list->View()) && Overlap(area, clip.value_or(WHOLE_VIEW));
+    const bool seen = list->View().Sees(bounds) && Overlap(area, clip.value_or(WHOLE_VIEW));
     const bool shadowSeen = style.castsShadow && !list->IsCanvas() && IsShadowSeen(bounds);
     if (!seen && !shadowSeen) {
         return;
@@ -241,7 +237,7 @@ bool Batcher::IsShadowSeen(const Bounds& bounds) const {
     }
     Mat4 flatten(1);
     flatten[1] = Vec4(slope.x, 0, slope.y, 0);
-    return IsSeen(bounds.Transformed(flatten), list->View());
+    return list->View().Sees(bounds.Transformed(flatten));
 }
 
 TextureCache::Region Batcher::RegionOf(const DrawList::Triangles& triangles) {
