@@ -4,7 +4,8 @@
 #include "engine/data/Fields.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/text/Font.h"
 
 namespace engine {
@@ -33,6 +34,16 @@ void Canvas::Bind(Fields& fields) {
     fields.Optional("modal", modal);
     // Already now, so that a branch can be measured before it is first shown.
     CoverScreen();
+}
+
+// The first picture pays for the glyphs of every text in the scene, hidden or not, so that no later one
+// stalls. A game that is never drawn makes none.
+void Canvas::Draw(DrawList&) {
+    if (!std::exchange(glyphsPrepared, true)) {
+        for (const Text* text : Scene::Root().GetAllInChildren<Text>(Search::INCLUDE_INACTIVE)) {
+            text->PrepareGlyphs();
+        }
+    }
 }
 
 void Canvas::OnCreate() {

@@ -22,6 +22,7 @@ public:
     static std::vector<Canvas*> Reachable();
 
     void Bind(Fields& fields) override;
+    void Draw(DrawList& list) override;
     Camera* BranchCamera() override { return camera; }
 
     int Order() const { return order; }
@@ -35,6 +36,7 @@ private:
 
     int order = 0;
     bool modal = false;
+    bool glyphsPrepared = false;
     Ref<Camera> camera;
 };
 

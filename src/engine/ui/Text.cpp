@@ -38,15 +38,19 @@ void Text::Draw(DrawList& list) {
     }
 }
 
-// Any text may come to show a number or a name, so ASCII is always made ready.
 void Text::WarmUp(DrawList& list) {
+    PrepareGlyphs();
+    Draw(list);
+}
+
+// Any text may come to show a number or a name, so ASCII is always made ready.
+void Text::PrepareGlyphs() const {
     for (char32_t code = ' '; code <= '~'; ++code) {
         GlyphAtlas::Find(code);
     }
     for (const char32_t code : DecodeUtf8(text + warm)) {
         GlyphAtlas::Find(code);
     }
-    Draw(list);
 }
 
 void Text::SetText(std::string newText) {

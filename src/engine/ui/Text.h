@@ -16,6 +16,8 @@ public:
     void Bind(Fields& fields) override;
     void Draw(DrawList& list) override;
     void WarmUp(DrawList& list) override;
+    // Makes the glyphs that it shows or is expected to show.
+    void PrepareGlyphs() const;
 
     const std::string& GetText() const { return text; }
     void SetText(std::string newText);

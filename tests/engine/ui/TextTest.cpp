@@ -1,9 +1,11 @@
 #include "InterfaceTest.h"
 #include "engine/base/FatalError.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/text/Font.h"
+#include "engine/ui/text/GlyphAtlas.h"
 #include "engine/ui/text/Utf8.h"
 
 namespace engine {
@@ -90,6 +92,17 @@ TEST_F(TextTest, DistanceFieldMeasuresBothSidesOfAnOutline) {
         const float inside = 10 - std::abs(static_cast<float>(x) + 0.5f - 15);
         EXPECT_NEAR(field.pixels[15 * field.width + x], 255 * Clamp01(0.5f + inside / 10), 1) << x;
     }
+}
+
+TEST_F(TextTest, TheFirstPictureMakesTheGlyphsOfHiddenTexts) {
+    DrawList list;
+    BuildCanvas("- {active: false, Text: {text: 战斗, warm: 胜利}}").Require<Canvas>().Draw(list);
+    const auto& sheet = dynamic_cast<const DistanceFieldTexture&>(*GlyphAtlas::Find('a').sheet);
+    const int revision = sheet.Revision();
+    for (const char32_t code : DecodeUtf8("战斗胜利-25")) {
+        GlyphAtlas::Find(code);
+    }
+    EXPECT_EQ(sheet.Revision(), revision);
 }
 
 class TextFieldTest : public InterfaceTest {
