@@ -28,4 +28,6 @@ if(CINDERGALE_SANITIZE)
     # The instrumentation makes GCC see uninitialised reads inside the standard library.
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -Wno-maybe-uninitialized)
     add_link_options(${sanitizers})
+    add_library(sanitizer_support OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerSupport.cpp)
+    link_libraries(sanitizer_support)
 endif()
