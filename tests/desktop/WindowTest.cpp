@@ -14,6 +14,7 @@
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
 
 namespace desktop {
 namespace {
@@ -65,7 +66,7 @@ protected:
 
     void Resize(int width, int height) {
         Xdotool(fmt::format("windowmove $W 0 0 windowsize --sync $W {} {}", width, height));
-        ASSERT_TRUE(RunUntil([&] { return window.View().height == std::min(height, 2 * width); }));
+        ASSERT_TRUE(RunUntil([&] { return window.View().x * 2 + window.View().width == width; }));
     }
 
     // From the window's top left corner.
@@ -89,6 +90,28 @@ TEST_F(WindowTest, FitsTheDisplayAndMapsClicksThroughTheLetterbox) {
     Click(365 + 27, 500);
     ASSERT_TRUE(RunUntil(Input::WasPointerPressed));
     EXPECT_EQ(Input::PointerPosition(), Vec2(54, 80));
+}
+
+TEST_F(WindowTest, AClickPressesAButtonAlsoAfterAResize) {
+    Content::Define("test/menu", R"(
+        import: [kit/kit]
+        name: canvas
+        Canvas: {}
+        children: [{use: button, with: {text: 战斗, width: 130}, at: [150, -300]}])");
+    int clicks = 0;
+    Scene::Instantiate("test/menu").GetInChildren<Button>()->onClick = [&] { ++clicks; };
+    const auto clicksAfter = [&](int x, int y) {
+        Click(x, y);
+        EXPECT_TRUE(RunUntil(Input::WasPointerReleased));
+        return clicks;
+    };
+
+    EXPECT_EQ(clicksAfter(350, 700), 1);
+    Resize(1000, 540); // Bars at the sides.
+    EXPECT_EQ(clicksAfter(575, 420), 2);
+    Resize(270, 940);                    // Bars above and below.
+    EXPECT_EQ(clicksAfter(210, 730), 2); // Where a stretched screen would have it.
+    EXPECT_EQ(clicksAfter(210, 620), 3);
 }
 
 TEST_F(WindowTest, PassesOnKeysTheWheelAndText) {
@@ -141,6 +164,19 @@ TEST_F(WindowTest, NeverRunsAheadOfTheFrameRate) {
     const auto start = Clock::now();
     RunMainLoop(*application, window);
     EXPECT_GE(Clock::now() - start, 499ms);
+}
+
+TEST(WindowSamplesTest, OnlyAGpuMultisamples) {
+    const VirtualDisplay display;
+    // Mesa's software rasteriser can be told to go by another name.
+    for (const auto& [name, samples] : {std::pair("llvmpipe", 0), std::pair("Some GPU", 4)}) {
+        const TemporaryFolder folder;
+        const ShellResult log =
+            Shell(fmt::format("cd '{}'; LIBGL_ALWAYS_SOFTWARE=1 force_gl_renderer='{}' ALSOFT_DRIVERS=none "
+                              "cindergale --data-dir . --dev --scene absent; cat cindergale.log",
+                              folder.Path().string(), name));
+        EXPECT_THAT(log.output, testing::HasSubstr(fmt::format("{}, {} samples", name, samples)));
+    }
 }
 
 } // namespace

@@ -23,12 +23,17 @@ std::string PathOf(std::string_view name) {
     return fmt::format("{}.yaml", name);
 }
 
+// An absolute path, as --scene may give, stays as it is.
+std::string ShownPath(std::string_view path) {
+    return std::filesystem::path("assets") / path;
+}
+
 std::unique_ptr<ContentFile> ReadFile(std::string_view name, const Data& from) {
     const auto defined = definedFiles->find(name);
     const std::string path = PathOf(name);
     const std::string yaml =
         defined != definedFiles->end() ? defined->second : Content::ReadBytes(path, from);
-    return std::make_unique<ContentFile>(std::string(name), Data::Parse(yaml, "assets/" + path));
+    return std::make_unique<ContentFile>(std::string(name), Data::Parse(yaml, ShownPath(path)));
 }
 
 } // namespace
@@ -53,7 +58,7 @@ bool Content::Exists(std::string_view name) {
 std::string Content::ReadBytes(std::string_view path, const Data& from) {
     std::ifstream stream(root / path, std::ios::binary);
     if (!stream) {
-        from.Fail(fmt::format("cannot read assets/{}", path));
+        from.Fail(fmt::format("cannot read {}", ShownPath(path)));
     }
     std::ostringstream bytes;
     bytes << stream.rdbuf();

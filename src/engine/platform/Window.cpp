@@ -88,7 +88,6 @@ Window::Video::Video(Kind kind) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw FatalError(fmt::format("Cannot open a display ({}). Start the game from a graphical desktop.",
                                      SDL_GetError()));
@@ -119,7 +118,9 @@ Window::Window(Kind kind, std::string title) : video(kind), title(std::move(titl
             fmt::format("Cannot start OpenGL ES 3 ({}). Install your graphics driver, or libgl1-mesa-dri.",
                         SDL_GetError()));
     }
-    Log::Info("Drawing with {}", RendererName());
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    Log::Info("Drawing with {}, {} samples", RendererName(), samples);
     SDL_GL_SetSwapInterval(0);
     SDL_SetWindowMinimumSize(window.get(), SMALLEST_SIDE, SMALLEST_SIDE);
     SDL_StopTextInput();
