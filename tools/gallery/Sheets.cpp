@@ -33,8 +33,10 @@ constexpr size_t CLIP_FRAMES = 8;
 constexpr size_t CLIPS_PER_SHEET = 5;
 constexpr int EFFECT_FRAMES = 10;
 constexpr int GAP = 4;
-// Long enough for layouts to settle and smoke to rise.
+// Long enough for layouts to settle.
 constexpr float SETTLING_TIME = 0.5f;
+// Long enough for a body to make its entrance.
+constexpr float ARRIVAL_TIME = 3;
 
 // Rows of tiles, which are all equally high.
 Bitmap Arrange(const Tiles& tiles, size_t columns) {
@@ -261,7 +263,7 @@ void DrawLocation(Set& set, const SheetReceiver& receive) {
         standIn.SetParent(pose && pose->facesPlayer ? nullptr : &enemyPlace, false);
     };
     placeStandIn(FindPose(set));
-    set.Pass(set.GetRequest().time.value_or(SETTLING_TIME));
+    set.Pass(set.GetRequest().time.value_or(ARRIVAL_TIME));
     if (!set.GetRequest().view.empty()) {
         return receive("", LargeView(set, set.DrawnBounds()));
     }
@@ -282,7 +284,7 @@ Bitmap DrawScreen(Set& set, Kind kind, Pixels size) {
     }
     const bool needsCanvas = kind == Kind::SCREEN && !set.Subject().GetInChildren<Canvas>();
     set.Start(needsCanvas ? &set.Add(settings.canvas) : nullptr);
-    set.Pass(set.GetRequest().time.value_or(SETTLING_TIME));
+    set.Pass(set.GetRequest().time.value_or(kind == Kind::SCENE ? ARRIVAL_TIME : SETTLING_TIME));
     return set.Capture(size);
 }
 

@@ -1,5 +1,7 @@
 // Draws contact sheets of models, effects, locations and screens straight from their content files.
 
+#include <future>
+
 #include <CLI/CLI.hpp>
 
 #include "desktop/Folders.h"
@@ -42,20 +44,31 @@ void DescribeOptions(CLI::App& app, Request& request) {
     app.add_flag("--live", request.live, "Keep the game's components, which are otherwise taken off");
 }
 
+void Save(const Bitmap& sheet, const std::filesystem::path& file) {
+    if (!sheet.SavePng(file)) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
 // Returns false when there is nothing to look at.
 bool Draw(const std::string& name, const Request& request, Renderer& renderer,
           const std::filesystem::path& folder) {
     std::string stem = name;
     std::ranges::replace_if(
         stem, [](char letter) { return letter == '/' || letter == '#'; }, '-');
-    return tools::DrawSheets(name, request, renderer, [&](const std::string& suffix, const Bitmap& sheet) {
+    // Compressing a sheet takes about as long as drawing the next.
+    std::vector<std::future<void>> saves;
+    const auto receive = [&](const std::string& suffix, const Bitmap& sheet) {
         const std::filesystem::path file = folder / (stem + suffix + ".png");
-        if (!sheet.SavePng(file)) {
-            throw std::runtime_error("cannot write " + file.string());
-        }
-        fmt::print("{}  (last view: {} draw calls, {} triangles)\n", file.string(),
-                   renderer.Stats().drawCalls, renderer.Stats().triangles);
-    });
+        saves.push_back(std::async(std::launch::async, Save, sheet, file));
+        fmt::print("{}  (last view: {} draw calls, {} triangles)\n", file.string(), renderer.Stats().drawCalls,
+                   renderer.Stats().triangles);
+    };
+    const bool drawn = tools::DrawSheets(name, request, renderer, receive);
+    for (std::future<void>& save : saves) {
+        save.get();
+    }
+    return drawn;
 }
 
 // Many files are no nodes, or cannot stand without the rest of the game, so a failure only skips one.
@@ -98,8 +111,9 @@ int main(int argc, char** argv) {
     DescribeOptions(app, request);
     CLI11_PARSE(app, argc, argv);
 
-    const Log::Listener listener([](LogLevel level, std::string_view line) {
-        if (level != LogLevel::INFO) {
+    // Without the game's components there are warnings about every event that they would have handled.
+    const Log::Listener listener([&](LogLevel level, std::string_view line) {
+        if (level >= (request.live ? LogLevel::WARNING : LogLevel::ERROR)) {
             fmt::print(stderr, "{}\n", line);
         }
     });

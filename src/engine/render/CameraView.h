@@ -31,6 +31,9 @@ public:
     float FarPlane() const { return lens.farPlane; }
     const Mat4& WorldToClip() const { return worldToClip; }
 
+    // The position with w 1, or for an orthographic lens the direction towards the eye with w 0.
+    Vec4 Eye() const { return IsOrthographic() ? Vec4(-forward, 0) : Vec4(position, 1); }
+
     float DepthOf(Vec3 point) const { return glm::dot(point - position, forward); }
     // How many world units fill the picture from bottom to top at the depth of a point.
     float HeightSeenAt(Vec3 point) const {

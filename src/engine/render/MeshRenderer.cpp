@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/base/Log.h"
 #include "engine/data/Fields.h"
 #include "engine/model/Shapes.h"
 #include "engine/render/DrawList.h"
@@ -23,15 +24,13 @@ void MeshRenderer::Bind(Fields& fields) {
 }
 
 void MeshRenderer::Draw(DrawList& list) {
-    if (Mesh() && !IsHiddenByBranch()) {
-        list.AddMesh(*mesh, Owner().WorldMatrix(), Style());
+    if (!IsHiddenByBranch()) {
+        AddTo(list);
     }
 }
 
 void MeshRenderer::WarmUp(DrawList& list) {
-    if (Mesh()) {
-        list.AddMesh(*mesh, Owner().WorldMatrix(), Style());
-    }
+    AddTo(list);
 }
 
 const std::shared_ptr<const MeshData>& MeshRenderer::Mesh() {
@@ -64,6 +63,26 @@ void MeshRenderer::SetColor(std::string_view property, Color value) {
         throw std::invalid_argument("a renderer has no such colour as " + std::string(property));
     }
     (property == Material::COLOR ? color : emission) = value;
+}
+
+void MeshRenderer::AddTo(DrawList& list) {
+    if (!Mesh()) {
+        return;
+    }
+    const MeshStyle style = Style();
+    if (!std::exchange(paintsChecked, true)) {
+        ReportMissingPaints(style.palette);
+    }
+    list.AddMesh(*mesh, Owner().WorldMatrix(), style);
+}
+
+// Not at load, since code may yet put the node under a body or swap its palette.
+void MeshRenderer::ReportMissingPaints(const Palette* palette) const {
+    for (const std::string& paint : mesh->paints) {
+        if (!palette || !palette->Find(paint)) {
+            Log::Error("{}: the palette of {} has no paint '{}'", shapes.Where(), Owner().Path(), paint);
+        }
+    }
 }
 
 void MeshRenderer::FindSurroundings() {

@@ -41,6 +41,8 @@ public:
     void SetCastsShadow(bool casts) { castsShadow = casts; }
 
 private:
+    void AddTo(DrawList& list);
+    void ReportMissingPaints(const Palette* palette) const;
     void FindSurroundings();
     bool IsHiddenByBranch();
     void ApplyOverrides(MeshStyle& style);
@@ -53,6 +55,7 @@ private:
     std::optional<bool> castsShadow;
     std::shared_ptr<const MeshData> mesh;
 
+    bool paintsChecked = false;
     bool surroundingsFound = false;
     Ref<Material> material;
     Ref<Outline> outline;

@@ -49,6 +49,13 @@ TEST_F(WorldPictureTest, APaletteSwapDressesEveryUserOfTheMaterialEvenATornOffPa
     EXPECT_THAT(Over({0, 3, 0}), LooksLike("f00"));
 }
 
+TEST_F(WorldPictureTest, APaintThatThePaletteLacksIsReportedOnce) {
+    Stage("  - {use: cube, with: {paint: trim}, palette: {main: f00}}");
+    Shoot();
+    Shoot();
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("no paint 'trim'")));
+}
+
 TEST_F(WorldPictureTest, ABranchRendererSwitchesFlashesAndMeasuresItsLimbAlone) {
     Node& scene = Stage(R"(
   - palette: {main: "000080"}
@@ -181,7 +188,8 @@ TEST_F(WorldPictureTest, AHerdOfManyPartsTakesThreeDrawCalls) {
     Stage("  - {each: 200, use: cube, at: [=$i / 50, 1, =$i / 10], palette: {main: f00}}");
     Shoot();
     EXPECT_EQ(renderer.Stats().drawCalls, 3);
-    EXPECT_EQ(renderer.Stats().triangles, 200 * 12 * 3);
+    // Of each cube's twelve, the surface and the ink line take one side each, and the shadow the lit one.
+    EXPECT_NEAR(renderer.Stats().triangles, 200 * (12 + 6), 20);
 }
 
 } // namespace

@@ -23,7 +23,8 @@ struct LitVertex {
 };
 
 struct HullVertex {
-    Vec4 positionAndWidth;
+    Vec3 position;
+    float width;
     Vec3 normal;
     PackedColor color;
 };
@@ -42,7 +43,6 @@ struct Batch {
         Kind kind = Kind::SPRITES;
         GLuint texture = 0;
         bool depthTested = true;
-        bool twoSided = false;
         bool outlined = false;
         // In clip space.
         std::optional<Rect> clip;

@@ -163,10 +163,9 @@ void Batcher::Add(const DrawList::Mesh& mesh, const DrawList::Placement& placeme
         return;
     }
 
-    const MeshCopier copier(mesh, list->View());
-    const uint32_t first = copier.AppendSurface(geometry.lit);
+    const MeshCopier copier(mesh, list->View(), geometry);
     if (shadowSeen) {
-        copier.AppendIndices(geometry.shadows, first);
+        copier.AppendShadow({-slope.x, 1, -slope.y});
     }
     if (!seen) {
         return;
@@ -175,12 +174,12 @@ void Batcher::Add(const DrawList::Mesh& mesh, const DrawList::Placement& placeme
     const Batch::Settings settings = SettingsOf(mesh, clip);
     Batch& batch = solid && !list->IsCanvas() ? JoinBatch(geometry.opaque, settings, std::nullopt)
                                               : JoinBatch(geometry.ordered, settings, area);
-    copier.AppendIndices(batch.surface, first);
+    copier.AppendSurface(batch.surface);
     if (solid && style.ink.width > 0) {
-        copier.AppendInk(geometry.hull, batch.ink);
+        copier.AppendInk(batch.ink);
     }
     if (settings.outlined) {
-        copier.AppendOutline(geometry.hull, batch.outline);
+        copier.AppendOutline(batch.outline);
     }
 }
 
@@ -217,7 +216,6 @@ Batch::Settings Batcher::SettingsOf(const DrawList::Mesh& mesh, std::optional<Re
     const MeshStyle& style = mesh.style;
     return {.kind = style.blend == Blend::OPAQUE ? Batch::Kind::SOLID_MESH : Batch::Kind::TRANSLUCENT_MESH,
             .texture = style.texture ? textures.FindTiled(*style.texture).texture : 0,
-            .twoSided = style.twoSided,
             .outlined = style.outline.width > 0,
             .clip = clip};
 }
@@ -227,7 +225,6 @@ Batch::Settings Batcher::SettingsOf(const TriangleStyle& style, GLuint texture,
     return {.kind = style.edge ? Batch::Kind::DISTANCE_FIELD : Batch::Kind::SPRITES,
             .texture = texture,
             .depthTested = !style.overlay && !list->IsCanvas(),
-            .twoSided = true,
             .clip = clip};
 }
 

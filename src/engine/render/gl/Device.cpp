@@ -63,7 +63,7 @@ Device::Device()
                  {4, GL_UNSIGNED_BYTE, offsetof(LitVertex, finish)}},
                 indexBuffer),
       hullStream(sizeof(HullVertex),
-                 {{4, GL_FLOAT, offsetof(HullVertex, positionAndWidth)},
+                 {{4, GL_FLOAT, offsetof(HullVertex, position)},
                   {3, GL_FLOAT, offsetof(HullVertex, normal)},
                   {4, GL_UNSIGNED_BYTE, offsetof(HullVertex, color)}},
                  indexBuffer),
@@ -72,7 +72,6 @@ Device::Device()
                   {3, GL_FLOAT, offsetof(FlatVertex, uvAndSetting)},
                   {4, GL_UNSIGNED_BYTE, offsetof(FlatVertex, color)}},
                  indexBuffer) {
-    glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -127,7 +126,7 @@ void Device::SetUniforms(const ViewSetup& setup) const {
     for (const Program* program : {&litProgram, &litPictureProgram, &hullProgram, &shadowProgram}) {
         program->Use();
         program->Set("worldToClip", view.WorldToClip());
-        program->Set("eye", view.IsOrthographic() ? Vec4(-view.Forward(), 0) : Vec4(view.Position(), 1));
+        program->Set("eye", view.Eye());
         program->Set("fog", Vec4(Rgb(setup.fogColor), setup.fogDensity));
     }
     SetLightUniforms(litProgram, setup);
@@ -177,34 +176,23 @@ void Device::DrawBatch(const Batch& batch, const DrawArea& area) {
     }
     SetEnabled(GL_BLEND, !solid);
     SetEnabled(GL_DEPTH_TEST, settings.depthTested);
-    SetEnabled(GL_CULL_FACE, !settings.twoSided);
     glDepthMask(solid);
     glBindTexture(GL_TEXTURE_2D, settings.texture);
     DrawTriangles(ProgramFor(settings), mesh ? litStream : flatStream, batch.surface);
     glDisable(GL_STENCIL_TEST);
 
-    DrawHulls(batch);
-    glDisable(GL_SCISSOR_TEST);
-}
-
-// The ink line is the far side of a swollen copy of the mesh, so it also runs between the parts of a body.
-// An outline is the near side, with the mesh's own silhouette cut out of it.
-void Device::DrawHulls(const Batch& batch) {
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_FRONT);
     DrawTriangles(hullProgram, hullStream, batch.ink);
-    glCullFace(GL_BACK);
-    if (!batch.outline.empty()) {
+    if (settings.outlined) {
         RequireUnmarked(OUTLINED_BIT, false);
         DrawTriangles(hullProgram, hullStream, batch.outline);
         glDisable(GL_STENCIL_TEST);
     }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Device::DrawShadows(const Indices& indices) {
     glEnable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     // Each pixel is darkened once, however many parts shade it.
     RequireUnmarked(SHADOWED_BIT, true);

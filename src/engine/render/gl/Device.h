@@ -38,7 +38,6 @@ private:
     void SetUniforms(const ViewSetup& setup) const;
     void SetLightUniforms(const Program& program, const ViewSetup& setup) const;
     void DrawBatch(const Batch& batch, const DrawArea& area);
-    void DrawHulls(const Batch& batch);
     void DrawShadows(const Indices& indices);
     const Program& ProgramFor(const Batch::Settings& settings) const;
     void DrawTriangles(const Program& program, const VertexStream& stream, const Indices& indices);

@@ -39,24 +39,49 @@ glm::mat4x2 UvMatrix(const Bounds& bounds, const MeshStyle& style) {
     return matrix;
 }
 
+// Cofactors rather than the inverse, since they survive a scale of zero.
+glm::mat3 Cofactors(const glm::mat3& matrix) {
+    return {glm::cross(matrix[1], matrix[2]), glm::cross(matrix[2], matrix[0]), glm::cross(matrix[0], matrix[1])};
+}
+
 } // namespace
 
-MeshCopier::MeshCopier(const DrawList::Mesh& mesh, const CameraView& view)
-    : data(*mesh.data),
-      style(mesh.style),
-      view(view),
-      linear(mesh.toWorld),
-      origin(mesh.toWorld[3]),
-      // Cofactors rather than the inverse: they survive a scale of zero.
-      normalMatrix(glm::cross(linear[1], linear[2]), glm::cross(linear[2], linear[0]),
-                   glm::cross(linear[0], linear[1])),
-      mirrored(glm::determinant(linear) < 0) {
+MeshCopier::MeshCopier(const DrawList::Mesh& mesh, const CameraView& view, Geometry& geometry)
+    : data(*mesh.data), style(mesh.style), view(view), geometry(geometry), toWorld(mesh.toWorld),
+      normalMatrix(Cofactors(toWorld)), mirrored(glm::determinant(glm::mat3(toWorld)) < 0),
+      firstLit(geometry.lit.size()) {
     if (mirrored) {
         normalMatrix = -normalMatrix;
     }
+    AppendVertices();
 }
 
-uint32_t MeshCopier::AppendSurface(std::vector<LitVertex>& vertices) const {
+void MeshCopier::AppendSurface(Indices& indices) const {
+    AppendFacing(indices, data.indices, geometry.lit, firstLit, view.Eye());
+    if (style.twoSided) {
+        AppendFacing(indices, data.indices, geometry.lit, firstLit, -view.Eye());
+    }
+}
+
+void MeshCopier::AppendShadow(Vec3 towardsSun) const {
+    AppendFacing(geometry.shadows, data.indices, geometry.lit, firstLit, Vec4(towardsSun, 0));
+}
+
+// The far side of a swollen copy of the mesh, so that the line also runs between the parts of a body.
+void MeshCopier::AppendInk(Indices& indices) const {
+    const float distance = view.IsOrthographic() ? 0 : view.DepthOf(toWorld[3]);
+    const float thinning = std::max(FULL_INK_DISTANCE / std::max(distance, FULL_INK_DISTANCE), 0.5f);
+    AppendHull(indices, {style.ink.width * thinning, style.ink.color.WithAlpha(style.fogged)}, 0, -view.Eye());
+}
+
+// The near side of a swollen copy, out of which the mesh's own silhouette is cut when it is drawn.
+void MeshCopier::AppendOutline(Indices& indices) const {
+    const float depth = view.DepthOf(toWorld * Vec4(data.bounds.Center(), 1));
+    const float lift = std::clamp(depth / 8, 0.0f, OUTLINE_LIFT);
+    AppendHull(indices, {style.outline.width, style.outline.color.WithAlpha(0)}, lift, view.Eye());
+}
+
+void MeshCopier::AppendVertices() const {
     const std::vector<Vec3> paints = PaintColors(data, style);
     const glm::mat4x2 toUv = UvMatrix(data.bounds, style);
     const Vec3 tint = Rgb(style.color);
@@ -66,56 +91,44 @@ uint32_t MeshCopier::AppendSurface(std::vector<LitVertex>& vertices) const {
     const PackedColor finish =
         Pack({style.lit ? style.shine : 0, style.fogged, style.blend != Blend::ADDITIVE, style.hollow});
 
-    const size_t first = vertices.size();
     for (const MeshVertex& vertex : data.vertices) {
-        const Vec3 paint =
-            vertex.paint == MeshVertex::NO_PAINT ? vertex.color : vertex.color * paints[vertex.paint];
+        const Vec3 paint = vertex.paint == MeshVertex::NO_PAINT ? vertex.color : vertex.color * paints[vertex.paint];
         const float glow = style.lit ? vertex.glow : 1;
-        vertices.push_back({Place(vertex.position), normalMatrix * vertex.normal,
+        const Vec4 position(vertex.position, 1);
+        geometry.lit.push_back({toWorld * position, normalMatrix * vertex.normal,
                             Vec4(paint * tint * (1 - glow), alpha), paint * (tint * glow + emission) + flash,
-                            style.texture ? toUv * Vec4(vertex.position, 1) : Vec2(0), finish});
-    }
-    return first;
-}
-
-void MeshCopier::AppendIndices(Indices& indices, uint32_t firstVertex) const {
-    AppendShifted(indices, data.indices, firstVertex);
-}
-
-void MeshCopier::AppendShifted(Indices& indices, std::span<const uint32_t> source,
-                               uint32_t firstVertex) const {
-    const size_t start = indices.size();
-    indices.resize(start + source.size());
-    const auto shift = [firstVertex](uint32_t index) { return index + firstVertex; };
-    // Read backwards, every triangle turns the other way round, which undoes a mirror.
-    if (mirrored) {
-        std::transform(source.rbegin(), source.rend(), indices.begin() + start, shift);
-    } else {
-        std::transform(source.begin(), source.end(), indices.begin() + start, shift);
+                            style.texture ? toUv * position : Vec2(0), finish});
     }
 }
 
-void MeshCopier::AppendInk(std::vector<HullVertex>& vertices, Indices& indices) const {
-    const float distance = view.IsOrthographic() ? 0 : view.DepthOf(origin);
-    const float thinning = std::max(FULL_INK_DISTANCE / std::max(distance, FULL_INK_DISTANCE), 0.5f);
-    AppendHull(vertices, indices, {style.ink.width * thinning, style.ink.color.WithAlpha(style.fogged)}, 0);
-}
-
-void MeshCopier::AppendOutline(std::vector<HullVertex>& vertices, Indices& indices) const {
-    const float lift = std::clamp(view.DepthOf(Place(data.bounds.Center())) / 8, 0.0f, OUTLINE_LIFT);
-    AppendHull(vertices, indices, {style.outline.width, style.outline.color.WithAlpha(0)}, lift);
-}
-
-void MeshCopier::AppendHull(std::vector<HullVertex>& vertices, Indices& indices, Stroke stroke,
-                            float lift) const {
+void MeshCopier::AppendHull(Indices& indices, Stroke stroke, float lift, Vec4 target) const {
     const PackedColor color = Pack(Vec4(Rgb(stroke.color), stroke.color.a));
-    AppendShifted(indices, data.hullIndices, vertices.size());
+    const size_t first = geometry.hull.size();
     for (const HullPoint& point : data.hullPoints) {
-        Vec3 position = Place(point.position);
+        Vec3 position = toWorld * Vec4(point.position, 1);
         if (lift > 0) {
             position += view.TowardsEye(position) * lift;
         }
-        vertices.push_back({Vec4(position, stroke.width), normalMatrix * point.normal, color});
+        geometry.hull.push_back({position, stroke.width, normalMatrix * point.normal, color});
+    }
+    AppendFacing(indices, data.hullIndices, geometry.hull, first, target);
+}
+
+template <class PlacedVertex>
+void MeshCopier::AppendFacing(Indices& indices, const Indices& triangles, const std::vector<PlacedVertex>& vertices,
+                              uint32_t firstVertex, Vec4 target) const {
+    if (mirrored) {
+        target = -target;
+    }
+    for (size_t i = 0; i < triangles.size(); i += 3) {
+        const glm::uvec3 corners = glm::uvec3(triangles[i], triangles[i + 1], triangles[i + 2]) + firstVertex;
+        const Vec3 first = vertices[corners.x].position;
+        const Vec3 normal = glm::cross(vertices[corners.y].position - first, vertices[corners.z].position - first);
+        if (glm::dot(normal, Vec3(target) - first * target.w) > 0) {
+            indices.push_back(corners.x);
+            indices.push_back(corners.y);
+            indices.push_back(corners.z);
+        }
     }
 }
 

@@ -7,29 +7,35 @@
 
 namespace engine {
 
-// Writes one mesh of a draw list into the shared vertex lists: placed in the world and painted.
+// Writes one mesh of a draw list into a view's geometry: placed in the world and painted. Each pass gets
+// only the triangles that face its way, which halves what the driver is sent.
 class MeshCopier {
 public:
-    MeshCopier(const DrawList::Mesh& mesh, const CameraView& view);
+    // Appends the surface's vertices.
+    MeshCopier(const DrawList::Mesh& mesh, const CameraView& view, Geometry& geometry);
 
-    // Returns the index of the first vertex.
-    uint32_t AppendSurface(std::vector<LitVertex>& vertices) const;
-    void AppendIndices(Indices& indices, uint32_t firstVertex) const;
-    void AppendInk(std::vector<HullVertex>& vertices, Indices& indices) const;
-    void AppendOutline(std::vector<HullVertex>& vertices, Indices& indices) const;
+    void AppendSurface(Indices& indices) const;
+    void AppendShadow(Vec3 towardsSun) const;
+    void AppendInk(Indices& indices) const;
+    void AppendOutline(Indices& indices) const;
 
 private:
-    void AppendShifted(Indices& indices, std::span<const uint32_t> source, uint32_t firstVertex) const;
-    void AppendHull(std::vector<HullVertex>& vertices, Indices& indices, Stroke stroke, float lift) const;
-    Vec3 Place(Vec3 position) const { return linear * position + origin; }
+    void AppendVertices() const;
+    void AppendHull(Indices& indices, Stroke stroke, float lift, Vec4 target) const;
+    // Those of the triangles that face the target, which is a position when its w is 1 and a direction
+    // when it is 0. Negated, it picks those that face away.
+    template <class PlacedVertex>
+    void AppendFacing(Indices& indices, const Indices& triangles, const std::vector<PlacedVertex>& vertices,
+                      uint32_t firstVertex, Vec4 target) const;
 
     const MeshData& data;
     const MeshStyle& style;
     const CameraView& view;
-    glm::mat3 linear;
-    Vec3 origin;
+    Geometry& geometry;
+    const Mat4& toWorld;
     glm::mat3 normalMatrix;
     bool mirrored;
+    uint32_t firstLit;
 };
 
 } // namespace engine
