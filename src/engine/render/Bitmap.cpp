@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <span>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -86,6 +87,19 @@ void Bitmap::FlipVertically() {
     for (int top = 0, bottom = size.y - 1; top < bottom; ++top, --bottom) {
         std::swap_ranges(Bytes() + OffsetOf({0, top}), Bytes() + OffsetOf({0, top + 1}),
                          Bytes() + OffsetOf({0, bottom}));
+    }
+}
+
+void Bitmap::RoundCorners(float radius) {
+    const Vec2 half = Vec2(size) / 2.0f;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Vec2 intoCorner = glm::max(glm::abs(Vec2(x, y) + 0.5f - half) - (half - radius), 0.0f);
+            const float coverage = Clamp01(radius - glm::length(intoCorner) + 0.5f);
+            for (std::uint8_t& channel : std::span(Bytes() + OffsetOf({x, y}), CHANNELS)) {
+                channel = static_cast<std::uint8_t>(channel * coverage);
+            }
+        }
     }
 }
 

@@ -34,6 +34,8 @@ public:
     // Copies another picture in with its top left corner at the given pixel. It must fit.
     void Paste(const Bitmap& other, Pixels corner);
     void FlipVertically();
+    // Clears what lies outside quarter circles of that radius in the corners.
+    void RoundCorners(float radius);
     // A copy one pixel larger all round, with the outermost pixels repeated.
     Bitmap WithRepeatedBorder() const;
 

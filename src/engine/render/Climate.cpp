@@ -12,6 +12,10 @@ void Climate::Bind(Fields& fields) {
     fields.Optional("automatic", automatic);
 }
 
+void Climate::WarmUp(DrawList& list) {
+    sky->WarmUp(list);
+}
+
 Atmosphere Climate::GetAtmosphere() const {
     return {sky, fogColor.value_or(sky->HorizonColor()), fogDensity};
 }

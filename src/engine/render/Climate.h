@@ -1,15 +1,16 @@
 #pragma once
 
 #include "engine/render/Atmosphere.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Drawable.h"
 
 namespace engine {
 
 // The sky and fog that belong to a place. They are only carried here: whoever shows the place decides
 // when they take over, unless `automatic` says that they do as soon as it is switched on.
-class Climate : public Component {
+class Climate : public Drawable {
 public:
     void Bind(Fields& fields) override;
+    void WarmUp(DrawList& list) override;
 
     // Its fog has the colour of the sky's horizon unless content gave another.
     Atmosphere GetAtmosphere() const;

@@ -35,6 +35,7 @@ void ModelPicture::Bind(Fields& fields) {
     fields.Optional("zoom", zoom);
     fields.Optional("shift", shift);
     fields.Optional("size", size);
+    fields.Optional("corner", corner);
     fields.Check(zoom > 0 && size.x > 0 && size.y > 0, "a picture's zoom and size must be above zero");
     if (model.IsText()) {
         model = Content::Load(model.Text(), model);
@@ -57,7 +58,11 @@ Bitmap ModelPicture::Paint(float scale, const Studio& studio) const {
             drawable->Draw(list);
         }
     }
-    return studio(list, glm::max(Pixels(glm::round(size * scale)), 1), scale);
+    Bitmap picture = studio(list, glm::max(Pixels(glm::round(size * scale)), 1), scale);
+    if (corner > 0) {
+        picture.RoundCorners(corner * scale);
+    }
+    return picture;
 }
 
 Node& ModelPicture::Pose(Node& stage) const {

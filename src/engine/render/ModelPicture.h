@@ -30,6 +30,8 @@ private:
     float zoom = 1;
     Vec2 shift{0};
     Vec2 size{128};
+    // The radius of the corners, in the units of `size`.
+    float corner = 0;
 };
 
 } // namespace engine

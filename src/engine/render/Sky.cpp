@@ -19,6 +19,8 @@ constexpr int DOT_SIDES = 6;
 constexpr float DOT_SIZE = 0.6f;
 constexpr float HALO_ALPHA = 0.45f;
 constexpr float TWINKLE_SPEED = 2.5f;
+// The lens narrows between a menu and a fight.
+constexpr float WARM_UP_ZOOM = 2;
 
 // A place on the sky, with the axes of a picture of a given angle that faces the eye from there.
 struct Patch {
@@ -107,6 +109,15 @@ void Sky::Draw(DrawList& list, float time) const {
     int seed = 0;
     for (const Ornament& ornament : ornaments) {
         DrawOrnament(list, ornament, ++seed, time);
+    }
+}
+
+void Sky::WarmUp(DrawList& list) const {
+    const CameraView& view = list.View();
+    for (const Ornament& ornament : ornaments) {
+        const float reach = std::tan(ornament.size * (1 + ornament.vary) * DEG_TO_RAD / 2) * WARM_UP_ZOOM;
+        list.AddPicture(view.Position() + view.Forward(), view.Right() * reach, view.Up() * reach, ornament.color,
+                        {.texture = ornament.picture.get()});
     }
 }
 

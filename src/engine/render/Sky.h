@@ -24,6 +24,8 @@ public:
 
     // `time` in seconds moves the clouds and makes the stars twinkle.
     void Draw(DrawList& list, float time) const;
+    // Draws each picture once, as large as it may come to be seen.
+    void WarmUp(DrawList& list) const;
 
 private:
     // One picture or disc on the sky, or `count` of them scattered at random.

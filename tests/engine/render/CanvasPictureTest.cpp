@@ -120,12 +120,13 @@ children:
   - {SpriteRenderer: {size: 2000, color: fff}}
   - {SpriteRenderer: {size: 128, picture: {model: toy, turn: 0}}}
   - at: [0, 200]
-    SpriteRenderer: {size: 128, picture: {model: toy, turn: 0, focus: face, texture: {main: 0f0}}})"));
+    SpriteRenderer: {size: 128, picture: {model: toy, turn: 0, focus: face, corner: 64, texture: {main: 0f0}}})"));
     Shoot();
     EXPECT_THAT(Over(0, 30), LooksLike("f00"));
     EXPECT_THAT(Over(0, -30), LooksLike("00f"));
     EXPECT_THAT(Over(40, 0), LooksLike("fff"));
     EXPECT_THAT(Over(40, 200), LooksLike("0f0"));
+    EXPECT_THAT(Over(52, 252), LooksLike("fff"));
     EXPECT_EQ(Scene::Root().ChildCount(), 1);
     EXPECT_EQ(Atmosphere::Current().sky, nullptr);
 }
