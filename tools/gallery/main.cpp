@@ -8,6 +8,7 @@
 #include "engine/base/FatalError.h"
 #include "engine/base/Log.h"
 #include "engine/data/Content.h"
+#include "engine/data/ContentFile.h"
 #include "engine/platform/Window.h"
 #include "gallery/Sheets.h"
 
@@ -61,8 +62,8 @@ bool Draw(const std::string& name, const Request& request, Renderer& renderer,
     const auto receive = [&](const std::string& suffix, const Bitmap& sheet) {
         const std::filesystem::path file = folder / (stem + suffix + ".png");
         saves.push_back(std::async(std::launch::async, Save, sheet, file));
-        fmt::print("{}  (last view: {} draw calls, {} triangles)\n", file.string(), renderer.Stats().drawCalls,
-                   renderer.Stats().triangles);
+        fmt::print("{}  (last view: {} draw calls, {} triangles)\n", file.string(),
+                   renderer.Stats().drawCalls, renderer.Stats().triangles);
     };
     const bool drawn = tools::DrawSheets(name, request, renderer, receive);
     for (std::future<void>& save : saves) {
@@ -71,17 +72,39 @@ bool Draw(const std::string& name, const Request& request, Renderer& renderer,
     return drawn;
 }
 
-// Many files are no nodes, or cannot stand without the rest of the game, so a failure only skips one.
-void DrawFolder(const std::string& below, const Request& request, Renderer& renderer,
-                const std::filesystem::path& folder) {
-    for (std::string name : Content::List(below, ENDING)) {
-        name.resize(name.size() - ENDING.size());
-        try {
-            Draw(name, request, renderer, folder);
-        } catch (const FatalError& error) {
-            fmt::print("skipped {}: {}\n", name, error.what());
+// The files of a folder, or the templates of a file that has no body; nothing for a single subject.
+std::vector<std::string> MembersOf(const std::string& name) {
+    std::vector<std::string> members;
+    if (!Content::Exists(name)) {
+        for (const std::string& path : Content::List(name, ENDING)) {
+            members.push_back(path.substr(0, path.size() - ENDING.size()));
+        }
+    } else if (const ContentFile& file = Content::File(name);
+               file.body.IsMap() && file.body.Entries().empty()) {
+        for (const Data::Entry& entry : file.templates.Entries()) {
+            members.push_back(name + "#" + entry.key);
         }
     }
+    return members;
+}
+
+// Returns false when there is nothing to look at.
+bool DrawAll(const std::string& name, const Request& request, Renderer& renderer,
+             const std::filesystem::path& folder) {
+    const std::vector<std::string> members = MembersOf(name);
+    if (members.empty()) {
+        return Draw(name, request, renderer, folder);
+    }
+    bool drawn = false;
+    for (const std::string& member : members) {
+        // Much content is no node, or cannot stand alone, so a failure only skips that member.
+        try {
+            drawn |= DrawAll(member, request, renderer, folder);
+        } catch (const FatalError& error) {
+            fmt::print("skipped {}: {}\n", member, error.what());
+        }
+    }
+    return drawn;
 }
 
 void Run(const std::vector<std::string>& names, const Request& request, const std::filesystem::path& folder) {
@@ -90,9 +113,7 @@ void Run(const std::vector<std::string>& names, const Request& request, const st
     const Window window(Window::Kind::OFFSCREEN);
     Renderer renderer;
     for (const std::string& name : names) {
-        if (!Content::Exists(name) && std::filesystem::is_directory(Content::Root() / name)) {
-            DrawFolder(name, request, renderer, folder);
-        } else if (!Draw(name, request, renderer, folder)) {
+        if (!DrawAll(name, request, renderer, folder)) {
             throw FatalError(name + " has nothing to look at");
         }
     }

@@ -116,8 +116,8 @@ void Sky::WarmUp(DrawList& list) const {
     const CameraView& view = list.View();
     for (const Ornament& ornament : ornaments) {
         const float reach = std::tan(ornament.size * (1 + ornament.vary) * DEG_TO_RAD / 2) * WARM_UP_ZOOM;
-        list.AddPicture(view.Position() + view.Forward(), view.Right() * reach, view.Up() * reach, ornament.color,
-                        {.texture = ornament.picture.get()});
+        list.AddPicture(view.Position() + view.Forward(), view.Right() * reach, view.Up() * reach,
+                        ornament.color, {.texture = ornament.picture.get()});
     }
 }
 

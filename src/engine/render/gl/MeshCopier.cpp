@@ -41,14 +41,20 @@ glm::mat4x2 UvMatrix(const Bounds& bounds, const MeshStyle& style) {
 
 // Cofactors rather than the inverse, since they survive a scale of zero.
 glm::mat3 Cofactors(const glm::mat3& matrix) {
-    return {glm::cross(matrix[1], matrix[2]), glm::cross(matrix[2], matrix[0]), glm::cross(matrix[0], matrix[1])};
+    return {glm::cross(matrix[1], matrix[2]), glm::cross(matrix[2], matrix[0]),
+            glm::cross(matrix[0], matrix[1])};
 }
 
 } // namespace
 
 MeshCopier::MeshCopier(const DrawList::Mesh& mesh, const CameraView& view, Geometry& geometry)
-    : data(*mesh.data), style(mesh.style), view(view), geometry(geometry), toWorld(mesh.toWorld),
-      normalMatrix(Cofactors(toWorld)), mirrored(glm::determinant(glm::mat3(toWorld)) < 0),
+    : data(*mesh.data),
+      style(mesh.style),
+      view(view),
+      geometry(geometry),
+      toWorld(mesh.toWorld),
+      normalMatrix(Cofactors(toWorld)),
+      mirrored(glm::determinant(glm::mat3(toWorld)) < 0),
       firstLit(geometry.lit.size()) {
     if (mirrored) {
         normalMatrix = -normalMatrix;
@@ -71,7 +77,8 @@ void MeshCopier::AppendShadow(Vec3 towardsSun) const {
 void MeshCopier::AppendInk(Indices& indices) const {
     const float distance = view.IsOrthographic() ? 0 : view.DepthOf(toWorld[3]);
     const float thinning = std::max(FULL_INK_DISTANCE / std::max(distance, FULL_INK_DISTANCE), 0.5f);
-    AppendHull(indices, {style.ink.width * thinning, style.ink.color.WithAlpha(style.fogged)}, 0, -view.Eye());
+    AppendHull(indices, {style.ink.width * thinning, style.ink.color.WithAlpha(style.fogged)}, 0,
+               -view.Eye());
 }
 
 // The near side of a swollen copy, out of which the mesh's own silhouette is cut when it is drawn.
@@ -92,12 +99,13 @@ void MeshCopier::AppendVertices() const {
         Pack({style.lit ? style.shine : 0, style.fogged, style.blend != Blend::ADDITIVE, style.hollow});
 
     for (const MeshVertex& vertex : data.vertices) {
-        const Vec3 paint = vertex.paint == MeshVertex::NO_PAINT ? vertex.color : vertex.color * paints[vertex.paint];
+        const Vec3 paint =
+            vertex.paint == MeshVertex::NO_PAINT ? vertex.color : vertex.color * paints[vertex.paint];
         const float glow = style.lit ? vertex.glow : 1;
         const Vec4 position(vertex.position, 1);
-        geometry.lit.push_back({toWorld * position, normalMatrix * vertex.normal,
-                            Vec4(paint * tint * (1 - glow), alpha), paint * (tint * glow + emission) + flash,
-                            style.texture ? toUv * position : Vec2(0), finish});
+        geometry.lit.push_back(
+            {toWorld * position, normalMatrix * vertex.normal, Vec4(paint * tint * (1 - glow), alpha),
+             paint * (tint * glow + emission) + flash, style.texture ? toUv * position : Vec2(0), finish});
     }
 }
 
@@ -115,15 +123,17 @@ void MeshCopier::AppendHull(Indices& indices, Stroke stroke, float lift, Vec4 ta
 }
 
 template <class PlacedVertex>
-void MeshCopier::AppendFacing(Indices& indices, const Indices& triangles, const std::vector<PlacedVertex>& vertices,
-                              uint32_t firstVertex, Vec4 target) const {
+void MeshCopier::AppendFacing(Indices& indices, const Indices& triangles,
+                              const std::vector<PlacedVertex>& vertices, uint32_t firstVertex,
+                              Vec4 target) const {
     if (mirrored) {
         target = -target;
     }
     for (size_t i = 0; i < triangles.size(); i += 3) {
         const glm::uvec3 corners = glm::uvec3(triangles[i], triangles[i + 1], triangles[i + 2]) + firstVertex;
         const Vec3 first = vertices[corners.x].position;
-        const Vec3 normal = glm::cross(vertices[corners.y].position - first, vertices[corners.z].position - first);
+        const Vec3 normal =
+            glm::cross(vertices[corners.y].position - first, vertices[corners.z].position - first);
         if (glm::dot(normal, Vec3(target) - first * target.w) > 0) {
             indices.push_back(corners.x);
             indices.push_back(corners.y);
