@@ -1,0 +1,51 @@
+#include "game/battle/backgrounds/Background.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/render/Climate.h"
+#include "game/battle/backgrounds/BackgroundController.h"
+#include "game/battle/spectators/StickmenController.h"
+
+namespace game {
+
+void Background::Bind(Fields& fields) {
+    fields.Required("scenery", sceneryFile);
+    fields.Optional("fogOnActive", fightFogDensity);
+    fields.Optional("alienEnvironment", isAlien);
+    fields.Optional("enableWater", enableWater);
+    fields.Optional("gravityY", gravityY);
+    fields.Optional("stickmanPosesID", hidingRow);
+    fields.Check(hidingRow >= 0 && hidingRow < Stickman::PLACEMENT_ROWS, "the spectators have no such row");
+}
+
+void Background::Init(PlanetType planetType, int id) {
+    identity = {planetType, id};
+    Disable();
+}
+
+void Background::Prepare(bool setSkyboxParamsImmediately) {
+    if (setSkyboxParamsImmediately) {
+        Atmosphere::Current() = GetAtmosphere();
+    }
+    Scenery().SetActive(true);
+    Owner().SetActive(true);
+    BackgroundController::inst->SetWaterEnabled(enableWater);
+    Physics::SetGravity({0, gravityY, 0});
+    StickmenController::inst->Prepare(*this);
+}
+
+void Background::Disable() {
+    Owner().SetActive(false);
+}
+
+Atmosphere Background::GetAtmosphere() {
+    return Scenery().Require<Climate>().GetAtmosphere();
+}
+
+Node& Background::Scenery() {
+    if (!scenery) {
+        scenery = &Scene::Instantiate(sceneryFile, &Owner());
+    }
+    return *scenery;
+}
+
+} // namespace game
