@@ -5,10 +5,15 @@
 #include "game/battle/buttons/ButtonRepair.h"
 #include "game/battle/buttons/ButtonUpgrade.h"
 #include "game/battle/buttons/MyButton.h"
+#include "game/battle/backgrounds/BackgroundController.h"
+#include "game/battle/camera/MainCamera.h"
+#include "game/battle/spectators/StickmenController.h"
 
 namespace game {
 
 void RegisterBattleComponents() {
+    ComponentRegistry::Add<MainCamera, Background, BackgroundController>();
+    ComponentRegistry::Add<Stickman, StickmanHat, StickmenController>();
     ComponentRegistry::Add<ButtonPlay, ButtonRepair, ButtonUpgrade, MyButton>();
 }
 

@@ -9,6 +9,8 @@
 #include "game/core/sound/VibrationUnit.h"
 #include "game/core/states/GSt_init.h"
 #include "game/core/tween/TweenController.h"
+#include "game/battle/backgrounds/BackgroundController.h"
+#include "game/battle/camera/MainCamera.h"
 
 namespace game {
 namespace {
@@ -31,6 +33,8 @@ void HandleTimeKeys() {
 
 void GameManager::Bind(Fields& fields) {
     fields.Required("tweenController", tweenController);
+    fields.Required("backgroundController", backgroundController);
+    fields.Required("mainCamera", mainCamera);
     fields.Required("buttonPlay", buttonPlay);
     fields.Required("buttonRepair", buttonRepair);
 }
@@ -55,9 +59,9 @@ void GameManager::InitControllers() {
     tweenController->Init();
 
     // TODO(enemy): enemyController->Init()
-    // TODO(battle): backgroundController->Init()
+    backgroundController->Init();
     // TODO(player): playerController->Init()
-    // TODO(battle): mainCamera->Init()
+    mainCamera->Init();
     // TODO(player): observableParent->Init()
     // TODO(battle): go_menuGameoverAds->SetActive(true)
 

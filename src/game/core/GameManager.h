@@ -5,8 +5,10 @@
 
 namespace game {
 
+class BackgroundController;
 class ButtonPlay;
 class ButtonRepair;
+class MainCamera;
 class TweenController;
 
 // The composition root: it initialises the game's controllers in one fixed order and holds the current
@@ -35,6 +37,8 @@ private:
     GameState* currentGameState = nullptr;
 
     Ref<TweenController> tweenController;
+    Ref<BackgroundController> backgroundController;
+    Ref<MainCamera> mainCamera;
     Ref<ButtonPlay> buttonPlay;
     Ref<ButtonRepair> buttonRepair;
 };

@@ -2,6 +2,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/core/states/GSt_prepare.h"
+#include "game/battle/spectators/StickmenController.h"
 
 namespace game {
 namespace {
@@ -13,7 +14,7 @@ Routine ClearArena() {
 
     // TODO(enemy): EnemyController::Disable
 
-    // TODO(battle): StickmenController::Disable
+    StickmenController::inst->Disable();
 
     co_await Seconds(0.1f);
     GameManager::inst->SetGameState(GSt_prepare::inst);

@@ -3,6 +3,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/battle/spectators/StickmenController.h"
 
 namespace game {
 namespace {
@@ -34,7 +35,7 @@ void GSt_lvlComplete::Apply() {
 
     // TODO(player): PlayerRobot::OnGameOver
 
-    // TODO(battle): StickmenController::OnLvlComplete
+    StickmenController::inst->OnLvlComplete();
 
     // TODO(battle): ControlButtonsController::Hide, HUD_HealthBar_new::Hide
 

@@ -5,6 +5,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/states/GSt_active.h"
+#include "game/battle/backgrounds/BackgroundController.h"
+#include "game/battle/camera/MainCamera.h"
+#include "game/battle/spectators/StickmenController.h"
 
 namespace game {
 
@@ -18,12 +21,14 @@ void GSt_prepare::Apply() {
 
     // TODO(worldmap): from level 3 the background is PlanetsSceneController::GetCurrentBG
     // TODO(enemy): below level 3, EnemyController::PrepareDefault
-    // TODO(battle): SetCurrBackground (below level 3 the default one), PrepareCurrBackground(true)
+    BackgroundController& backgrounds = *BackgroundController::inst;
+    backgrounds.SetCurrBackground(backgrounds.GetDefaultBG());
+    backgrounds.PrepareCurrBackground(true);
 
     // TODO(player): PlayerController::Prepare
 
     if (retry) {
-        // TODO(battle): MainCamera::Prepare
+        MainCamera::inst->Prepare();
         ButtonRepair::inst->Show();
     } else {
         ShowMainMenu();
@@ -36,7 +41,7 @@ void GSt_prepare::ShowMainMenu() {
     const int level = PlayerPrefsController::level;
     if (level == 1) {
         ButtonPlay::inst->Show();
-        // TODO(battle): MainCamera::Prepare
+        MainCamera::inst->Prepare();
     } else {
         // TODO(menus): at level 3 enable the inventory and PvP tabs, as their standard state
         // TODO(pvp): CheckTournamentState(-1, -1); the tab is PvP when CanShowUpAfterBattle, else missions
@@ -51,7 +56,8 @@ void GSt_prepare::OnPlayButtonPressed() {
 
     // TODO(player): PlayerController::CalculateHealthArmorParams
 
-    // TODO(battle): MainCamera::GoFirstPerson, StickmenController::Runaway
+    MainCamera::inst->GoFirstPerson();
+    StickmenController::inst->Runaway();
     GameManager::inst->StartRoutine(GoActiveCoroutine());
     GameManager::inst->StartRoutine(ShowEnemyCoroutine());
     // TODO(battle): AmbientTrails::Stop
