@@ -2,15 +2,15 @@
 
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
+#include "game/battle/backgrounds/BackgroundController.h"
 #include "game/battle/buttons/ButtonPlay.h"
 #include "game/battle/buttons/ButtonRepair.h"
+#include "game/battle/camera/MainCamera.h"
 #include "game/core/TimeScaleHandler.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/VibrationUnit.h"
 #include "game/core/states/GSt_init.h"
 #include "game/core/tween/TweenController.h"
-#include "game/battle/backgrounds/BackgroundController.h"
-#include "game/battle/camera/MainCamera.h"
 
 namespace game {
 namespace {

@@ -5,9 +5,9 @@
 namespace game {
 
 // Rocks the view by turning the node that carries both the camera and the player's arms.
-class CameraShake {
+class CameraShake : public Component {
 public:
-    void Bind(Fields& fields);
+    void Bind(Fields& fields) override;
 
     // Starts over if it is running; what the old shake left fades out during the new one. A negative `time`
     // means the usual one.

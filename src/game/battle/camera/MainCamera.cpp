@@ -144,7 +144,8 @@ void MainCamera::SlidePlanetsMenuPos(float time) {
 void MainCamera::GotoCustomization() {
     // TODO(player): ObservableParent::CheckStartWavingOnPrepare
     FadeToLocationSky();
-    const float angle = framing::FovForRatio(Screen::Ratio(), CUSTOMIZATION_FOV_NARROW, CUSTOMIZATION_FOV_WIDE);
+    const float angle =
+        framing::FovForRatio(Screen::Ratio(), CUSTOMIZATION_FOV_NARROW, CUSTOMIZATION_FOV_WIDE);
     Move(PositionState::CUSTOMIZATION, {transformValuesCustomization, angle}, CUSTOMIZATION_TIME);
 }
 
@@ -155,11 +156,11 @@ void MainCamera::SwitchPos_main() {
 }
 
 void MainCamera::EnableShaking(float force, bool easingNormal, float shakingTime) {
-    shake.Start(force, !easingNormal, shakingTime);
+    shake->Start(force, !easingNormal, shakingTime);
 }
 
 void MainCamera::EnableShakingOnBomb() {
-    shake.StartForLastTime(BOMB_FORCE, true);
+    shake->StartForLastTime(BOMB_FORCE, true);
 }
 
 void MainCamera::SetKnockOutRotPercent(float val) {

@@ -63,7 +63,7 @@ public:
     // A rattle when `easingNormal`, else a single jolt. A negative time means the usual second.
     void EnableShaking(float force, bool easingNormal = true, float shakingTime = -1);
     void EnableShakingOnBomb();
-    void FinishShaking() { shake.Finish(); }
+    void FinishShaking() { shake->Finish(); }
 
     void SetKnockOutRotPercent(float val);
     void SetReviveRotPercent(float val);
@@ -103,7 +103,7 @@ private:
     TransformValues transformValuesPlanetsDef;
     TransformValues transformValuesPlanetsMission;
     Easing goFirstPersonEasing;
-    CameraShake shake;
+    Ref<CameraShake> shake;
     SkyFade skyFade;
 
     PositionState state = PositionState::NONE;

@@ -138,8 +138,8 @@ void Stickman::Update() {
 
 Routine Stickman::PassTheTime() {
     using Pastimes = std::span<const Pastime>;
-    const Pastimes pastimes =
-        idleAnimationType == StickmanIdleAnimationType::PHONE ? Pastimes(PHONE_CALLS) : Pastimes(CONVERSATIONS);
+    const Pastimes pastimes = idleAnimationType == StickmanIdleAnimationType::PHONE ? Pastimes(PHONE_CALLS)
+                                                                                    : Pastimes(CONVERSATIONS);
     while (state == StickmanState::IDLE) {
         const Pastime pastime = pastimes[Random::Range(0, static_cast<int>(pastimes.size()))];
         Fire(*animator, pastime.cue);

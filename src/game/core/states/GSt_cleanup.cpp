@@ -1,8 +1,8 @@
 #include "game/core/states/GSt_cleanup.h"
 
+#include "game/battle/spectators/StickmenController.h"
 #include "game/core/GameManager.h"
 #include "game/core/states/GSt_prepare.h"
-#include "game/battle/spectators/StickmenController.h"
 
 namespace game {
 namespace {

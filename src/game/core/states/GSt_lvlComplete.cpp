@@ -1,9 +1,9 @@
 #include "game/core/states/GSt_lvlComplete.h"
 
+#include "game/battle/spectators/StickmenController.h"
 #include "game/core/GameManager.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
-#include "game/battle/spectators/StickmenController.h"
 
 namespace game {
 namespace {

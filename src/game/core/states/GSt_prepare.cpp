@@ -1,13 +1,13 @@
 #include "game/core/states/GSt_prepare.h"
 
+#include "game/battle/backgrounds/BackgroundController.h"
 #include "game/battle/buttons/ButtonPlay.h"
 #include "game/battle/buttons/ButtonRepair.h"
+#include "game/battle/camera/MainCamera.h"
+#include "game/battle/spectators/StickmenController.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/states/GSt_active.h"
-#include "game/battle/backgrounds/BackgroundController.h"
-#include "game/battle/camera/MainCamera.h"
-#include "game/battle/spectators/StickmenController.h"
 
 namespace game {
 
