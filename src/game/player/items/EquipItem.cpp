@@ -1,0 +1,161 @@
+#include "game/player/items/EquipItem.h"
+
+#include "game/core/GameManager.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/sound/SoundPlayer.h"
+#include "game/player/items/AbstractEquipment.h"
+#include "game/player/items/EquipSlotsController.h"
+#include "game/player/items/EquipTypePoolsController.h"
+
+namespace game {
+
+void EquipItem::Bind(Fields& fields) {
+    ItemTile::Bind(fields);
+    fields.Required("Item_Unique_ID", Item_Unique_ID);
+    fields.Required("itemName", itemName);
+    fields.Optional("Unlock_Type", Unlock_Type);
+    fields.Optional("Price", Price);
+    fields.Optional("slotRestrict", slotRestrict);
+    fields.Optional("twoHandsWeapon", twoHandsWeapon);
+    fields.Optional("equipment", equipment);
+    fields.Optional("camSpecifiedPositions", camSpecifiedPositions);
+    fields.Required("upgradeableSpecs", upgradeableSpecs);
+    fields.Required("kindIcon", kindIcon);
+    fields.Required("mergeUnavailableNotif", mergeUnavailableNotif);
+    fields.Required("selectedInSlotNotif", selectedInSlotNotif);
+    fields.Carry("equipType", equipType);
+    fields.Check(Item_Unique_ID >= 0, "a negative id stands for an empty slot");
+}
+
+void EquipItem::Init(EquipType eqType, int subID, int basePrefabID) {
+    equipType = eqType;
+    basePrefabID_inList = basePrefabID;
+    itemID_tuple = {Item_Unique_ID, subID};
+    if (!GameManager::isEditor) {
+        Price = std::abs(Price);
+    }
+    paidAmount = PlayerPrefsController::GetItemID_PaidAmount(itemID_tuple);
+
+    kindIcon->SetActive(true);
+    button->onClick = [this] { OnCardClicked(); };
+    InitUnlockButton();
+    tweenShowUp.startState = Tween::State::DELAY;
+
+    currLevel = PlayerPrefsController::GetItemLevel(itemID_tuple);
+    UpdateLvlTxt();
+    SetCurrRarityLevel(PlayerPrefsController::GetItemRarityLevel(itemID_tuple));
+    for (EquipmentSpec& spec : upgradeableSpecs) {
+        spec.Init(itemID_tuple, rarityLevel, true);
+    }
+    Prepare(false);
+}
+
+void EquipItem::InitUnlockButton() {
+    Node* pattern = EquipTypePoolsController::inst->UnlockButtonFor(Unlock_Type);
+    if (IsUnlocked() || !pattern) {
+        return;
+    }
+    unlockButton = &pattern->Clone(&Owner()).Require<MyButton>();
+    if (Unlock_Type == ItemUnlockType::ADS) {
+        unlockButton->onDown = [this] { UnlockForVideo(); };
+    } else {
+        unlockButton->onClick = [this] { UnlockForCoins(); };
+    }
+}
+
+void EquipItem::Prepare(bool deactUnseen) {
+    go_notification_newItem->SetActive(!deactUnseen &&
+                                       PlayerPrefsController::CheckIfEquipItemIsUnseen(itemID_tuple));
+    button->SetEnabled(IsUnlocked());
+    go_itemLvl->SetActive(IsUnlocked());
+    if (!unlockButton) {
+        return;
+    }
+    unlockButton->Owner().SetActive(!IsUnlocked());
+    if (!IsUnlocked()) {
+        const bool countsVideos = Unlock_Type == ItemUnlockType::ADS;
+        unlockButton->Owner().GetInChildren<Text>()->SetText(
+            countsVideos ? fmt::format("{}/{}", paidAmount, Price) : std::to_string(Price));
+    }
+}
+
+float EquipItem::GetSpecValue(int specID) const {
+    const auto spec = std::ranges::find(upgradeableSpecs, specID, &EquipmentSpec::itemSpecID);
+    return spec == upgradeableSpecs.end() ? -1 : spec->currValue();
+}
+
+void EquipItem::SetCurrUpgradeLevel(int level) {
+    currLevel = level;
+    PlayerPrefsController::SetItemLevel(itemID_tuple, level);
+    UpdateLvlTxt();
+}
+
+void EquipItem::SetCurrRarityLevel(int rarityLvl) {
+    rarityLevel = rarityLvl;
+    PlayerPrefsController::SetItemRarityLevel(itemID_tuple, rarityLvl);
+    img_bg->SetColor(GetRarityColor(false));
+}
+
+void EquipItem::UpdateLvlTxt() {
+    WriteLevel(currLevel);
+    if (selectedInSlot) {
+        for (EquipSlot* slot : EquipSlotsController::inst->SlotsHolding(*this)) {
+            slot->UpdateItemLvlTxt();
+        }
+    }
+}
+
+std::string EquipItem::GetRarityLvlName(bool getNext) const {
+    return EquipTypePoolsController::inst->Get_Rarity_Name(rarityLevel + (getNext ? 1 : 0));
+}
+
+Color EquipItem::GetRarityColor(bool getNext) const {
+    return EquipTypePoolsController::inst->Get_Rarity_Color(rarityLevel + (getNext ? 1 : 0));
+}
+
+void EquipItem::OnCardClicked() {
+    // TODO(inventory): while MergeSystem is not off, instead of the below: with mergeUnavailableNotif active,
+    // a click and the toast "不能合并此物品" at -600; else TryToAddItem, with a click if it refuses
+    // TODO(tutorial): TutorialController::OnMergeableItemClicked when the merge panel accepts the item
+    SoundPlayer::inst()->PlayButtonClick();
+    // TODO(inventory): EquipItemScreen::ShowUp(*this)
+}
+
+void EquipItem::SetAsUnlocked(bool withFX) {
+    paidAmount = PAID_IN_FULL;
+    PlayerPrefsController::SetItemID_PaidAmount(itemID_tuple, paidAmount);
+    if (withFX) {
+        Prepare(false);
+        // TODO(inventory): _UnlockEffect::Fire(Owner()), EquipItemScreen::ShowUp(*this)
+    }
+}
+
+void EquipItem::UnlockForCoins() {
+    SoundPlayer::inst()->PlayButtonClick();
+    if (PlayerPrefsController::golda < Price) {
+        // TODO(battle): OopsMsg::ShowUp(COINS_OOPS) at -520
+        return;
+    }
+    PlayerPrefsController::AddGolda(-Price, true, true);
+    SetAsUnlocked(true);
+}
+
+void EquipItem::UnlockForVideo() {
+    SoundPlayer::inst()->PlayButtonClick();
+    // TODO(menus): AdsController::ShowRewardedAd(OnVideoWatched) if IsRVready, else the ADS_OOPS toast at
+    // -520
+}
+
+void EquipItem::OnVideoWatched() {
+    ++paidAmount;
+    if (IsUnlocked()) {
+        SetAsUnlocked(true);
+        return;
+    }
+    PlayerPrefsController::SetItemID_PaidAmount(itemID_tuple, paidAmount);
+    Prepare(false);
+    // TODO(battle): OopsMsg::ShowUp("再多{left}个{ads|ad} 解锁!") for 1.2 s at -520
+    // TODO(inventory): _Plus1effect::Fire_Plus1(Owner())
+}
+
+} // namespace game

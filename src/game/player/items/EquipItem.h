@@ -1,0 +1,80 @@
+#pragma once
+
+#include "game/core/tween/TweenValue.h"
+#include "game/core/values/TransformValues.h"
+#include "game/player/items/EquipmentSpec.h"
+#include "game/player/items/ItemTile.h"
+#include "game/player/items/ItemUnlockType.h"
+
+namespace game {
+
+class AbstractEquipment;
+class EquipSlot;
+
+// One owned item, and its card in the inventory. Each is a clone of a base item of the catalogue, which is
+// an EquipItem too but is never initialised or shown.
+class EquipItem : public ItemTile {
+public:
+    static constexpr int PAID_IN_FULL = std::numeric_limits<int>::max();
+
+    void Bind(Fields& fields) override;
+
+    // Makes a fresh clone the copy `subID`, as the save store knows it.
+    void Init(EquipType eqType, int subID, int basePrefabID);
+    // Refreshes the card's marks and buttons.
+    void Prepare(bool deactUnseen);
+
+    bool IsUnlocked() const { return paidAmount >= Price; }
+    void SetAsUnlocked(bool withFX);
+
+    // -1 for a stat that the item does not have.
+    float GetSpecValue(int specID) const;
+
+    // The setters save, and update the card.
+    int currUpgradeLevel() const { return currLevel; }
+    void SetCurrUpgradeLevel(int level);
+    int currRarityLevel() const { return rarityLevel; }
+    void SetCurrRarityLevel(int rarityLvl);
+
+    std::string GetRarityLvlName(bool getNext) const;
+    Color GetRarityColor(bool getNext) const;
+
+    bool Equals(const EquipItem* other) const { return other && other->itemID_tuple == itemID_tuple; }
+
+    // From the catalogue.
+    int Item_Unique_ID = 0;
+    std::string itemName;
+    int Price = -1; // Positive: found only as loot. 0: owned from the start. Negative: there, but locked.
+    std::optional<EquipSlotType> slotRestrict;
+    bool twoHandsWeapon = false;
+    Ref<AbstractEquipment> equipment;                   // The pools take it from the base item.
+    std::vector<TransformValues> camSpecifiedPositions; // One for any slot, or the right and the left hand's.
+    std::vector<EquipmentSpec> upgradeableSpecs;
+
+    ItemID itemID_tuple;
+    EquipType equipType = EquipType::WEAPON_MEELE;
+    int basePrefabID_inList = -1;
+    Ref<EquipSlot> selectedInSlot;
+
+    Ref<Node> mergeUnavailableNotif;
+    Ref<Node> selectedInSlotNotif;
+    TweenValue tweenShowUp{0.18f, [this](float shown) { Owner().SetLocalScale(shown); }, Easing::OutBack};
+
+private:
+    void InitUnlockButton();
+    void UpdateLvlTxt();
+    void OnCardClicked();
+    void UnlockForCoins();
+    void UnlockForVideo();
+    void OnVideoWatched();
+
+    ItemUnlockType Unlock_Type = ItemUnlockType::COINS;
+    Ref<Node> kindIcon;
+    Ref<MyButton> unlockButton;
+
+    int currLevel = 1;
+    int rarityLevel = 1;
+    int paidAmount = 0;
+};
+
+} // namespace game

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+
+#include "game/player/items/EquipSlot.h"
+
+namespace game {
+
+// The robot's five slots: the rules that choose one for an item and keep a two-handed item in both hands,
+// and the way they slide in around the robot, one after another.
+class EquipSlotsController : public Component {
+public:
+    static inline Ref<EquipSlotsController> inst;
+
+    void Bind(Fields& fields) override;
+    // After the item pools.
+    void Init();
+
+    void ShowUp();
+    void HideDown();
+    void Deact();
+    // Fully shown, and answering clicks.
+    bool menuActive() const { return isMenuActive; }
+
+    EquipSlot& Slot(EquipSlotType type) const { return *equipSlots[static_cast<size_t>(type)]; }
+    EquipSlot& HandSlot(bool right) const {
+        return Slot(right ? EquipSlotType::HAND_R : EquipSlotType::HAND_L);
+    }
+    bool CheckSlotNotEmpty(EquipSlotType type) const { return Slot(type).NotEmpty(); }
+    std::vector<EquipSlot*> SlotsHolding(const EquipItem& item) const;
+    EquipSlot* FindFirstSlotWithItem(const EquipItem& item, bool checkByPrimaryItemID_only) const;
+    EquipSlot* FindUpgradeableSlot() const;
+
+    // Puts the item on, or takes it off if it is worn.
+    void FindAndUseSlotForItem(EquipItem& item, bool inventoryMenuActive,
+                               std::optional<EquipSlotType> certainSlotWish = {});
+    void DeselectThisItemFromAllSlots(EquipItem& item, bool withFX);
+    void RenewItemDataForAllSlots(const EquipItem& item);
+
+    void MakeOnlyThisSlotInteractable(const EquipSlot* slot);
+    void MakeAllSlotsInteractable();
+    void UpdateCamPos(const EquipSlot& slot) const;
+
+    float slotScaleStd() const { return restScale; }
+
+    std::array<Ref<EquipSlot>, 5> equipSlots; // In the order of EquipSlotType.
+    // The squash of a slot that takes an item, which other screens borrow.
+    float slotScaleDelta_applyItem = 0.3f;
+    Curve curve_slotApplyItem;
+
+private:
+    // A slot that comes in from the edge of the screen. The shield's grows in the middle instead.
+    struct Slide {
+        EquipSlotType slot = EquipSlotType::HAND_R;
+        float hiddenX = 0;
+        float shownX = 0;
+        TweenValue tween;
+    };
+
+    void OnCreate() override { inst = this; }
+
+    void InitSlides();
+    void Place(const Slide& slide, float shown);
+    void RunSlides(Tween::Direction direction, float time, const Easing& easing);
+    void RepairTwoHanded();
+    void TakeOffTwoHanded();
+    EquipSlotType ChooseSlot(const EquipItem& item, std::optional<EquipSlotType> wish) const;
+
+    float showUpTime = 0.4f;
+    float hideDownTime = 0.3f;
+    float showUpDelayPercent = 0.35f;
+    float slotsHiddenPosX = 65;
+    Easing showUpCurve;
+
+    float restScale = 1;
+    std::array<Slide, 4> slides;
+    bool menuVisible = false;
+    bool isMenuActive = false;
+};
+
+} // namespace game

@@ -1,0 +1,38 @@
+#include "game/player/weapons/AbstractWeapon.h"
+
+#include "game/player/items/EquipSlot.h"
+#include "game/player/weapons/WeaponPool.h"
+
+namespace game {
+
+void AbstractWeapon::Bind(Fields& fields) {
+    fields.Optional("splashRadius", splashRadius);
+    fields.Optional("cameraUpgradePos", cameraUpgradePos);
+}
+
+void AbstractWeapon::Disable() {
+    Owner().SetActive(false);
+    Owner().SetParent(WeaponPool::transform(), false);
+}
+
+void AbstractWeapon::CheckBreakReloadTween() {
+    if (tweenReload.IsActive()) {
+        tweenReload.Break();
+    }
+}
+
+void AbstractWeapon::TakeInHand(bool handRight) {
+    Owner().SetActive(true);
+    armedToHandRight = handRight;
+    outlineFlash.Play(Owner());
+}
+
+bool AbstractWeapon::IsInRightSlot() const {
+    return equipItem->selectedInSlot->equipSlotType == EquipSlotType::HAND_R;
+}
+
+void AbstractWeapon::ReportReadiness([[maybe_unused]] float readiness) const {
+    // TODO(player): PlayerController::OnHandReady(armedToHandRight, readiness)
+}
+
+} // namespace game

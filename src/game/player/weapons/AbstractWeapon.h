@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/core/values/TransformValues.h"
+#include "game/player/items/AbstractEquipment.h"
+#include "game/player/items/OutlineFlash.h"
+
+namespace engine {
+class MeshRenderer;
+}
+
+namespace game {
+
+enum class WeaponType { MELEE, GUN, MACHINEGUN };
+
+// What melee weapons and guns share: the hand that holds them, and the reload that is its readiness.
+class AbstractWeapon : public AbstractEquipment {
+public:
+    void Bind(Fields& fields) override;
+
+    // The fight begins: time to read the item's stats.
+    virtual void OnGoActive() {}
+    virtual void OnAttackPrepare() {}
+    // What enemies size themselves against.
+    virtual float GetOneStrikeDamage() const = 0;
+    // Parks it, switched off, in the weapon pool.
+    virtual void Disable();
+
+    // For when the hand has been made ready by other means.
+    void CheckBreakReloadTween();
+
+    const WeaponType weaponType;
+    float splashRadius = 0;
+    std::optional<TransformValues> cameraUpgradePos; // Where it has a view of its own.
+
+protected:
+    explicit AbstractWeapon(WeaponType weaponType) : weaponType(weaponType) {}
+
+    void TakeInHand(bool handRight);
+    bool IsInRightSlot() const;
+    void ReportReadiness(float readiness) const;
+
+    bool armedToHandRight = false;
+    TweenValue tweenReload{1, [this](float readiness) { ReportReadiness(readiness); }};
+
+private:
+    OutlineFlash outlineFlash;
+};
+
+} // namespace game

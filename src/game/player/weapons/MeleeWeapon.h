@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/player/weapons/AbstractWeapon.h"
+
+namespace game {
+
+class MeleeWeaponParent;
+
+// The grip, by which the robot's animator picks its clips. The big sword's takes both hands.
+enum class MeleeWeaponType { DEFAULT_FIST, GRIP_DEF, GRIP_SWORD, GRIP_SWORD_BIG };
+
+// A weapon that adds its damage to a punch. It follows its socket rather than hang from it, so that it
+// keeps its size whatever happens to the hand. A damaged robot does not show it.
+class MeleeWeapon : public AbstractWeapon {
+public:
+    static constexpr float NO_CRIT = -1;
+
+    MeleeWeapon() : AbstractWeapon(WeaponType::MELEE) {}
+
+    void Bind(Fields& fields) override;
+    void Init() override;
+    void SelectThisEquip() override;
+    void Unselect() override;
+    void OnGoActive() override;
+    float GetOneStrikeDamage() const override;
+    void Disable() override;
+
+    // Rolls for a critical strike: `crit` is its damage, or NO_CRIT.
+    float GetDamage(float& crit) const;
+
+    virtual void Prepare(bool handRight, MeleeWeaponParent& newSocket);
+    virtual void OnAttackStart();
+    virtual void OnAttackBroken() {}
+
+    bool isSword() const { return meleeWeaponType >= MeleeWeaponType::GRIP_SWORD; }
+
+    MeleeWeaponType meleeWeaponType = MeleeWeaponType::DEFAULT_FIST;
+    std::optional<Vec3> manualHandScale; // The size of the hand that holds it, if not the usual.
+
+protected:
+    virtual void FollowSocket();
+
+private:
+    void LateUpdate() override;
+
+    Ref<MeshRenderer> meshRenderer;
+    Vec3 posStd{0};
+    Ref<MeleeWeaponParent> socket;
+
+    float damage = 0.4f;
+    float critDamage = 0;
+    float critChance = 0;
+};
+
+} // namespace game

@@ -1,0 +1,57 @@
+#include "game/player/weapons/WeaponParent.h"
+
+namespace game {
+namespace {
+
+constexpr float TIME_ARM = 0.6666667f;
+constexpr float TIME_DISARM = 0.48333332f;
+
+} // namespace
+
+void WeaponParent::SetWeapon(WeaponFireAbstract* newWeapon) {
+    DisableWeapon();
+    if (!newWeapon) {
+        // TODO(player): release this hand's bone overrides
+    }
+    held = newWeapon;
+    Prepare(false);
+}
+
+void WeaponParent::Prepare(bool checkSelected) {
+    if (checkSelected) {
+        TakeFromSlot();
+    }
+    if (held) {
+        held->Owner().SetParent(&Owner(), false);
+        held->Prepare(IsRight());
+    }
+}
+
+void WeaponParent::OnGoActive() {
+    Forward(&WeaponFireAbstract::OnGoActive);
+    Place(0);
+}
+
+void WeaponParent::PrepareToFire() {
+    held->OnAttackPrepare();
+    tweenArm.onComplete = [this] { OnArmed(); };
+    tweenArm.Play(Tween::Direction::FORWARD, TIME_ARM, Easing::InOutQuad);
+}
+
+void WeaponParent::Hide() {
+    tweenArm.onComplete = nullptr;
+    tweenArm.Play(Tween::Direction::BACKWARD, TIME_DISARM, Easing::InOutQuad);
+}
+
+void WeaponParent::Place(float armed) {
+    if (held) {
+        held->SetArmedPosPercent(armed);
+    }
+}
+
+void WeaponParent::OnArmed() {
+    // TODO(player): PlayerRobot::FirePrepared(*this)
+    Forward(&WeaponFireAbstract::PreparedFire);
+}
+
+} // namespace game
