@@ -53,6 +53,12 @@ Bounds MeshRenderer::WorldBounds() {
     return bounds;
 }
 
+void MeshRenderer::KeepMaterials(Node& node) {
+    for (MeshRenderer* renderer : node.GetAllInChildren<MeshRenderer>(Search::INCLUDE_INACTIVE)) {
+        renderer->GetMaterial();
+    }
+}
+
 Material* MeshRenderer::GetMaterial() {
     FindSurroundings();
     return material;

@@ -34,6 +34,8 @@ public:
 
     // Null for plain scenery.
     Material* GetMaterial();
+    // Has every renderer in and below `node` look for its material now, before the node leaves its body.
+    static void KeepMaterials(Node& node);
 
     // A colour of this renderer alone. "_Color" replaces the material's; of the two "_EmissionColor"s the
     // brighter counts, so that a flash of the whole body takes in a part that has its own.

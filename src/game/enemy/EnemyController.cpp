@@ -1,0 +1,213 @@
+#include "game/enemy/EnemyController.h"
+
+#include "game/core/GameManager.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/states/GSt_lvlComplete.h"
+#include "game/enemy/Enemy.h"
+#include "game/enemy/EnemyAuras.h"
+
+namespace game {
+namespace {
+
+// The enemy of each of the first levels; from the eleventh on they are altered.
+constexpr std::array SCRIPTED_IDS{0, 1, 7, 3, 9, 4, 6, 5, 2, 8, 7, 3, 0, 1, 4, 6, 9, 5, 8, 2};
+constexpr int LAST_UNALTERED_LEVEL = 10;
+constexpr float AVERAGE_DAMAGE_SHARE = 0.4f;
+
+void InitAll(EnemyController::Enemies& list) {
+    for (const Ref<Enemy>& enemy : list) {
+        enemy->Init();
+        PlayerPrefsController::EnemyTimesUsed_sync(enemy->id(), enemy->timesUsed, true);
+    }
+    EnemyController::SortEnemiesByTimesUsed_descend(list);
+}
+
+} // namespace
+
+template <class Method, class... Arguments>
+void EnemyController::Forward(Method method, Arguments... arguments) const {
+    if (current) {
+        std::invoke(method, *current, arguments...);
+    }
+}
+
+void EnemyController::SortEnemiesByTimesUsed_descend(Enemies& list) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        for (size_t j = i + 1; j < list.size(); ++j) {
+            if (list[i]->timesUsed < list[j]->timesUsed) {
+                std::swap(list[i], list[j]);
+            }
+        }
+    }
+}
+
+void EnemyController::Bind(Fields& fields) {
+    fields.Required("auras", auras);
+    fields.Required("enemies", enemies);
+    fields.Optional("bosses", bosses);
+    fields.Check(enemies.size() >= 2, "the roster needs at least two enemies");
+}
+
+void EnemyController::Init() {
+    inst = this;
+    auras->Init();
+    for (const Ref<Enemy>& enemy : enemies) {
+        enemiesIDsSequence.push_back(enemy->id());
+    }
+    InitAll(enemies);
+    // TODO(pvp): initialise the league's robot
+    InitAll(bosses);
+}
+
+Enemy& EnemyController::GetEnemyByID(int enemyID) const {
+    for (const Enemies* list : {&enemies, &bosses}) {
+        for (const Ref<Enemy>& enemy : *list) {
+            if (enemy->id() == enemyID) {
+                return *enemy;
+            }
+        }
+    }
+    return *enemies.front();
+}
+
+void EnemyController::PrepareDefault() {
+    const int level = PlayerPrefsController::level;
+    if (PlayerPrefsController::currentEnemyID < 0) {
+        ChooseScriptedEnemy(level);
+    }
+    const int id = PlayerPrefsController::currentEnemyID;
+    const bool isInRoster = std::ranges::count(enemiesIDsSequence, id) > 0;
+    Prepare(isInRoster ? GetEnemyByID(id) : *enemies.front(),
+            {.altered = PlayerPrefsController::GetEnemyType(), .level = level});
+}
+
+void EnemyController::ChooseScriptedEnemy(int level) {
+    int id = 0;
+    bool altered = level > LAST_UNALTERED_LEVEL;
+    if (level <= std::ssize(SCRIPTED_IDS)) {
+        id = SCRIPTED_IDS.at(level - 1);
+    } else {
+        // Squaring favours those not met for longest. The one just met is out of reach.
+        const float roll = Random::Value();
+        id = enemiesIDsSequence.at(RoundToInt(roll * roll * static_cast<float>(enemiesIDsSequence.size() - 2)));
+        altered = Tween::RandomBoolean();
+    }
+    if (std::erase(enemiesIDsSequence, id) > 0) {
+        enemiesIDsSequence.push_back(id);
+    }
+    PlayerPrefsController::SetEnemy(id, altered);
+}
+
+void EnemyController::PrepareForPlanetMission(Enemy& enemy, FightSetup setup) {
+    if (setup.isCoreBoosted) {
+        const bool isEasy = setup.missionHardType == MissionHardType::EASY;
+        setup.missionHardType = isEasy ? MissionHardType::MEDIUM : MissionHardType::HARD;
+        setup.isWeaken = false;
+    }
+    Prepare(enemy, setup);
+}
+
+void EnemyController::Prepare(Enemy& enemy, const FightSetup& setup) {
+    current = &enemy;
+    enemy.Prepare(setup);
+}
+
+void EnemyController::Appear() {
+    Forward(&Enemy::Arrive);
+}
+
+void EnemyController::OnActivate() {
+    Forward(&Enemy::OnActivate);
+}
+
+void EnemyController::SetBehaviourAllowed(bool allowed) {
+    Forward(&Enemy::SetAllowBehaviour, allowed);
+}
+
+void EnemyController::Tease() {
+    Forward(&Enemy::Tease);
+}
+
+void EnemyController::Strike(DamageType damageType) {
+    Forward(&Enemy::Strike, damageType);
+}
+
+void EnemyController::StartBlocking() {
+    Forward(&Enemy::StartBlocking);
+}
+
+void EnemyController::EndBlocking() {
+    Forward(&Enemy::EndBlocking);
+}
+
+void EnemyController::DealDamage(float damage, bool projectile, float crit) {
+    Forward(&Enemy::DealDamage, damage, projectile, crit);
+}
+
+void EnemyController::Stun() {
+    Forward(&Enemy::Stun);
+    // TODO(battle): HealthBar::SetProgress(false, 0)
+}
+
+void EnemyController::UnhighlightModules(EnemyModule* aimedModule) {
+    Forward(&Enemy::UnHighlight, aimedModule);
+}
+
+void EnemyController::OnEnemyDefeated() {
+    // TODO(battle): HealthBar::HideDown(0.85)
+    GameManager::inst->SetGameState(GSt_lvlComplete::inst);
+}
+
+void EnemyController::OnPlayerDefeated() {
+    SetBehaviourAllowed(false);
+    UnhighlightModules(nullptr);
+    Forward(&Enemy::OnPlayerDefeated);
+    Log::Error("OnPlayerDefeated==>>");
+}
+
+void EnemyController::OnLevelLost() {
+    Forward(&Enemy::OnLevelLost);
+}
+
+void EnemyController::Disable() {
+    auras->ClearEffects();
+    Forward(&Enemy::Disable);
+}
+
+Node* EnemyController::enemyCurrTransform() const {
+    return current ? &current->Owner() : nullptr;
+}
+
+EnemyType EnemyController::currEnemyType() const {
+    return current ? current->enemyType() : EnemyType::DEFAULT;
+}
+
+float EnemyController::getHealthTotal() const {
+    return current ? current->getHealthTotal() : 0;
+}
+
+float EnemyController::getHealthPercent() const {
+    return current ? current->getHealthPercent() : 0;
+}
+
+float EnemyController::GetAverageDamageCurr() const {
+    return current ? current->GetAverageDamageCurr(AVERAGE_DAMAGE_SHARE) : 0;
+}
+
+float EnemyController::levelCompleteDelay() const {
+    return current ? current->levelCompleteDelay() : 0;
+}
+
+bool EnemyController::hasBodyParts() const {
+    return current && current->hasBodyParts();
+}
+
+bool EnemyController::hasHighlightedModules() const {
+    return current && current->hasHighlightedModules();
+}
+
+bool EnemyController::IsNeedToPlayGong() const {
+    return current && current->playGong();
+}
+
+} // namespace game

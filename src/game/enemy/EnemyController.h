@@ -1,0 +1,79 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/enemy/EnemyTypes.h"
+
+namespace game {
+
+class Enemy;
+class EnemyAuras;
+class EnemyModule;
+
+// Owns every opponent, prepares the one for the next fight, and is the one door to it for the game
+// states, the player and the tutorial. Until a fight is prepared there is no current enemy; the calls
+// then do nothing and the queries give neutral answers.
+class EnemyController : public Component {
+public:
+    using Enemies = std::vector<Ref<Enemy>>;
+
+    static inline Ref<EnemyController> inst;
+
+    // Most used first. It exchanges pairs, so it is not stable; the choice of missions shows that order.
+    static void SortEnemiesByTimesUsed_descend(Enemies& list);
+
+    void Bind(Fields& fields) override;
+    void Init();
+
+    // The roster enemy with that id, else the boss with it, else the first of the roster.
+    Enemy& GetEnemyByID(int enemyID) const;
+
+    // The scripted enemy of the saved level, the same one after a defeat.
+    void PrepareDefault();
+    // A core-boosted mission is one difficulty harder, and never weakened.
+    void PrepareForPlanetMission(Enemy& enemy, FightSetup setup);
+    // TODO(pvp): PreparePvP with the league's robot
+
+    void Appear();
+    void OnActivate();
+    void SetBehaviourAllowed(bool allowed);
+    void Tease();
+    void Strike(DamageType damageType);
+    void StartBlocking();
+    void EndBlocking();
+    void DealDamage(float damage, bool projectile, float crit);
+    void Stun();
+    void UnhighlightModules(EnemyModule* aimedModule);
+    void OnEnemyDefeated();
+    void OnPlayerDefeated();
+    void OnLevelLost();
+    void Disable();
+
+    Enemy* enemyCurr() const { return current; }
+    Node* enemyCurrTransform() const;
+    EnemyType currEnemyType() const;
+    bool isPlayerEnemy() const { return currEnemyType() == EnemyType::PLAYER; }
+    float getHealthTotal() const;
+    float getHealthPercent() const;
+    float GetAverageDamageCurr() const;
+    float levelCompleteDelay() const;
+    bool hasBodyParts() const;
+    bool hasHighlightedModules() const;
+    bool IsNeedToPlayGong() const;
+
+    // The choice of missions sorts these again as it uses them.
+    Enemies enemies;
+    Enemies bosses;
+
+private:
+    template <class Method, class... Arguments>
+    void Forward(Method method, Arguments... arguments) const;
+
+    void ChooseScriptedEnemy(int level);
+    void Prepare(Enemy& enemy, const FightSetup& setup);
+
+    Ref<EnemyAuras> auras;
+    Ref<Enemy> current;
+    std::vector<int> enemiesIDsSequence; // Least recently scripted first.
+};
+
+} // namespace game

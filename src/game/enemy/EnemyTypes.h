@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/core/save/SavedTypes.h"
+
+namespace game {
+
+// PLAYER is the league's robot, which is built like the player's.
+enum class EnemyType { DEFAULT, PLAYER, BOSS, HERD };
+
+// The kind of a hit on the player, which decides what a dodge, a block and a shield do about it.
+enum class DamageType { SIMPLE, HARD, PROJECTILE, ENEMY_PLAYER, DONT_ANIMATE, UNAVOIDABLE_PROJECTILE };
+
+// The label beside the damage number of a hit on an enemy.
+enum class HitKind { PLAIN, CRITICAL, STUNNED };
+
+// What a hit did to a body part, in rising order. The odd ones come from small parts, such as teeth.
+enum class HitMode { MISSED, CHIPPED, DAMAGED, SNAPPED, DESTROYED };
+
+constexpr bool IsBroken(HitMode mode) {
+    return mode > HitMode::DAMAGED;
+}
+
+// What an enemy is prepared with for one fight.
+struct FightSetup {
+    bool altered = false;
+    int level = 1;
+    MissionHardType missionHardType = MissionHardType::EASY;
+    bool isWeaken = false;
+    bool isCoreBoosted = false;
+};
+
+} // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/core/tween/TweenValue.h"
+
+namespace engine {
+class MeshRenderer;
+class RigidBody;
+} // namespace engine
+
+namespace game {
+
+// What flies off when a body part is destroyed: a node with a renderer and a rigid body.
+class EnemyModuleTossed : public Component {
+public:
+    void Bind(Fields& fields) override;
+    void Init();
+
+    void SetEmissionColor(Color color);
+
+    // `force` is both its impulse and, one way round or the other, its spin.
+    void TossAway(Vec3 force);
+    void Disable();
+
+private:
+    Ref<Node> rootBoneTransform; // Debris that is not the part itself starts here,
+    Ref<Node> leafBoneTransform; // pointing at this.
+    bool disposable = false;
+    float disposeDelay = 1;
+    float disposeTime = 1;
+
+    Ref<MeshRenderer> meshRenderer;
+    Ref<RigidBody> rigidbody;
+    Vec3 scaleStd{1};
+    TweenValue tweenDispose{1, 0, 1, [this](float size) { Owner().SetLocalScale(scaleStd * size); }};
+};
+
+} // namespace game

@@ -1,0 +1,52 @@
+#include "game/enemy/weapons/EnemyWeaponAbstract.h"
+
+#include "game/enemy/Enemy.h"
+
+namespace game {
+
+void EnemyWeaponAbstract::Bind(Fields& fields) {
+    fields.Optional("damage", damage);
+    fields.Optional("minDamagePercent", minDamagePercent);
+    fields.Optional("reloadTimeFrom", reloadTimeFrom);
+    fields.Optional("reloadTimeTo", reloadTimeTo);
+    fields.Optional("damageType", damageType);
+}
+
+void EnemyWeaponAbstract::Init(Enemy& owner) {
+    enemy = &owner;
+    poseStd = TransformValues(Owner());
+    tweenReload.onComplete = [this] { ready = true; };
+}
+
+void EnemyWeaponAbstract::Enable(bool handRight) {
+    Owner().SetActive(true);
+    armedToHandRight = handRight;
+    ready = true;
+}
+
+void EnemyWeaponAbstract::Disable() {
+    Owner().SetActive(false);
+}
+
+void EnemyWeaponAbstract::ParentTo(Node& parent) {
+    Owner().SetParent(&parent, false);
+    poseStd.ApplyTo(Owner());
+}
+
+void EnemyWeaponAbstract::SetDamageReload(float damageMultiplier, float reloadTimePercent) {
+    damageCurr = damage * damageMultiplier;
+    // Only the lower bound: a reload lasts between this and a second, or longer once it has been longer.
+    tweenReload.timeMin = Lerp(reloadTimeFrom, reloadTimeTo, Clamp01(reloadTimePercent));
+}
+
+void EnemyWeaponAbstract::Fire() {
+    ready = false;
+    tweenReload.Start();
+}
+
+void EnemyWeaponAbstract::InflictDamageToPlayer() {
+    // TODO(player): PlayerController::DealDamage(damageCurr, damageCurr * minDamagePercent, damageType)
+    enemy->OnAttackPerformed();
+}
+
+} // namespace game

@@ -1,0 +1,36 @@
+#include "game/enemy/weapons/EnemyWeaponRocket.h"
+
+#include "engine/effects/ParticleSystem.h"
+#include "game/core/sound/SoundPlayer.h"
+
+namespace game {
+namespace {
+
+constexpr Vec3 TARGET{0, 3, 2};
+constexpr float FLIGHT_TIME = 0.21f;
+
+} // namespace
+
+void EnemyWeaponRocket::Bind(Fields& fields) {
+    EnemyGun::Bind(fields);
+    fields.Required("particles", particles);
+    fields.Optional("posReload", reloadPose.position);
+    fields.Optional("rotReload", reloadPose.rotation);
+}
+
+void EnemyWeaponRocket::Fire() {
+    tweenRocketReload.Break();
+    Reseat(projectileStd);
+    Launch(TARGET, FLIGHT_TIME);
+    particles->Play();
+    SoundPlayer::inst()->PlayRocketLaunch(false);
+}
+
+void EnemyWeaponRocket::OnArrival() {
+    // TODO(battle): KaboomFx::Fire(projectile->Position(), 0.5, false)
+    Reseat(reloadPose);
+    tweenRocketReload.Start();
+    particles->Stop();
+}
+
+} // namespace game

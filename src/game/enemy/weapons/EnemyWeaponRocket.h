@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/enemy/weapons/EnemyGun.h"
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace game {
+
+// A launcher with its rocket in plain sight. After each shot a new one slides into place.
+class EnemyWeaponRocket : public EnemyGun {
+public:
+    void Bind(Fields& fields) override;
+    void Fire() override;
+
+private:
+    void OnArrival() override;
+
+    Ref<ParticleSystem> particles; // The exhaust.
+    TransformValues reloadPose{{0, -1.1f, -1.6f}, {-90, 0, 0}, Vec3(0)};
+    TweenValue tweenRocketReload{1, [this](float v) { Lerp(reloadPose, projectileStd, v).ApplyTo(*projectile); },
+                                 Easing::OutQuad};
+};
+
+} // namespace game
