@@ -42,4 +42,6 @@ Commands SightCommands();
 
 Commands OutsideCommands();
 
+Commands FightCommands();
+
 } // namespace tools

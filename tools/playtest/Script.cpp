@@ -19,6 +19,7 @@ constexpr std::array GROUPS{
     &SightCommands,
 
     &OutsideCommands,
+    FightCommands,
 };
 
 Commands AllCommands() {

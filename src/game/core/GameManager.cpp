@@ -11,6 +11,7 @@
 #include "game/core/sound/VibrationUnit.h"
 #include "game/core/states/GSt_init.h"
 #include "game/core/tween/TweenController.h"
+#include "game/enemy/EnemyController.h"
 
 namespace game {
 namespace {
@@ -35,6 +36,7 @@ void GameManager::Bind(Fields& fields) {
     fields.Required("tweenController", tweenController);
     fields.Required("backgroundController", backgroundController);
     fields.Required("mainCamera", mainCamera);
+    fields.Required("enemyController", enemyController);
     fields.Required("buttonPlay", buttonPlay);
     fields.Required("buttonRepair", buttonRepair);
 }
@@ -58,7 +60,7 @@ void GameManager::InitControllers() {
     TimeScaleHandler::Init();
     tweenController->Init();
 
-    // TODO(enemy): enemyController->Init()
+    enemyController->Init();
     backgroundController->Init();
     // TODO(player): playerController->Init()
     mainCamera->Init();

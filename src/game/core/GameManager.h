@@ -9,6 +9,7 @@ class BackgroundController;
 class ButtonPlay;
 class ButtonRepair;
 class MainCamera;
+class EnemyController;
 class TweenController;
 
 // The composition root: it initialises the game's controllers in one fixed order and holds the current
@@ -39,6 +40,7 @@ private:
     Ref<TweenController> tweenController;
     Ref<BackgroundController> backgroundController;
     Ref<MainCamera> mainCamera;
+    Ref<EnemyController> enemyController;
     Ref<ButtonPlay> buttonPlay;
     Ref<ButtonRepair> buttonRepair;
 };

@@ -130,9 +130,13 @@ void Enemy::Arrive() {
 
 Routine Enemy::ArriveCoroutine() {
     co_await Seconds(landingTime);
+    ShakeGround();
+    SoundPlayer::inst()->PlayEnemyLanding();
+}
+
+void Enemy::ShakeGround() {
     // TODO(battle): MainCamera::EnableShaking(1, true, -1)
     LandingFX::inst->Play();
-    SoundPlayer::inst()->PlayEnemyLanding();
     VibrationUnit::Vibrate(12);
 }
 

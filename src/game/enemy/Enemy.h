@@ -114,6 +114,7 @@ protected:
     void ScaleToLevel(const FightSetup& setup);
 
     virtual Routine ArriveCoroutine();
+    static void ShakeGround();
     void ShowHealthBar() const;
     void StopBehaviour();
 

@@ -1,11 +1,22 @@
 #include "game/enemy/Register.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/enemy/EnemyAuras.h"
+#include "game/enemy/EnemyController.h"
+#include "game/enemy/LandingFX.h"
+#include "game/enemy/modules/EnemyModule.h"
+#include "game/enemy/modules/EnemyModuleTossed.h"
+#include "game/enemy/modules/EnemyModuleTrigger.h"
+#include "game/enemy/weapons/EnemyProjectile.h"
+#include "game/enemy/weapons/EnemyWeaponBlaster.h"
+#include "game/enemy/weapons/EnemyWeaponRocket.h"
 
 namespace game {
 
 void RegisterEnemyComponents() {
-    // TODO(enemy): list the components
+    ComponentRegistry::Add<EnemyAuras, EnemyCollider, EnemyController, LandingFX>();
+ComponentRegistry::Add<EnemyModule, EnemyModuleTossed, EnemyModuleTrigger>();
+ComponentRegistry::Add<EnemyProjectile, EnemyWeaponBlaster, EnemyWeaponRocket>();
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/VibrationUnit.h"
+#include "game/enemy/EnemyController.h"
 
 namespace game {
 namespace {
@@ -14,7 +15,18 @@ namespace {
 }
 
 void HandleFightKeys() {
-    // TODO(enemy): R, F and G strike simple, hard and projectile; T down and up start and end the block
+    static constexpr std::pair<Key, DamageType> STRIKES[] = {{Key::R, DamageType::SIMPLE}, {Key::F, DamageType::HARD}, {Key::G, DamageType::PROJECTILE}};
+for (const auto& [key, damageType] : STRIKES) {
+if (Input::WasKeyPressed(key)) {
+EnemyController::inst->Strike(damageType);
+}
+}
+if (Input::WasKeyPressed(Key::T)) {
+EnemyController::inst->StartBlocking();
+}
+if (Input::WasKeyReleased(Key::T)) {
+EnemyController::inst->EndBlocking();
+}
 
     // TODO(player): the second button blocks and releases; the arrows dodge on release
 }
@@ -29,7 +41,7 @@ void GSt_active::Apply() {
     mousePressed = false;
 
     PlayerPrefsController::AddLvlAttemptsCount();
-    // TODO(enemy): EnemyController::OnActivate
+    EnemyController::inst->OnActivate();
 
     VibrationUnit::Vibrate(12);
 

@@ -3,6 +3,7 @@
 #include "game/battle/spectators/StickmenController.h"
 #include "game/core/GameManager.h"
 #include "game/core/states/GSt_prepare.h"
+#include "game/enemy/EnemyController.h"
 
 namespace game {
 namespace {
@@ -12,7 +13,7 @@ Routine ClearArena() {
 
     // TODO(player): PlayerController::Disable
 
-    // TODO(enemy): EnemyController::Disable
+    EnemyController::inst->Disable();
 
     StickmenController::inst->Disable();
 

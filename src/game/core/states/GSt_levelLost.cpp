@@ -4,6 +4,7 @@
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/VibrationUnit.h"
+#include "game/enemy/EnemyController.h"
 
 namespace game {
 namespace {
@@ -17,7 +18,7 @@ PerRun<GSt_levelLost> GSt_levelLost::inst;
 
 void GSt_levelLost::Apply() {
     ClearInputSlots();
-    // TODO(enemy): EnemyController::OnPlayerDefeated
+    EnemyController::inst->OnPlayerDefeated();
     GameManager::inst->StartRoutine(ShowDefeat());
     // TODO(battle): ControlButtonsController::Hide, HUD_HealthBar_new::Hide
 
@@ -51,7 +52,7 @@ Routine GSt_levelLost::ShowDefeat() {
 void GSt_levelLost::OnButtonRetryPressed() {
     const int before = PlayerPrefsController::golda;
     PlayerPrefsController::AddGolda(GOLDA_FOR_LVL_FAIL, false, true);
-    // TODO(enemy): EnemyController::OnLevelLost
+    EnemyController::inst->OnLevelLost();
     ShowCoinsThenCleanUp(before, GOLDA_FOR_LVL_FAIL);
     // TODO(menus): AdsController::Interstitial_LevelFinished(false)
 }

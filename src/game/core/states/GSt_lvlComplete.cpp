@@ -4,6 +4,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/enemy/EnemyController.h"
 
 namespace game {
 namespace {
@@ -51,7 +52,7 @@ int GSt_lvlComplete::PvpPayout(float healthPercent) {
 }
 
 Routine GSt_lvlComplete::ShowVictory() {
-    // TODO(enemy): wait EnemyController::levelCompleteDelay
+    co_await Seconds(EnemyController::inst->levelCompleteDelay());
 
     // TODO(player): ObservableParent::OnLvlComplete, PlayerController::OnLvlComplete
 

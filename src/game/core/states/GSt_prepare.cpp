@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/states/GSt_active.h"
+#include "game/enemy/EnemyController.h"
 
 namespace game {
 
@@ -20,7 +21,9 @@ void GSt_prepare::Apply() {
     lastLevel = level;
 
     // TODO(worldmap): from level 3 the background is PlanetsSceneController::GetCurrentBG
-    // TODO(enemy): below level 3, EnemyController::PrepareDefault
+    if (level < 3) {
+EnemyController::inst->PrepareDefault();
+}
     BackgroundController& backgrounds = *BackgroundController::inst;
     backgrounds.SetCurrBackground(backgrounds.GetDefaultBG());
     backgrounds.PrepareCurrBackground(true);
@@ -80,7 +83,7 @@ Routine GSt_prepare::GoActiveCoroutine() {
 
 Routine GSt_prepare::ShowEnemyCoroutine() {
     co_await Seconds(0.95f);
-    // TODO(enemy): EnemyController::Appear
+    EnemyController::inst->Appear();
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/states/GSt_active.h"
 #include "game/core/tween/TweenController.h"
+#include "game/enemy/EnemyController.h"
 
 namespace game {
 
@@ -31,13 +32,13 @@ Routine GSt_revive::LeadIn() {
     co_await Seconds(0.4f);
     // TODO(battle): ControlButtonsController::OnGoActive
     ShowHud();
-    // TODO(enemy): EnemyController::Tease
+    EnemyController::inst->Tease();
 
     co_await Seconds(0.6f);
     revive = true;
     GameManager::inst->SetGameState(GSt_active::inst);
     revive = false;
-    // TODO(enemy): EnemyController::SetBehaviourAllowed(true)
+    EnemyController::inst->SetBehaviourAllowed(true);
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/states/GSt_cleanup.h"
+#include "game/enemy/EnemyController.h"
 
 namespace game {
 
@@ -29,7 +30,8 @@ BattleStrengths GameState::MeasureStrengths() {
     BattleStrengths strengths;
     // TODO(player): healthMax and GetOneStrikeDamage
 
-    // TODO(enemy): getHealthTotal and GetAverageDamageCurr
+    strengths.enemyHealth = EnemyController::inst->getHealthTotal();
+strengths.enemyDamage = EnemyController::inst->GetAverageDamageCurr();
     return strengths;
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/enemy/EnemyTypes.h"
+
+namespace game {
+
+// The enemies of the two lessons hold back their hard attack until the lessons are over.
+inline DamageType SpareBeginners(DamageType chosen) {
+    return chosen == DamageType::HARD && PlayerPrefsController::level <= 2 ? DamageType::SIMPLE : chosen;
+}
+
+} // namespace game

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "game/enemy/EnemyTypes.h"
+#include "game/roster/common/Cue.h"
+#include "game/roster/common/PoseMover.h"
+
+// The tables in which content describes an ordinary enemy's ways. docs/content/enemies.md explains them.
+
+namespace game {
+
+class EnemyProjectile;
+
+// Something that an enemy does: a trigger of its animator, a move of its body, and cues.
+struct Act {
+    void Bind(Fields& fields);
+
+    std::string trigger;
+    std::optional<PoseMove> move;
+    std::vector<Cue> cues;
+};
+
+struct ArrivalAct : Act {
+    enum class Landing { GROUND, HOVER };
+
+    void Bind(Fields& fields);
+
+    Landing landing = Landing::GROUND;
+    std::optional<Cue> landingCue; // In place of the usual thud; the only sound of a hovering arrival.
+};
+
+// One attack, from its wind-up to the pause after it.
+struct StrikeRow : Act {
+    void Bind(Fields& fields);
+
+    DamageType kind = DamageType::SIMPLE;
+    float windUp = 1;
+    bool handed = false; // Made with either hand. Its move is written for the left.
+    std::optional<float> breakWindow;
+    bool aura = true;
+
+    float damage = 0;
+    std::optional<float> alteredDamage;
+    float leastShare = 0;
+    bool firesWeapon = false;  // The weapon deals the damage,
+    Ref<EnemyProjectile> shot; // or this does when it arrives.
+    float flyTime = 0.25f;
+    float pause = 1;
+};
+
+// The upper ends of the shares of simple and hard attacks in a roll of 0..1; the rest are shots.
+struct AttackOdds {
+    void Bind(Fields& fields);
+
+    DamageType Pick(float roll, bool allowWeapon) const;
+
+    Vec2 armed;
+    float unarmed = 1;
+};
+
+// An enemy answers a long wind-up of the player's either with a block, or with a dodge that avoids nothing.
+struct GuardAct : Act {
+    void Bind(Fields& fields);
+
+    bool isDodge = false;
+    bool eitherSide = false;
+    std::string blockedTrigger;
+    std::string endTrigger;
+};
+
+struct PunchedAct : Act {
+    enum class PartLoss { BREAK_ATTACK, DROP_BLOCK, BOTH, NOTHING };
+
+    void Bind(Fields& fields);
+
+    float recovery = 0.6f;
+    bool alwaysMoves = false; // The move answers every hit, not just one that the enemy flinches at.
+    Cue sound;
+    std::optional<float> projectileVolume;
+    PartLoss onPartLoss = PartLoss::BREAK_ATTACK;
+    bool leavesMarks = false; // A broken strike's marks stay lit until the enemy idles.
+};
+
+struct StunAct : Act {
+    void Bind(Fields& fields);
+
+    std::string flag; // A bool of the animator, held until a second before the stun ends.
+};
+
+struct KnockOutAct : Act {
+    void Bind(Fields& fields);
+
+    bool showsMark = false;
+};
+
+} // namespace game

@@ -1,0 +1,38 @@
+#include "playtest/Fights.h"
+
+#include "game/battle/buttons/ButtonPlay.h"
+#include "game/battle/buttons/ButtonRepair.h"
+#include "game/core/GameManager.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/states/GSt_prepare.h"
+#include "game/enemy/Enemy.h"
+#include "game/enemy/EnemyController.h"
+#include "playtest/PlaytestError.h"
+
+namespace tools {
+
+using namespace game;
+
+int SavedLevel() {
+    return PlayerPrefsController::level;
+}
+
+Enemy& StartFight(int enemyID, const FightSetup& setup) {
+    if (!GameManager::inst || GameManager::inst->GetGameState() != GameStateType::PREPARE) {
+        throw PlaytestError("a fight can only start between fights");
+    }
+    Enemy& enemy = EnemyController::inst->GetEnemyByID(enemyID);
+    if (enemy.id() != enemyID) {
+        throw PlaytestError(fmt::format("there is no enemy {}", enemyID));
+    }
+    EnemyController::inst->Disable();
+    EnemyController::inst->PrepareForPlanetMission(enemy, setup);
+
+    ButtonPlay::inst->Deact();
+    ButtonRepair::inst->Deact();
+    // TODO(menus): put the main menu away
+    GSt_prepare::OnPlayButtonPressed();
+    return enemy;
+}
+
+} // namespace tools
