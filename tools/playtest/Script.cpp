@@ -19,7 +19,8 @@ constexpr std::array GROUPS{
     &SightCommands,
 
     &OutsideCommands,
-    FightCommands,
+
+    &FightCommands,
 };
 
 Commands AllCommands() {

@@ -13,17 +13,28 @@ Data Join(const Data& first, const Data& second) {
     return Data::MakeList(std::move(items), second.GetPlace());
 }
 
+Data WithValue(const Data& map, std::string_view key, Data value) {
+    std::vector<Data::Entry> entries(map.Entries().begin(), map.Entries().end());
+    std::ranges::find(entries, key, &Data::Entry::key)->value = std::move(value);
+    return Data::MakeMap(std::move(entries), map.GetPlace());
+}
+
 Data WithChild(const Data& node, size_t index, Data child) {
-    std::vector<Data::Entry> entries(node.Entries().begin(), node.Entries().end());
-    Data& children = std::ranges::find(entries, "children", &Data::Entry::key)->value;
+    const Data& children = *node.Find("children");
     std::vector<Data> items(children.Items().begin(), children.Items().end());
     items[index] = std::move(child);
-    children = Data::MakeList(std::move(items), children.GetPlace());
-    return Data::MakeMap(std::move(entries), node.GetPlace());
+    return WithValue(node, "children", Data::MakeList(std::move(items), children.GetPlace()));
 }
 
 // Changes the first match of `path`, looking at a node's children before their descendants.
 std::optional<Data> Override(const Data& node, std::string_view path, const Data& changes) {
+    // The children that only one side of a mirrored pair has.
+    for (const char* side : {"R", "L"}) {
+        const Data* own = node.Find(side);
+        if (const auto changed = own ? Override(*own, path, changes) : std::nullopt) {
+            return WithValue(node, side, *changed);
+        }
+    }
     const Data* children = node.Find("children");
     if (!children) {
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "game/battle/camera/MainCamera.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
 #include "game/core/tween/Shaker.h"
@@ -81,7 +82,8 @@ void Enemy::Prepare(const FightSetup& setup) {
     damageTypeList.Clear();
 
     if (own.texture && !materials.empty()) {
-        materials.front()->SetTexture(Material::MAIN_TEXTURE, Variant().texture ? Variant().texture : own.texture);
+        materials.front()->SetTexture(Material::MAIN_TEXTURE,
+                                      Variant().texture ? Variant().texture : own.texture);
     }
     if (Variant().useWeapon && weapon) {
         weapon->Enable(true);
@@ -94,12 +96,14 @@ void Enemy::ScaleToLevel(const FightSetup& setup) {
     bossEnemy = IsBossLevel(setup.level, player.level);
 
     currLevelHealthMultiplier = HealthMultiplierForLevel(setup.level);
-    const float mostHealth = player.oneStrikeDamage * GetPlayerOneStrikeMultiplierMaxForHardType(setup.missionHardType);
+    const float mostHealth =
+        player.oneStrikeDamage * GetPlayerOneStrikeMultiplierMaxForHardType(setup.missionHardType);
     if (player.CapsEnemies() && getHealthTotal() > mostHealth) {
         currLevelHealthMultiplier = mostHealth / own.healthTotal;
     }
-    currLevelDamageMultiplier = CapDamageMultiplier(DamageMultiplierForLevel(setup.level), TypicalHitShare(),
-                                                    GetHalfDamageMaxForHardType(setup.missionHardType), player);
+    currLevelDamageMultiplier =
+        CapDamageMultiplier(DamageMultiplierForLevel(setup.level), TypicalHitShare(),
+                            GetHalfDamageMaxForHardType(setup.missionHardType), player);
 }
 
 float Enemy::GetPlayerOneStrikeMultiplierMaxForHardType(MissionHardType missionHardType) const {
@@ -135,7 +139,7 @@ Routine Enemy::ArriveCoroutine() {
 }
 
 void Enemy::ShakeGround() {
-    // TODO(battle): MainCamera::EnableShaking(1, true, -1)
+    MainCamera::inst->EnableShaking(1, true, -1);
     LandingFX::inst->Play();
     VibrationUnit::Vibrate(12);
 }

@@ -179,7 +179,8 @@ protected:
 
     TweenValue tweenBehaviour{1};
     TweenValue tweenStrikeItself{1};
-    TweenValue tweenWhiteBlink{0.3f, [this](float v) { SetEmission(Lerp(*colorWhiteBlink, emissionColorStd, v)); }};
+    TweenValue tweenWhiteBlink{0.3f,
+                               [this](float v) { SetEmission(Lerp(*colorWhiteBlink, emissionColorStd, v)); }};
 
 private:
     void SetEmission(Color color);

@@ -30,14 +30,16 @@ void Enemy::StopBehaviour() {
 }
 
 void Enemy::Action() {
-    if (!allowBehaviour || restrictActionsOnAttackCondition || restrictActionsOnPunchedCondition || stunned || blocking) {
+    if (!allowBehaviour || restrictActionsOnAttackCondition || restrictActionsOnPunchedCondition || stunned ||
+        blocking) {
         trappedOnRestricted = true;
         tweenBehaviour.SetTime(RESTRICTED_POLL_TIME);
         return;
     }
     // Set free, it takes a breath before it acts.
     if (std::exchange(trappedOnRestricted, false)) {
-        tweenBehaviour.SetTime(Random::Range(0.25f * own.delayBetweenActionsMin, 0.67f * own.delayBetweenActionsMin));
+        tweenBehaviour.SetTime(
+            Random::Range(0.25f * own.delayBetweenActionsMin, 0.67f * own.delayBetweenActionsMin));
         return;
     }
 
@@ -100,7 +102,8 @@ void Enemy::BeginStrike(DamageType damageType, float attackTime, float breakWind
     attackBreakableUntil = Time::Real() + breakWindow;
     damageTypeToStrike = damageType;
     if (showsAura && IsCharged(damageType)) {
-        EnemyAuras::inst->PlayChargeAura(*auraBoneTransform, auraTransformValues, damageType == DamageType::HARD);
+        EnemyAuras::inst->PlayChargeAura(*auraBoneTransform, auraTransformValues,
+                                         damageType == DamageType::HARD);
     }
     tweenStrikeItself.SetTime(attackTime);
     tweenStrikeItself.Start();
@@ -120,9 +123,11 @@ Routine Enemy::UnrestrictActionsOnAttackCoroutine(float delay) {
     restrictActionsOnAttackCondition = false;
 }
 
-void Enemy::InflictDamageToThePlayer(float damage, [[maybe_unused]] DamageType damageType, float damagePercentMin) {
+void Enemy::InflictDamageToThePlayer(float damage, [[maybe_unused]] DamageType damageType,
+                                     float damagePercentMin) {
     [[maybe_unused]] const float dealt = currLevelDamageMultiplier * damage;
-    [[maybe_unused]] const float least = (damagePercentMin == 0 ? DAMAGE_DEF_MIN_PERCENT : damagePercentMin) * dealt;
+    [[maybe_unused]] const float least =
+        (damagePercentMin == 0 ? DAMAGE_DEF_MIN_PERCENT : damagePercentMin) * dealt;
     // TODO(player): PlayerController::DealDamage(dealt, least, damageType)
 }
 

@@ -89,7 +89,8 @@ void EnemyController::ChooseScriptedEnemy(int level) {
     } else {
         // Squaring favours those not met for longest. The one just met is out of reach.
         const float roll = Random::Value();
-        id = enemiesIDsSequence.at(RoundToInt(roll * roll * static_cast<float>(enemiesIDsSequence.size() - 2)));
+        id = enemiesIDsSequence.at(
+            RoundToInt(roll * roll * static_cast<float>(enemiesIDsSequence.size() - 2)));
         altered = Tween::RandomBoolean();
     }
     if (std::erase(enemiesIDsSequence, id) > 0) {

@@ -1,5 +1,6 @@
 // What is done to an Enemy: hits, the stun and the knock-out.
 
+#include "game/battle/camera/MainCamera.h"
 #include "game/core/GameManager.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/tween/Shaker.h"
@@ -129,7 +130,7 @@ void Enemy::KnockOut() {
 
 Routine Enemy::KnockOutCoroutine() {
     co_await Seconds(knockOutTime);
-    // TODO(battle): MainCamera::EnableShaking(0.2, true, -1)
+    MainCamera::inst->EnableShaking(0.2f, true, -1);
 }
 
 } // namespace game

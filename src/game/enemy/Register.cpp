@@ -15,8 +15,8 @@ namespace game {
 
 void RegisterEnemyComponents() {
     ComponentRegistry::Add<EnemyAuras, EnemyCollider, EnemyController, LandingFX>();
-ComponentRegistry::Add<EnemyModule, EnemyModuleTossed, EnemyModuleTrigger>();
-ComponentRegistry::Add<EnemyProjectile, EnemyWeaponBlaster, EnemyWeaponRocket>();
+    ComponentRegistry::Add<EnemyModule, EnemyModuleTossed, EnemyModuleTrigger>();
+    ComponentRegistry::Add<EnemyProjectile, EnemyWeaponBlaster, EnemyWeaponRocket>();
 }
 
 } // namespace game

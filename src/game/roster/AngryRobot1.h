@@ -18,7 +18,9 @@ private:
     float BreakWindow(const StrikeRow& row) const override;
     float PauseAfter(const StrikeRow& row) const override;
     bool CanBlock() const override { return HandsLeft() > 0 && !firstLevel; }
-    float GetBlockedDamageMultiplier(bool projectile) const override { return BlockShare(HandsLeft(), projectile); }
+    float GetBlockedDamageMultiplier(bool projectile) const override {
+        return BlockShare(HandsLeft(), projectile);
+    }
     void Flinch() override;
 
     bool firstLevel = false;

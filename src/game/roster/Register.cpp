@@ -9,7 +9,7 @@ namespace game {
 
 void RegisterRosterComponents() {
     ComponentRegistry::Add<AngryDino, AngryDinoModuleTeeth>();
-ComponentRegistry::Add<AngryRobot1>();
+    ComponentRegistry::Add<AngryRobot1>();
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "game/battle/backgrounds/Background.h"
 #include "game/battle/spectators/StickmenController.h"
+#include "game/enemy/EnemyController.h"
 
 namespace game {
 namespace {
@@ -48,8 +49,8 @@ void Fire(Animator& animator, Cue cue) {
 }
 
 Vec3 EnemyPosition() {
-    // TODO(enemy): the position of EnemyController::enemyCurrTransform
-    return {0, 0, 8};
+    const Node* enemy = EnemyController::inst->enemyCurrTransform();
+    return (enemy ? *enemy : EnemyController::inst->Owner()).Position();
 }
 
 Vec3 PlayerPosition() {

@@ -15,18 +15,19 @@ namespace {
 }
 
 void HandleFightKeys() {
-    static constexpr std::pair<Key, DamageType> STRIKES[] = {{Key::R, DamageType::SIMPLE}, {Key::F, DamageType::HARD}, {Key::G, DamageType::PROJECTILE}};
-for (const auto& [key, damageType] : STRIKES) {
-if (Input::WasKeyPressed(key)) {
-EnemyController::inst->Strike(damageType);
-}
-}
-if (Input::WasKeyPressed(Key::T)) {
-EnemyController::inst->StartBlocking();
-}
-if (Input::WasKeyReleased(Key::T)) {
-EnemyController::inst->EndBlocking();
-}
+    static constexpr std::pair<Key, DamageType> STRIKES[] = {
+        {Key::R, DamageType::SIMPLE}, {Key::F, DamageType::HARD}, {Key::G, DamageType::PROJECTILE}};
+    for (const auto& [key, damageType] : STRIKES) {
+        if (Input::WasKeyPressed(key)) {
+            EnemyController::inst->Strike(damageType);
+        }
+    }
+    if (Input::WasKeyPressed(Key::T)) {
+        EnemyController::inst->StartBlocking();
+    }
+    if (Input::WasKeyReleased(Key::T)) {
+        EnemyController::inst->EndBlocking();
+    }
 
     // TODO(player): the second button blocks and releases; the arrows dodge on release
 }

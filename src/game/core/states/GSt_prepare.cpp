@@ -22,8 +22,8 @@ void GSt_prepare::Apply() {
 
     // TODO(worldmap): from level 3 the background is PlanetsSceneController::GetCurrentBG
     if (level < 3) {
-EnemyController::inst->PrepareDefault();
-}
+        EnemyController::inst->PrepareDefault();
+    }
     BackgroundController& backgrounds = *BackgroundController::inst;
     backgrounds.SetCurrBackground(backgrounds.GetDefaultBG());
     backgrounds.PrepareCurrBackground(true);

@@ -31,7 +31,7 @@ BattleStrengths GameState::MeasureStrengths() {
     // TODO(player): healthMax and GetOneStrikeDamage
 
     strengths.enemyHealth = EnemyController::inst->getHealthTotal();
-strengths.enemyDamage = EnemyController::inst->GetAverageDamageCurr();
+    strengths.enemyDamage = EnemyController::inst->GetAverageDamageCurr();
     return strengths;
 }
 

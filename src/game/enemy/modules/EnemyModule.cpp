@@ -50,7 +50,8 @@ void EnemyModule::Bind(Fields& fields) {
 
     fields.Check(maxHealthPercent > 0, "maxHealthPercent must be above 0");
     fields.Check(!reloadable || !tossedPartItself, "a part that grows back needs separate debris");
-    fields.Check(!HasPieces() || (!reloadable && !relatedWeapon), "only a single part can grow back or carry a weapon");
+    fields.Check(!HasPieces() || (!reloadable && !relatedWeapon),
+                 "only a single part can grow back or carry a weapon");
 }
 
 void EnemyModule::Init(EnemyModule* parentModule) {
@@ -212,7 +213,8 @@ void EnemyModule::ShowOutline() {
 
 void EnemyModule::UpdateOutlineColor() {
     if (!parentModule) {
-        outlineColor = EnemyAuras::inst->GetBodypartConditionGradient(isCoreBoosted).Evaluate(health / maxHealth);
+        outlineColor =
+            EnemyAuras::inst->GetBodypartConditionGradient(isCoreBoosted).Evaluate(health / maxHealth);
         PaintOutline(outlineColor);
     }
 }
@@ -340,7 +342,8 @@ Vec3 EnemyModule::GetCoreSpawnPos() {
 }
 
 void EnemyModule::TryCollectCore() {
-    // TODO(battle): CoreItemsController::TryCollectCore(GetCoreSpawnPos(), coreCollectChanceMultiplier, isCoreBoosted)
+    // TODO(battle): CoreItemsController::TryCollectCore(GetCoreSpawnPos(), coreCollectChanceMultiplier,
+    // isCoreBoosted)
 }
 
 void EnemyModule::EnableTriggers(bool enabled) {

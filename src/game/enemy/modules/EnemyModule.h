@@ -88,7 +88,7 @@ private:
     bool invisible = false; // Only a hitbox, or only the holder of its pieces.
     bool tossedPartItself = false;
     Ref<EnemyModuleTossed> partTossed;
-    std::vector<Ref<EnemyModuleTrigger>> triggers; // The node's own unless given.
+    std::vector<Ref<EnemyModuleTrigger>> triggers;  // The node's own unless given.
     std::vector<Ref<EnemyModule>> componentModules; // Lost from the last to the first.
     Ref<EnemyWeaponAbstract> relatedWeapon;
     float maxHealthPercent = 1;
@@ -121,7 +121,8 @@ private:
     TweenValue tweenOutlineBlink{1, [this](float v) { PaintOutline(Lerp(outlineColor, Color::WHITE, v)); },
                                  Easing::InOutQuad};
     TweenValue tweenBlink{1};
-    TweenValue tweenReloadTransform{1, [this](float v) { reloadScaleTransform->SetLocalScale(grownScale * v); }};
+    TweenValue tweenReloadTransform{1,
+                                    [this](float v) { reloadScaleTransform->SetLocalScale(grownScale * v); }};
 };
 
 } // namespace game

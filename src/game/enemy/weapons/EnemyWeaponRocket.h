@@ -19,8 +19,8 @@ private:
 
     Ref<ParticleSystem> particles; // The exhaust.
     TransformValues reloadPose{{0, -1.1f, -1.6f}, {-90, 0, 0}, Vec3(0)};
-    TweenValue tweenRocketReload{1, [this](float v) { Lerp(reloadPose, projectileStd, v).ApplyTo(*projectile); },
-                                 Easing::OutQuad};
+    TweenValue tweenRocketReload{
+        1, [this](float v) { Lerp(reloadPose, projectileStd, v).ApplyTo(*projectile); }, Easing::OutQuad};
 };
 
 } // namespace game

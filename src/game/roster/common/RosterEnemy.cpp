@@ -1,5 +1,6 @@
 #include "game/roster/common/RosterEnemy.h"
 
+#include "game/battle/camera/MainCamera.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
 #include "game/enemy/LandingFX.h"
@@ -35,7 +36,8 @@ void RosterEnemy::Bind(Fields& fields) {
     fields.Required("knockOut", knockOut);
 
     const bool isArmed = own.useWeapon || (alteredVersion && alteredVersion->useWeapon);
-    const bool firesWeapon = std::ranges::any_of(strikes, [](const auto& row) { return row.second.firesWeapon; });
+    const bool firesWeapon =
+        std::ranges::any_of(strikes, [](const auto& row) { return row.second.firesWeapon; });
     fields.Check(!isArmed || !firesWeapon || weapon, "useWeapon needs a weapon");
     fields.Check(animator && shaker && auraBoneTransform && stunnedEffectAnchor.target && !materials.empty(),
                  "a roster enemy needs an animator, a shaker, a material, and its aura and stun anchors");
@@ -104,7 +106,7 @@ void RosterEnemy::Arrive() {
 Routine RosterEnemy::ArriveCoroutine() {
     if (arrival.landing == ArrivalAct::Landing::HOVER) {
         co_await Seconds(landingTime - HOVER_LANDS_EARLY);
-        // TODO(battle): MainCamera::EnableShaking(0.5, true, -1)
+        MainCamera::inst->EnableShaking(0.5f, true, -1);
     } else if (arrival.landingCue) {
         co_await Seconds(landingTime);
         ShakeGround();
