@@ -9,13 +9,14 @@
 #include "game/core/tween/Shaker.h"
 #include "game/core/tween/TweenBreatheEffect.h"
 #include "game/core/tween/TweenController.h"
+#include "game/core/tween/PathPointSettings.h"
 
 namespace game {
 
 void RegisterCoreComponents() {
     ComponentRegistry::Add<DummyResolver, GameManager>();
     ComponentRegistry::Add<MusicController, SoundEvents, SoundPlayer>();
-    ComponentRegistry::Add<Shaker, TweenBreatheEffect, TweenController>();
+    ComponentRegistry::Add<PathPointSettings, Shaker, TweenBreatheEffect, TweenController>();
 }
 
 } // namespace game

@@ -1,0 +1,128 @@
+#include "game/core/MyList.h"
+#include "game/core/Serialization.h"
+#include "game/core/TimeScaleHandler.h"
+#include "game/core/states/GSt_lvlComplete.h"
+#include "game/core/tasks/Task.h"
+#include "game/core/tasks/TaskManager.h"
+#include "game/core/values/ColorVector.h"
+#include "game/core/values/TransformValues.h"
+#include "support/EngineTest.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+TEST(MyListTest, ReorderingsKeepWhatTheyShould) {
+    using Change = void (*)(MyList<int>&);
+    const std::pair<Change, const char*> cases[] = {
+        {[](MyList<int>& list) { list.RemoveAt(0, false); }, "3, 2, "},
+        {[](MyList<int>& list) { list.Remove(1, true); }, "2, 3, "},
+        {[](MyList<int>& list) { list.AddAt(list[2], 1); }, "1, 3, 2, 3, "},
+        {[](MyList<int>& list) { list.SetNewIndex(list[2], 0); }, "3, 1, 2, "},
+        {[](MyList<int>& list) { list.SetNewIndex(list[0], 2, 0); }, "2, 3, 1, "},
+        {[](MyList<int>& list) { list.SetLeaderPos(9, -1); }, "9, 1, 2, "},
+        {[](MyList<int>& list) { list.SetLeaderPos(9, 2); }, "1, 2, 3, "},
+    };
+    for (const auto& [change, result] : cases) {
+        MyList<int> list(std::vector{1, 2, 3});
+        change(list);
+        EXPECT_EQ(list.ToString(), result);
+    }
+}
+
+TEST(MyListTest, SlotsPastTheEndStayReadableButNothingBeyondThem) {
+    MyList<int> list;
+    list.Add(7);
+    list.Drop();
+    EXPECT_EQ(list[0], 7);
+    EXPECT_THROW(list[10], std::out_of_range);
+    EXPECT_THROW(list.RemoveAt(0, true), std::out_of_range);
+
+    MyList<int> deck(std::vector{1, 2, 3});
+    const std::vector draws{deck.GetRandomSeries(0), deck.GetRandomSeries(1), deck.GetRandomSeries(2), deck.GetRandomSeries(3)};
+    EXPECT_THAT(draws, testing::UnorderedElementsAre(0, 1, 2, 3));
+}
+
+TEST(ValueRecordsTest, BlendWithoutClampingAndCompareWithTolerance) {
+    const Vector2Color dusk{Color::BLACK, Color::WHITE};
+    EXPECT_EQ(Vector2Color::Lerp(dusk * 0, dusk, 2).y(), Color::WHITE * 2);
+    EXPECT_EQ(TransformValues(Vec3(1e-6f, 0, 0)), TransformValues::identity);
+    EXPECT_NE(TransformValues(Vec3(1e-4f, 0, 0)), TransformValues::identity);
+
+    NX::Serialization<int, char> lists;
+    lists.keys = {1, 2, 3};
+    lists.values = {'a', 'b'};
+    lists.AfterRead();
+    EXPECT_EQ(lists.ToDictionary(), (std::map<int, char>{{1, 'a'}, {2, 'b'}}));
+}
+
+TEST(PayoutTest, ALeagueWinPaysByTheHealthLeft) {
+    for (const auto& [share, coins] : {std::pair{-1.0f, 50}, {0.25f, 88}, {0.5f, 125}, {0.75f, 162}, {3, 200}}) {
+        EXPECT_EQ(GSt_lvlComplete::PvpPayout(share), coins);
+    }
+}
+
+class TaskTest : public EngineTest {
+protected:
+    Routine Work(std::string name, float seconds) {
+        diary += name + " ";
+        co_await Seconds(seconds);
+        diary += name + "! ";
+    }
+
+    std::string diary;
+};
+
+TEST_F(TaskTest, TasksChainAndAStoppedOneNeverCompletes) {
+    const NX::TaskPtr first = NX::Task::Start(Work("a", 0.5f));
+    const NX::TaskPtr second = first->ContinueWith(Work("b", 0.1f));
+    const NX::TaskPtr stopped = NX::Task::Start(Work("c", 0.2f));
+    stopped->OnStop([this](NX::Task&) { diary += "stop "; });
+    const NX::TaskPtr all = NX::Task::WhenAll({first, stopped});
+    const NX::TaskPtr any = NX::Task::WhenAny(2, {first, second, stopped});
+    EXPECT_EQ(diary, "") << "a task first waits a frame";
+
+    Frames(2);
+    stopped->Stop();
+    Pass(1);
+    EXPECT_EQ(diary, "a c stop a! b b! ");
+    EXPECT_TRUE(any->IsCompleted());
+    EXPECT_FALSE(all->IsCompleted() || stopped->IsCompleted());
+}
+
+TEST_F(TaskTest, ASecondCopyOfASingletonRemovesItself) {
+    const Ref<NX::TaskManager> first = NX::TaskManager::inst();
+    EXPECT_EQ(first->Owner().Name(), "NX.TaskManager");
+
+    const Ref<Node> copy = &Scene::Root().AddChild("copy");
+    copy->Add<NX::TaskManager>();
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(NX::TaskManager::inst(), first);
+
+    engine.Quit();
+    first->Owner().Destroy();
+    EXPECT_FALSE(NX::TaskManager::inst()) << "none is made during shutdown";
+}
+
+using TimeScaleTest = GameTest;
+
+TEST_F(TimeScaleTest, AModulationRunsOnRealTimeUntilItIsOverruled) {
+    driver.Step();
+    TimeScaleHandler::ModulateTimeScale(0, 0.5f);
+    driver.Step(14);
+    EXPECT_NEAR(Time::Scale(), 0.5f, 1e-4);
+    EXPECT_NEAR(Time::FixedStep(), 0.5f / 60, 1e-5);
+    driver.Wait(1);
+    EXPECT_EQ(Time::Scale(), 0);
+
+    TimeScaleHandler::ModulateTimeScale(1, 1);
+    TimeScaleHandler::SetTimeScale(0.2f);
+    driver.Wait(1);
+    EXPECT_EQ(Time::Scale(), 0.2f);
+
+    TimeScaleHandler::ModulateTimeScale(1, 1, 5, 0);
+    EXPECT_EQ(Time::Scale(), 1) << "expected to be there already, so no time is due";
+}
+
+} // namespace
+} // namespace game
