@@ -6,10 +6,10 @@
 #include "game/core/sound/MusicController.h"
 #include "game/core/sound/SoundEvents.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/core/tween/PathPointSettings.h"
 #include "game/core/tween/Shaker.h"
 #include "game/core/tween/TweenBreatheEffect.h"
 #include "game/core/tween/TweenController.h"
-#include "game/core/tween/PathPointSettings.h"
 
 namespace game {
 

@@ -19,21 +19,24 @@ TEST(MathTest, AnglesFollowTheConventions) {
     EXPECT_TRUE(IsNear(FromEuler({0, 90, 0}) * FORWARD_AXIS, RIGHT_AXIS)) << "positive yaw turns right";
 
     const Vec3 angles{25, 200, 310};
-    const Quat zThenXThenY = AngleAxis(200, UP_AXIS) * AngleAxis(25, RIGHT_AXIS) * AngleAxis(310, FORWARD_AXIS);
+    const Quat zThenXThenY =
+        AngleAxis(200, UP_AXIS) * AngleAxis(25, RIGHT_AXIS) * AngleAxis(310, FORWARD_AXIS);
     EXPECT_NEAR(std::abs(glm::dot(FromEuler(angles), zThenXThenY)), 1, 1e-6);
     EXPECT_LT(glm::distance(ToEuler(zThenXThenY), angles), 1e-3);
     EXPECT_TRUE(IsNear(LookRotation({0, 5, 0}) * FORWARD_AXIS, UP_AXIS)) << "along the up vector";
 }
 
 TEST(MathTest, SignedAnglesKeepBothEndsAndSurviveAnyInput) {
-    for (const auto [given, wrapped] : {std::pair{540.0f, 180.0f}, {-540, -180}, {-190, 170}, {INFINITY, 0}}) {
+    for (const auto& [given, wrapped] :
+         {std::pair{540.0f, 180.0f}, {-540, -180}, {-190, 170}, {INFINITY, 0}}) {
         EXPECT_EQ(SignedAngle(given), wrapped);
     }
     EXPECT_LE(std::abs(SignedAngle(1e30f)), 180);
 }
 
 TEST(MathTest, RoundingTakesTiesToEvenAndSaturates) {
-    for (const auto [given, rounded] : {std::pair{87.5f, 88}, {162.5f, 162}, {-2.5f, -2}, {1e20f, INT_MAX}, {NAN, 0}}) {
+    for (const auto& [given, rounded] :
+         {std::pair{87.5f, 88}, {162.5f, 162}, {-2.5f, -2}, {1e20f, INT_MAX}, {NAN, 0}}) {
         EXPECT_EQ(RoundToInt(given), rounded);
     }
 }
@@ -57,7 +60,8 @@ TEST(MathTest, CurvesPassThroughTheirKeysWithoutOvershooting) {
     EXPECT_EQ(curve.Evaluate(0.1f), 1);
     EXPECT_EQ(curve.Evaluate(7), 0.5f);
 
-    EXPECT_FLOAT_EQ(Parse<Curve>("[[0, 0, 0], [1, 1, 2]]").Evaluate(0.5f), 0.25f) << "the slopes of a parabola";
+    EXPECT_FLOAT_EQ(Parse<Curve>("[[0, 0, 0], [1, 1, 2]]").Evaluate(0.5f), 0.25f)
+        << "the slopes of a parabola";
     const auto looped = Parse<Curve>("{keys: [0, 1, 0], wrap: loop, linear: true}");
     EXPECT_FLOAT_EQ(looped.Evaluate(-0.25f), 0.5f);
     EXPECT_FLOAT_EQ(looped.Evaluate(1.5f), 1);

@@ -56,7 +56,9 @@ class ProbeTest : public EngineTest {
 protected:
     ProbeTest() { ComponentRegistry::Add<Probe>(); }
 
-    static Probe& ProbeOn(Node& root, std::string_view name) { return root.FindDescendant(name)->Require<Probe>(); }
+    static Probe& ProbeOn(Node& root, std::string_view name) {
+        return root.FindDescendant(name)->Require<Probe>();
+    }
 };
 
 } // namespace engine

@@ -71,7 +71,8 @@ TEST_F(SceneTest, BrokenContentIsRefusedWithItsLineAndLeavesNothingBehind) {
         {"children: [{name: x}, {name: x}, {Probe: {links: [{node: x}]}}]", "'x' is ambiguous"},
     };
     for (const auto& [yaml, message] : cases) {
-        EXPECT_THAT(BuildError(fmt::format("name: top\n{}", yaml)), HasSubstr(fmt::format("node.yaml:2: {}", message)));
+        EXPECT_THAT(BuildError(fmt::format("name: top\n{}", yaml)),
+                    HasSubstr(fmt::format("node.yaml:2: {}", message)));
     }
     Frames();
     EXPECT_EQ(Scene::Root().ChildCount(), 0);
@@ -110,7 +111,8 @@ TEST_F(SceneTest, ALoadWaitsForItsActivationAndSparesWhatIsKept) {
 
     load->AllowActivation(true);
     Frames();
-    EXPECT_EQ(Probe::TakeDiary(), "gone:disable gone:destroy next:create next:enable next:start kept:update next:update ");
+    EXPECT_EQ(Probe::TakeDiary(),
+              "gone:disable gone:destroy next:create next:enable next:start kept:update next:update ");
     EXPECT_EQ(Scene::CurrentName(), "test/next");
 }
 

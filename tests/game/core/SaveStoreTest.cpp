@@ -25,7 +25,10 @@ TEST_F(SaveStoreTest, ANewSaveStartsAtLevelOneWithAName) {
     EXPECT_THAT(values["plr_03382"], testing::MatchesRegex("玩家[0-9A-Za-z]{6}"));
     values.erase("plr_03382");
     EXPECT_EQ(std::erase_if(values, [](const auto& entry) { return entry.second == "0"; }), 18);
-    EXPECT_EQ(values, (decltype(values){{"enm_3814", "-1"}, {"s_id006", "1"}, {"s_id007", "1"}, {"s_id008", "1"}, {"s_id009", "1"}}));
+    EXPECT_EQ(
+        values,
+        (decltype(values){
+            {"enm_3814", "-1"}, {"s_id006", "1"}, {"s_id007", "1"}, {"s_id008", "1"}, {"s_id009", "1"}}));
     EXPECT_TRUE(Store::sound && Store::needToShowFirstTournament);
 }
 
@@ -46,11 +49,22 @@ TEST_F(SaveStoreTest, KeysAndEncodingsAreThoseOfExistingSaves) {
     Store::TrackLastBattleResult_set(true, {12.345f, NAN, 0.25f, 1e30f});
 
     const std::map<std::string, std::string> expected{
-        {"44p5ng_12", "5"}, {"44p5fa_12_3_2", "6"}, {"44p5fa_12_2", "7"}, {"id_3d95l_12_3", "-1"},
-        {"s_id015_2", "9"}, {"s_id0155_2", "1"}, {"c_732d_1_3", "1"},
-        {"m_7939_1_3", "1.23.4.0.2.110.11"}, {"m_793f_1_3", "1"}, {"m_792n_1_3", "2"},
-        {"mn4492n_7", "玩家Rook"}, {"mn4492a_7", "41"}, {"km1192n_2", "玩家Wren"},
-        {"hf773k_mptr_1_3_x", "1"}, {"hf773k_mptr_1_3_y", "2"}, {"hf773k_mptr_1_3_z", "3"},
+        {"44p5ng_12", "5"},
+        {"44p5fa_12_3_2", "6"},
+        {"44p5fa_12_2", "7"},
+        {"id_3d95l_12_3", "-1"},
+        {"s_id015_2", "9"},
+        {"s_id0155_2", "1"},
+        {"c_732d_1_3", "1"},
+        {"m_7939_1_3", "1.23.4.0.2.110.11"},
+        {"m_793f_1_3", "1"},
+        {"m_792n_1_3", "2"},
+        {"mn4492n_7", "玩家Rook"},
+        {"mn4492a_7", "41"},
+        {"km1192n_2", "玩家Wren"},
+        {"hf773k_mptr_1_3_x", "1"},
+        {"hf773k_mptr_1_3_y", "2"},
+        {"hf773k_mptr_1_3_z", "3"},
         {"t_11jl", "0.1.1234.0.25.2147483647"},
     };
     EXPECT_EQ(Everything(), expected);

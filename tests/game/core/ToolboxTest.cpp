@@ -39,7 +39,8 @@ TEST(MyListTest, SlotsPastTheEndStayReadableButNothingBeyondThem) {
     EXPECT_THROW(list.RemoveAt(0, true), std::out_of_range);
 
     MyList<int> deck(std::vector{1, 2, 3});
-    const std::vector draws{deck.GetRandomSeries(0), deck.GetRandomSeries(1), deck.GetRandomSeries(2), deck.GetRandomSeries(3)};
+    const std::vector draws{deck.GetRandomSeries(0), deck.GetRandomSeries(1), deck.GetRandomSeries(2),
+                            deck.GetRandomSeries(3)};
     EXPECT_THAT(draws, testing::UnorderedElementsAre(0, 1, 2, 3));
 }
 
@@ -57,7 +58,8 @@ TEST(ValueRecordsTest, BlendWithoutClampingAndCompareWithTolerance) {
 }
 
 TEST(PayoutTest, ALeagueWinPaysByTheHealthLeft) {
-    for (const auto& [share, coins] : {std::pair{-1.0f, 50}, {0.25f, 88}, {0.5f, 125}, {0.75f, 162}, {3, 200}}) {
+    for (const auto& [share, coins] :
+         {std::pair{-1.0f, 50}, {0.25f, 88}, {0.5f, 125}, {0.75f, 162}, {3, 200}}) {
         EXPECT_EQ(GSt_lvlComplete::PvpPayout(share), coins);
     }
 }

@@ -97,7 +97,8 @@ TEST_F(TweenTest, ChangesFromOutsideTakeEffectAtTheNextStep) {
 }
 
 TEST_F(TweenTest, EventsFireOnceAndOnlyTheSingleOneCanCutAStepShort) {
-    tween.tweenEvents = {{Note("late"), 7}, {[this] { tween.tweenEvents.emplace_back(Note("added"), 0); }, 0.5f}};
+    tween.tweenEvents = {{Note("late"), 7},
+                         {[this] { tween.tweenEvents.emplace_back(Note("added"), 0); }, 0.5f}};
     tween.Start();
     Steps(3);
     EXPECT_EQ(std::exchange(diary, ""), "start 1 | added 2 | 3 | late 4 done ");
@@ -136,7 +137,8 @@ TEST_F(TweenTest, ImpossibleRunsAreLoggedAndNotRun) {
 }
 
 TEST_F(TweenTest, AnyCallbackMayDestroyItsTween) {
-    for (Action Tween::*callback : {&Tween::onStart, &Tween::onPrepared, &Tween::onRepeat, &Tween::onComplete}) {
+    for (Action Tween::*callback :
+         {&Tween::onStart, &Tween::onPrepared, &Tween::onRepeat, &Tween::onComplete}) {
         auto doomed = std::make_unique<TweenValue>(0.5f);
         doomed->looping = Tween::Looping::REPEAT;
         doomed->timesRepeat = 2;

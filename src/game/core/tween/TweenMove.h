@@ -19,7 +19,9 @@ public:
 
 private:
     Vec3 Read() override { return space == Space::LOCAL ? obj->LocalPosition() : obj->Position(); }
-    void Write(Vec3 value) override { space == Space::LOCAL ? obj->SetLocalPosition(value) : obj->SetPosition(value); }
+    void Write(Vec3 value) override {
+        space == Space::LOCAL ? obj->SetLocalPosition(value) : obj->SetPosition(value);
+    }
 
     Ref<Node> obj;
 };

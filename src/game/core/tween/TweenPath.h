@@ -5,7 +5,8 @@
 
 namespace game {
 
-// Carries a node along a path. A plain node takes the path's points as local ones, a rigid body as the world's.
+// Carries a node along a path. A plain node takes the path's points as local ones, a rigid body as the
+// world's.
 class TweenPath : public Tween {
 public:
     TweenPath(Node& affected, std::span<Node* const> pathTransforms, float time, Easing easing = {})
