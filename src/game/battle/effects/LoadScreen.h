@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/core/SlidingPanel.h"
+
+namespace game {
+
+// The curtain behind which the arena is cleared. It fades with everything that is drawn on it.
+class LoadScreen : public Component {
+public:
+    static inline Ref<LoadScreen> inst;
+
+    // Either callback may be empty.
+    void Show(Action onFullyShowed, float time);
+    void Hide(Action onHidden, float time);
+
+private:
+    void OnCreate() override;
+
+    void Fade(float shown);
+
+    SlidingPanel panel{*this, [this](float shown) { Fade(shown); }};
+};
+
+} // namespace game

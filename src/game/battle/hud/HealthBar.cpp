@@ -1,0 +1,126 @@
+#include "game/battle/hud/HealthBar.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "game/battle/hud/DamageText.h"
+#include "game/battle/hud/TrailingBar.h"
+#include "game/battle/hud/WindUpMarks.h"
+
+namespace game {
+namespace {
+
+constexpr float SHOW_TIME = 0.3f;
+constexpr Vec3 POS_HIDDEN{0, 1, 0};
+constexpr float FOLLOW_RATE = 2;
+constexpr float LOWEST_Y = 4;
+constexpr float SHAKE_REACH = 0.125f;
+constexpr float DAMAGE_Y_DEFAULT = 29.6f;
+constexpr float DAMAGE_Y_PVP = 60; // Above the nickname.
+
+} // namespace
+
+int HealthBar::ShownPoints(float percent, float hpMax) {
+    return std::max(RoundToInt(percent * hpMax), percent > 0 ? 1 : 0);
+}
+
+void HealthBar::Bind(Fields& fields) {
+    fields.Required("shaken", shaken);
+    fields.Required("bar", bar);
+    fields.Required("tmpMain", tmpMain);
+    fields.Required("damageText", damageText);
+    fields.Required("marks", marks);
+    fields.Required("nicknameTMP", nicknameTMP);
+    fields.Required("crown_go", crown_go);
+    fields.Required("skull_go", skull_go);
+    fields.Required("fillGradient", fillGradient);
+    fields.Required("curveOnHit", curveOnHit);
+}
+
+void HealthBar::OnCreate() {
+    inst = this;
+    panel.node = &bar->Owner();
+    scaleStd = bar->Owner().LocalScale();
+    tweenOnHit.onStart = [this] { shakeSign = Tween::RandomBoolean() ? -1 : 1; };
+    SetUnvisible();
+}
+
+void HealthBar::ShowUp(bool pvp, Node* target, Vec3 offset, float newHpMax, float val, bool vip, bool boss) {
+    targetTransform = target;
+    targetOffset = offset;
+    Owner().SetPosition(targetTransform->Position() + offset);
+    hpMax = newHpMax;
+    SetVal(val, false, 0, 0);
+
+    nicknameTMP->Owner().SetActive(pvp);
+    // TODO(publishing): in PvP, nicknameTMP->SetText(NX::GameCtrl::GetPlayerName())
+    damageText->SetStartY(pvp ? DAMAGE_Y_PVP : DAMAGE_Y_DEFAULT);
+    crown_go->SetActive(vip);
+    skull_go->SetActive(boss);
+    marks->Clear();
+
+    Grow(0);
+    panel.Show(SHOW_TIME, Easing::InOutQuad);
+}
+
+void HealthBar::HideDown(float time) {
+    targetTransform = nullptr;
+    panel.Hide(time, Easing::InOutQuad);
+}
+
+void HealthBar::SetUnvisible() {
+    panel.Deact();
+}
+
+void HealthBar::SetVal(float percent, bool hit, float damage, int dmgType) {
+    percent = Clamp01(percent);
+    bar->SetColor(fillGradient.Evaluate(percent));
+    tmpMain->SetText(std::to_string(ShownPoints(percent, hpMax)));
+    if (!hit) {
+        bar->Set(percent);
+        return;
+    }
+    bar->DropTo(percent, Easing::OutQuad);
+    tweenOnHit.Start();
+    damageText->Add(damage, dmgType);
+}
+
+void HealthBar::SetProgress(bool up, float time) {
+    if (panel.IsOff()) {
+        return;
+    }
+    if (up) {
+        marks->Fill(time);
+    } else {
+        marks->Drain();
+    }
+}
+
+void HealthBar::Update() {
+    if (!targetTransform) {
+        return;
+    }
+    const Vec3 goal = targetTransform->Position() + targetOffset;
+    Vec3 position = Lerp(Owner().Position(), goal, Clamp01(FOLLOW_RATE * Time::Delta()));
+    position.y = std::max(position.y, LOWEST_Y);
+    Owner().SetPosition(position);
+    FaceCamera();
+}
+
+// Parallel to the picture, so that the bar stays level and square wherever the aim puts it on the screen.
+void HealthBar::FaceCamera() {
+    if (const Camera* camera = Camera::Main()) {
+        Owner().SetRotation(LookRotation(camera->Owner().Forward()));
+    }
+}
+
+void HealthBar::Grow(float shown) {
+    bar->Owner().SetLocalPosition(POS_HIDDEN * (1 - shown));
+    bar->Owner().SetLocalScale(scaleStd * shown);
+}
+
+void HealthBar::Shake(float progress) {
+    const float swing = curveOnHit.Evaluate(progress) * SHAKE_REACH * shakeSign;
+    shaken->SetLocalPosition({swing, -swing, 0});
+}
+
+} // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/core/SlidingPanel.h"
+
+namespace engine {
+class Text;
+} // namespace engine
+
+namespace game {
+
+class DamageText;
+class TrailingBar;
+class WindUpMarks;
+
+// The one bar that floats above the current enemy and faces the camera: its health, the damage of the
+// last hits, who it is, and how far it has wound up a strike. Its points are health times 100.
+class HealthBar : public Component {
+public:
+    static inline Ref<HealthBar> inst;
+
+    // The number on the bar, which only reads 0 when nothing at all is left.
+    static int ShownPoints(float percent, float hpMax);
+
+    void Bind(Fields& fields) override;
+
+    void ShowUp(bool pvp, Node* target, Vec3 offset, float newHpMax, float val, bool vip, bool boss);
+    void HideDown(float time);
+    void SetUnvisible();
+
+    // `dmgType` is 0 for a plain hit, 1 for a critical one and 2 for a doubled hit on a stunned enemy.
+    void SetVal(float percent, bool hit, float damage, int dmgType);
+
+    // Lights the marks over a wind-up of `time` seconds, or clears them.
+    void SetProgress(bool up, float time);
+
+private:
+    void OnCreate() override;
+    void Update() override;
+
+    void FaceCamera();
+    void Grow(float shown);
+    void Shake(float progress);
+
+    Ref<Node> shaken;
+    Ref<TrailingBar> bar;
+    Ref<Text> tmpMain;
+    Ref<DamageText> damageText;
+    Ref<WindUpMarks> marks;
+    Ref<Text> nicknameTMP;
+    Ref<Node> crown_go;
+    Ref<Node> skull_go;
+    Gradient fillGradient;
+    Curve curveOnHit;
+
+    Ref<Node> targetTransform; // Absent while the bar does not follow.
+    Vec3 targetOffset;
+    Vec3 scaleStd;
+    float hpMax = 0;
+    float shakeSign = 1;
+    SlidingPanel panel{*this, [this](float shown) { Grow(shown); }};
+    TweenValue tweenOnHit{0.73f, [this](float progress) { Shake(progress); }};
+};
+
+} // namespace game

@@ -1,0 +1,40 @@
+#include "game/battle/input/InputListener.h"
+
+#include "engine/ui/InputArea.h"
+
+namespace game {
+
+void InputListener::Bind(Fields& fields) {
+    fields.Optional("ignoreInput", ignoreInput);
+}
+
+void InputListener::OnCreate() {
+    inst = this;
+    auto& area = Owner().Require<InputArea>();
+    area.onDown = [this] { OnMouseDown(); };
+    area.onDrag = [this] { Forward(MouseDrag_delegate); };
+    area.onUp = [this] { Forward(MouseUp_delegate); };
+}
+
+void InputListener::ClearSlots() {
+    MouseDown_delegate = nullptr;
+    MouseDrag_delegate = nullptr;
+    MouseUp_delegate = nullptr;
+    Update_delegate = nullptr;
+    FixedUpdate_delegate = nullptr;
+}
+
+void InputListener::OnMouseDown() {
+    // TODO(menus): MenuOptions::Hide_Inner
+
+    // TODO(battle): Income::HideDown(true)
+    Forward(MouseDown_delegate);
+}
+
+void InputListener::Forward(const Action& slot) const {
+    if (!ignoreInput) {
+        Call(slot);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+// The input area behind the whole interface. It passes the pointer and the per-frame calls on to five
+// slots, which the current game state fills or clears.
+class InputListener : public Component {
+public:
+    static inline Ref<InputListener> inst;
+
+    void Bind(Fields& fields) override;
+
+    void ClearSlots();
+
+    // The handlers read the pointer's position for themselves.
+    Action MouseDown_delegate;
+    Action MouseDrag_delegate;
+    Action MouseUp_delegate;
+    Action Update_delegate;
+    Action FixedUpdate_delegate;
+
+private:
+    void OnCreate() override;
+    void Update() override { Call(Update_delegate); }
+    void FixedUpdate() override { Call(FixedUpdate_delegate); }
+
+    void OnMouseDown();
+    void Forward(const Action& slot) const;
+
+    bool ignoreInput = false;
+};
+
+} // namespace game
