@@ -2,16 +2,63 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/battle/backgrounds/BackgroundController.h"
+#include "game/battle/banners/AreaClearedFX.h"
+#include "game/battle/banners/GUImessage.h"
 #include "game/battle/buttons/ButtonPlay.h"
 #include "game/battle/buttons/ButtonRepair.h"
 #include "game/battle/buttons/ButtonUpgrade.h"
 #include "game/battle/buttons/MyButton.h"
 #include "game/battle/camera/MainCamera.h"
+#include "game/battle/controls/ChargeFill.h"
+#include "game/battle/controls/ControlButton.h"
+#include "game/battle/controls/ControlButtonAttack.h"
+#include "game/battle/controls/ControlButtonMover.h"
+#include "game/battle/controls/ControlButtonWobble.h"
+#include "game/battle/controls/ControlButtonsController.h"
+#include "game/battle/controls/HintArrowParent.h"
+#include "game/battle/controls/HintArrows.h"
+#include "game/battle/effects/AmbientTrails.h"
+#include "game/battle/effects/BlessRays.h"
+#include "game/battle/effects/BulletHitFX.h"
+#include "game/battle/effects/DarkenScreen.h"
+#include "game/battle/effects/EnemyHitAddVFX.h"
+#include "game/battle/effects/KaboomFx.h"
+#include "game/battle/effects/KnockedOutEffect.h"
+#include "game/battle/effects/LoadScreen.h"
+#include "game/battle/effects/PunchFX.h"
+#include "game/battle/effects/ReviveParticles.h"
+#include "game/battle/effects/SlowMoFX.h"
+#include "game/battle/effects/SparksPE.h"
+#include "game/battle/effects/StunnedEffect.h"
+#include "game/battle/effects/WhiteNoise.h"
+#include "game/battle/effects/WhiteScreenLightning.h"
+#include "game/battle/hud/DamageText.h"
+#include "game/battle/hud/HUD_HealthBar_new.h"
+#include "game/battle/hud/HealthBar.h"
+#include "game/battle/hud/HitCross.h"
+#include "game/battle/hud/Idle_Control.h"
+#include "game/battle/hud/Info.h"
+#include "game/battle/hud/LVL_txt.h"
+#include "game/battle/hud/RoundsCounter.h"
+#include "game/battle/hud/Scope.h"
+#include "game/battle/hud/TrailingBar.h"
+#include "game/battle/hud/WindUpMarks.h"
+#include "game/battle/input/InputListener.h"
+#include "game/battle/input/MainScreenButtonsController.h"
 #include "game/battle/spectators/StickmenController.h"
 
 namespace game {
 
 void RegisterBattleComponents() {
+    ComponentRegistry::Add<InputListener, MainScreenButtonsController>();
+    ComponentRegistry::Add<ControlButtonsController, ControlButton, ControlButtonAttack, ControlButtonMover,
+                           ControlButtonWobble, HintArrows, HintArrowParent, ChargeFill>();
+    ComponentRegistry::Add<HUD_HealthBar_new, HealthBar, TrailingBar, DamageText, WindUpMarks, Idle_Control,
+                           Scope, HitCross, RoundsCounter, LVL_txt, Info>();
+    ComponentRegistry::Add<GUImessage, AreaClearedFX>();
+    ComponentRegistry::Add<WhiteNoise, DarkenScreen, LoadScreen, WhiteScreenLightning>();
+    ComponentRegistry::Add<PunchFX, BulletHitFX, EnemyHitAddVFX, SparksPE, KaboomFx, KnockedOutEffect,
+                           StunnedEffect, BlessRays, ReviveParticles, SlowMoFX, AmbientTrails>();
     ComponentRegistry::Add<MainCamera, CameraShake, Background, BackgroundController>();
     ComponentRegistry::Add<Stickman, StickmanHat, StickmenController>();
     ComponentRegistry::Add<ButtonPlay, ButtonRepair, ButtonUpgrade, MyButton>();

@@ -6,6 +6,7 @@
 #include "game/battle/buttons/ButtonPlay.h"
 #include "game/battle/buttons/ButtonRepair.h"
 #include "game/battle/camera/MainCamera.h"
+#include "game/battle/hud/HUD_HealthBar_new.h"
 #include "game/core/TimeScaleHandler.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/VibrationUnit.h"
@@ -39,6 +40,7 @@ void GameManager::Bind(Fields& fields) {
     fields.Required("enemyController", enemyController);
     fields.Required("buttonPlay", buttonPlay);
     fields.Required("buttonRepair", buttonRepair);
+    fields.Required("healthBar", healthBar);
 }
 
 void GameManager::OnCreate() {
@@ -81,7 +83,7 @@ void GameManager::InitControllers() {
     // TODO(battle): goldaGUI->Init(), coresGUI->Init()
     buttonPlay->Init();
     buttonRepair->Init();
-    // TODO(battle): healthBar->Init()
+    healthBar->Init();
 }
 
 void GameManager::OnStart() {

@@ -10,6 +10,7 @@ class ButtonPlay;
 class ButtonRepair;
 class MainCamera;
 class EnemyController;
+class HUD_HealthBar_new;
 class TweenController;
 
 // The composition root: it initialises the game's controllers in one fixed order and holds the current
@@ -43,6 +44,7 @@ private:
     Ref<EnemyController> enemyController;
     Ref<ButtonPlay> buttonPlay;
     Ref<ButtonRepair> buttonRepair;
+    Ref<HUD_HealthBar_new> healthBar;
 };
 
 } // namespace game

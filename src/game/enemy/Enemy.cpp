@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/battle/camera/MainCamera.h"
+#include "game/battle/hud/HealthBar.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
 #include "game/core/tween/Shaker.h"
@@ -153,7 +154,8 @@ void Enemy::OnActivate() {
 }
 
 void Enemy::ShowHealthBar() const {
-    // TODO(battle): HealthBar::ShowUp(no pvp, healthBarAnchor, getHealthTotal() * 100, getHealthPercent())
+    HealthBar::inst->ShowUp(false, healthBarAnchor.target, healthBarAnchor.offset,
+                            getHealthTotal() * HealthBar::POINTS, getHealthPercent(), false, false);
 }
 
 void Enemy::OnLevelLost() {

@@ -1,5 +1,6 @@
 // What an Enemy does: its loop, its block, and the frame of a strike.
 
+#include "game/battle/hud/HealthBar.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyAuras.h"
 
@@ -45,7 +46,7 @@ void Enemy::Action() {
 
     if (WantsToBlock() && Block()) {
         Log::Error("怪物防御了===");
-        // TODO(battle): HealthBar::SetProgress(false, 0)
+        HealthBar::inst->SetProgress(false, 0);
     } else {
         Attack();
     }
@@ -107,7 +108,7 @@ void Enemy::BeginStrike(DamageType damageType, float attackTime, float breakWind
     }
     tweenStrikeItself.SetTime(attackTime);
     tweenStrikeItself.Start();
-    // TODO(battle): HealthBar::SetProgress(true, attackTime)
+    HealthBar::inst->SetProgress(true, attackTime);
 }
 
 void Enemy::EndStrike(float pause) {
@@ -138,7 +139,7 @@ bool Enemy::IsStrikeBreakable() const {
 void Enemy::CheckPunchCancel(bool anyway) {
     if (anyway || IsStrikeBreakable()) {
         Log::Error("怪物攻击打断了，考虑重置下========>>>>>");
-        // TODO(battle): HealthBar::SetProgress(false, 0)
+        HealthBar::inst->SetProgress(false, 0);
         BreakStrike();
     }
 }

@@ -1,5 +1,6 @@
 #include "game/enemy/EnemyController.h"
 
+#include "game/battle/hud/HealthBar.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/states/GSt_lvlComplete.h"
@@ -147,7 +148,7 @@ void EnemyController::DealDamage(float damage, bool projectile, float crit) {
 
 void EnemyController::Stun() {
     Forward(&Enemy::Stun);
-    // TODO(battle): HealthBar::SetProgress(false, 0)
+    HealthBar::inst->SetProgress(false, 0);
 }
 
 void EnemyController::UnhighlightModules(EnemyModule* aimedModule) {
@@ -155,7 +156,7 @@ void EnemyController::UnhighlightModules(EnemyModule* aimedModule) {
 }
 
 void EnemyController::OnEnemyDefeated() {
-    // TODO(battle): HealthBar::HideDown(0.85)
+    HealthBar::inst->HideDown(0.85f);
     GameManager::inst->SetGameState(GSt_lvlComplete::inst);
 }
 

@@ -1,6 +1,11 @@
 // What is done to an Enemy: hits, the stun and the knock-out.
 
 #include "game/battle/camera/MainCamera.h"
+#include "game/battle/effects/EnemyHitAddVFX.h"
+#include "game/battle/effects/PunchFX.h"
+#include "game/battle/effects/StunnedEffect.h"
+#include "game/battle/hud/HealthBar.h"
+#include "game/battle/hud/Scope.h"
 #include "game/core/GameManager.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/tween/Shaker.h"
@@ -25,7 +30,7 @@ bool Enemy::AcceptsHits() const {
 }
 
 Enemy::Hit Enemy::GetCorrectedDamage(float damage, bool projectile, float crit) {
-    // TODO(battle): Scope::ShowHitCross(0)
+    Scope::inst->ShowHitCross(HitCrossMode::HIT);
     return CorrectDamage(damage, projectile, crit);
 }
 
@@ -47,11 +52,11 @@ void Enemy::LoseHealth(const Hit& hit) {
     if (health < MIN_HEALTH_MARGIN) {
         health = 0;
     }
-    // TODO(battle): HealthBar::SetVal(getHealthPercent(), true, hit.damage * 100, hit.kind)
+    HealthBar::inst->SetVal(getHealthPercent(), true, hit.damage * HealthBar::POINTS, hit.kind);
 }
 
-void Enemy::PlayHitEffect([[maybe_unused]] float damage, [[maybe_unused]] HitMode mode) const {
-    // TODO(battle): EnemyHitAddVFX::Play at PunchFX's position, with Variant().damageParticlesGradient
+void Enemy::PlayHitEffect(float damage, HitMode mode) const {
+    EnemyHitAddVFX::inst->Play(PunchFX::inst->HitPoint(), damage, Variant().damageParticlesGradient, mode);
 }
 
 bool Enemy::TryBlinkWhite() {
@@ -95,7 +100,7 @@ void Enemy::Stun() {
     stunned = true;
     StartRoutine(StunnedCoroutine());
     tweenWhiteBlink.Start();
-    // TODO(battle): StunnedEffect::Play at stunnedEffectAnchor
+    StunnedEffect::inst->Play(stunnedEffectAnchor.target, stunnedEffectAnchor.offset);
     if (bossEnemy) {
         EnemyAuras::inst->StopBossAura();
     }
@@ -125,7 +130,7 @@ void Enemy::KnockOut() {
         EnemyAuras::inst->StopBossAura();
     }
     EnemyAuras::inst->StopChargeAura();
-    // TODO(battle): Scope::ShowHitCross(3)
+    Scope::inst->ShowHitCross(HitCrossMode::KNOCK_OUT);
 }
 
 Routine Enemy::KnockOutCoroutine() {

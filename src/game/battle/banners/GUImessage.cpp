@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/enemy/EnemyController.h"
 
 namespace game {
 namespace {
@@ -21,7 +22,7 @@ Routine RunThrough(Tween* tween) {
     }
 }
 
-[[maybe_unused]] Routine PlayGongSoon() {
+Routine PlayGongSoon() {
     co_await Seconds(0.5f);
     SoundPlayer::inst()->PlayGong();
 }
@@ -53,7 +54,9 @@ void GUImessage::OnCreate() {
 
 void GUImessage::ShowFight() {
     ShowMessage({.text = "战斗！", .type = MsgSpecialType::FIGHT, .mainY = FIGHT_Y});
-    // TODO(enemy): StartRoutine(PlayGongSoon()) when EnemyController::IsNeedToPlayGong
+    if (EnemyController::inst->IsNeedToPlayGong()) {
+        StartRoutine(PlayGongSoon());
+    }
 }
 
 void GUImessage::ShowVictory() {

@@ -91,11 +91,13 @@ ControlButtonMover::Place ControlButtonMover::UnderFinger() const {
     Place place = Home();
     place.position = Input::PointerPosition() * GUI_Parent::canvasToScreenRezRatio() +
                      Vec2(-GUI_Parent::canvasSize().x / 2, FINGER_OFFSET_Y);
-    place.rotation.y = posToRotRatio == 0 ? 0 : std::clamp(place.position.x / posToRotRatio, -MAX_YAW, MAX_YAW);
+    place.rotation.y =
+        posToRotRatio == 0 ? 0 : std::clamp(place.position.x / posToRotRatio, -MAX_YAW, MAX_YAW);
     return place;
 }
 
-void ControlButtonMover::Move(const Place& target, float time, Easing easing, float delay, Action onComplete) {
+void ControlButtonMover::Move(const Place& target, float time, Easing easing, float delay,
+                              Action onComplete) {
     following = false;
     from = {Owner().AnchoredPosition(), Tween::GetRotation(Owner())};
     to = target;

@@ -6,9 +6,6 @@
 namespace game {
 namespace {
 
-constexpr int SMALL_SPARKS_MODE = 2;
-constexpr int BIG_SPARKS_MODE = 4;
-
 constexpr float LIGHT_DAMAGE = 0.1f;
 constexpr float HEAVY_DAMAGE = 0.5f;
 constexpr float LIGHT_SCALE = 0.85f;
@@ -24,15 +21,15 @@ void EnemyHitAddVFX::Bind(Fields& fields) {
     fields.Optional("startSizeTo", startSizeTo);
 }
 
-void EnemyHitAddVFX::Play(Vec3 position, float damage, const Gradient& damageColors, int mode) {
+void EnemyHitAddVFX::Play(Vec3 position, float damage, const Gradient& damageColors, HitMode mode) {
     if (Tween::AllowLimitedAction(lastTimePlayed, SHARDS_MIN_DELAY)) {
-        const float strength = mode == SMALL_SPARKS_MODE ? 1 : InverseLerp(LIGHT_DAMAGE, HEAVY_DAMAGE, damage);
+        const float strength = mode == HitMode::DAMAGED ? 1 : InverseLerp(LIGHT_DAMAGE, HEAVY_DAMAGE, damage);
         PlayShards(position, strength, damageColors);
     }
-    if (mode == SMALL_SPARKS_MODE || mode == BIG_SPARKS_MODE) {
-        sparks->PLayOneBurst(position, mode == BIG_SPARKS_MODE);
+    if (mode == HitMode::DAMAGED || mode == HitMode::DESTROYED) {
+        sparks->PLayOneBurst(position, mode == HitMode::DESTROYED);
     }
-    if (mode == BIG_SPARKS_MODE) {
+    if (mode == HitMode::DESTROYED) {
         peNuts->Owner().SetPosition(position);
         peNuts->Play();
     }

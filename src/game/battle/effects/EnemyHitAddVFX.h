@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/effects/SceneEffect.h"
+#include "game/enemy/EnemyTypes.h"
 
 namespace game {
 
@@ -12,8 +13,8 @@ class EnemyHitAddVFX : public SceneEffect<EnemyHitAddVFX> {
 public:
     void Bind(Fields& fields) override;
 
-    // `mode` is the worst that the hit did to a part: 2 adds sparks, and 4 more sparks and the nuts.
-    void Play(Vec3 position, float damage, const Gradient& damageColors, int mode);
+    // `mode` is the worst that the hit did to a part.
+    void Play(Vec3 position, float damage, const Gradient& damageColors, HitMode mode);
 
 private:
     void PlayShards(Vec3 position, float strength, const Gradient& colors);

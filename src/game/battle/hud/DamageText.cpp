@@ -7,11 +7,11 @@ namespace {
 
 constexpr float RISE = 35;
 
-const char* SuffixOf(int kind) {
+const char* SuffixOf(HitKind kind) {
     switch (kind) {
-    case 0:
+    case HitKind::PLAIN:
         return "";
-    case 1:
+    case HitKind::CRITICAL:
         return " 击中弱点!";
     default:
         return " 击退!";
@@ -30,7 +30,7 @@ void DamageText::OnCreate() {
     tweenDmgEffect.onComplete = [this] { text->SetEnabled(false); };
 }
 
-void DamageText::Add(float damage, int kind) {
+void DamageText::Add(float damage, HitKind kind) {
     if (!tweenDmgEffect.IsActive()) {
         damageSummed = 0;
         text->SetEnabled(true);

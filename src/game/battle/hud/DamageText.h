@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/tween/TweenValue.h"
+#include "game/enemy/EnemyTypes.h"
 
 namespace engine {
 class Text;
@@ -14,8 +15,7 @@ class DamageText : public Component {
 public:
     void Bind(Fields& fields) override;
 
-    // Kind 0 is a plain hit, 1 a critical one, and any other a doubled hit on a stunned enemy.
-    void Add(float damage, int kind);
+    void Add(float damage, HitKind kind);
 
     void SetStartY(float y) { startY = y; }
 

@@ -49,7 +49,7 @@ void HealthBar::ShowUp(bool pvp, Node* target, Vec3 offset, float newHpMax, floa
     targetOffset = offset;
     Owner().SetPosition(targetTransform->Position() + offset);
     hpMax = newHpMax;
-    SetVal(val, false, 0, 0);
+    SetVal(val, false, 0, HitKind::PLAIN);
 
     nicknameTMP->Owner().SetActive(pvp);
     // TODO(publishing): in PvP, nicknameTMP->SetText(NX::GameCtrl::GetPlayerName())
@@ -71,7 +71,7 @@ void HealthBar::SetUnvisible() {
     panel.Deact();
 }
 
-void HealthBar::SetVal(float percent, bool hit, float damage, int dmgType) {
+void HealthBar::SetVal(float percent, bool hit, float damage, HitKind dmgType) {
     percent = Clamp01(percent);
     bar->SetColor(fillGradient.Evaluate(percent));
     tmpMain->SetText(std::to_string(ShownPoints(percent, hpMax)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/SlidingPanel.h"
+#include "game/enemy/EnemyTypes.h"
 
 namespace engine {
 class Text;
@@ -13,9 +14,11 @@ class TrailingBar;
 class WindUpMarks;
 
 // The one bar that floats above the current enemy and faces the camera: its health, the damage of the
-// last hits, who it is, and how far it has wound up a strike. Its points are health times 100.
+// last hits, who it is, and how far it has wound up a strike.
 class HealthBar : public Component {
 public:
+    static constexpr float POINTS = 100; // On the bar, to a unit of health.
+
     static inline Ref<HealthBar> inst;
 
     // The number on the bar, which only reads 0 when nothing at all is left.
@@ -27,8 +30,7 @@ public:
     void HideDown(float time);
     void SetUnvisible();
 
-    // `dmgType` is 0 for a plain hit, 1 for a critical one and 2 for a doubled hit on a stunned enemy.
-    void SetVal(float percent, bool hit, float damage, int dmgType);
+    void SetVal(float percent, bool hit, float damage, HitKind dmgType);
 
     // Lights the marks over a wind-up of `time` seconds, or clears them.
     void SetProgress(bool up, float time);

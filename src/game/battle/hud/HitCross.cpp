@@ -14,21 +14,19 @@ void HitCross::OnCreate() {
     Owner().SetActive(false);
     tweenHitAim.onComplete = [this] {
         Owner().SetActive(false);
-        currMode = NONE;
+        currMode = HitCrossMode::HIT;
     };
 }
 
-void HitCross::Flash(int mode) {
+void HitCross::Flash(HitCrossMode mode) {
     currMode = std::max(currMode, mode);
-    if (currMode >= 0 && currMode < std::ssize(colors)) {
-        color = colors[currMode];
-    }
     Owner().SetActive(true);
     Fade(0);
     tweenHitAim.Start();
 }
 
 void HitCross::Fade(float progress) {
+    const Color color = colors[static_cast<size_t>(currMode)];
     image->SetColor(color.WithAlpha(color.a * (1 - Easing::InOutQuad(progress))));
     Owner().SetLocalScale(pop.Evaluate(progress));
 }

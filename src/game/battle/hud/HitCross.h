@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/battle/hud/HitCrossMode.h"
 #include "game/core/tween/TweenValue.h"
 
 namespace engine {
@@ -16,22 +17,18 @@ class HitCross : public Component {
 public:
     void Bind(Fields& fields) override;
 
-    // 0 is a plain hit, 1 one on the aimed part, 2 a broken part and 3 the knock-out.
-    void Flash(int mode);
+    void Flash(HitCrossMode mode);
 
 private:
-    static constexpr int NONE = -1;
-
     void OnCreate() override;
 
     void Fade(float progress);
 
     Ref<Image> image;
     std::array<Color, 4> colors; // By mode, with the alpha that it starts from.
-    Curve pop; // Its scale during the fade.
+    Curve pop;                   // Its scale during the fade.
 
-    int currMode = NONE;
-    Color color;
+    HitCrossMode currMode = HitCrossMode::HIT;
     TweenValue tweenHitAim{0.681f, [this](float progress) { Fade(progress); }};
 };
 

@@ -61,7 +61,7 @@ void Scope::SetSwordRotation(Vec3 rotation) {
     Reticle(ScopeMode::SWORD).Owner().SetLocalAngles(rotation);
 }
 
-void Scope::ShowHitCross(int mode) {
+void Scope::ShowHitCross(HitCrossMode mode) {
     hitCross->Flash(mode);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/battle/hud/HitCrossMode.h"
 #include "game/battle/hud/ScopeMode.h"
 #include "game/core/tween/TweenValue.h"
 
@@ -31,8 +32,7 @@ public:
     void SetBullets(int bullets, bool animateRotator);
     void SetSwordRotation(Vec3 rotation);
 
-    // 0 is a plain hit, 1 one on the aimed part, 2 a broken part and 3 the knock-out.
-    void ShowHitCross(int mode);
+    void ShowHitCross(HitCrossMode mode);
 
 private:
     void OnCreate() override;

@@ -2,6 +2,8 @@
 
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "game/battle/controls/ControlButtonsController.h"
+#include "game/battle/input/InputListener.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/VibrationUnit.h"
@@ -38,7 +40,9 @@ PerRun<GSt_active> GSt_active::inst;
 
 void GSt_active::Apply() {
     ClearInputSlots();
-    // TODO(battle): fill the down, up and per-frame slots with OnMouseDown, OnMouseUp and OnUpdate
+    InputListener::inst->MouseDown_delegate = [this] { OnMouseDown(); };
+    InputListener::inst->MouseUp_delegate = [this] { OnMouseUp(); };
+    InputListener::inst->Update_delegate = [this] { OnUpdate(); };
     mousePressed = false;
 
     PlayerPrefsController::AddLvlAttemptsCount();
@@ -46,7 +50,8 @@ void GSt_active::Apply() {
 
     VibrationUnit::Vibrate(12);
 
-    // TODO(battle): set blockTutorialCompleteBeforeLevel; start a due tutorial unless `revive`, else OnActive
+    // TODO(battle): set blockTutorialCompleteBeforeLevel; start a due tutorial unless `revive`, else:
+    ControlButtonsController::inst->OnActive();
 
     // TODO(publishing): PalvexKit::TrackLevelEvents(Start, level)
 }

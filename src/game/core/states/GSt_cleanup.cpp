@@ -1,5 +1,7 @@
 #include "game/core/states/GSt_cleanup.h"
 
+#include "game/battle/effects/DarkenScreen.h"
+#include "game/battle/effects/LoadScreen.h"
 #include "game/battle/spectators/StickmenController.h"
 #include "game/core/GameManager.h"
 #include "game/core/states/GSt_prepare.h"
@@ -9,7 +11,7 @@ namespace game {
 namespace {
 
 Routine ClearArena() {
-    // TODO(battle): DarkenScreen::Disable
+    DarkenScreen::inst->Disable();
 
     // TODO(player): PlayerController::Disable
 
@@ -19,7 +21,7 @@ Routine ClearArena() {
 
     co_await Seconds(0.1f);
     GameManager::inst->SetGameState(GSt_prepare::inst);
-    // TODO(battle): LoadScreen::Hide over 1 s
+    LoadScreen::inst->Hide(nullptr, 1);
 }
 
 } // namespace
@@ -28,8 +30,7 @@ PerRun<GSt_cleanup> GSt_cleanup::inst;
 
 void GSt_cleanup::Apply() {
     ClearInputSlots();
-    // TODO(battle): call this from LoadScreen::Show, over 0.667 s
-    GameManager::inst->StartRoutine(ClearArena());
+    LoadScreen::inst->Show([] { GameManager::inst->StartRoutine(ClearArena()); }, 0.667f);
 }
 
 } // namespace game

@@ -1,5 +1,9 @@
 #include "game/core/states/GSt_levelLost.h"
 
+#include "game/battle/banners/GUImessage.h"
+#include "game/battle/controls/ControlButtonsController.h"
+#include "game/battle/hud/HUD_HealthBar_new.h"
+#include "game/battle/hud/HealthBar.h"
 #include "game/core/GameManager.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
@@ -20,7 +24,8 @@ void GSt_levelLost::Apply() {
     ClearInputSlots();
     EnemyController::inst->OnPlayerDefeated();
     GameManager::inst->StartRoutine(ShowDefeat());
-    // TODO(battle): ControlButtonsController::Hide, HUD_HealthBar_new::Hide
+    ControlButtonsController::inst->Hide();
+    HUD_HealthBar_new::inst->Hide();
 
     VibrationUnit::VibrateLevelLost();
 
@@ -38,7 +43,7 @@ void GSt_levelLost::Apply() {
 
 Routine GSt_levelLost::ShowDefeat() {
     co_await Seconds(1.83f);
-    // TODO(battle): GUImessage::ShowDefeat
+    GUImessage::inst->ShowDefeat();
     if (std::exchange(lastBattleIsPVP, false)) {
         // TODO(battle): MenuGamover::Show(false, false)
     } else if (PlayerPrefsController::level >= FIRST_LEVEL_WITH_REVIVE) {
@@ -46,7 +51,7 @@ Routine GSt_levelLost::ShowDefeat() {
     } else {
         // TODO(battle): MenuGamover::Show(false, true)
     }
-    // TODO(battle): HealthBar::HideDown(0.5)
+    HealthBar::inst->HideDown(0.5f);
 }
 
 void GSt_levelLost::OnButtonRetryPressed() {

@@ -1,5 +1,10 @@
 #include "game/core/states/GSt_lvlComplete.h"
 
+#include "game/battle/banners/GUImessage.h"
+#include "game/battle/controls/ControlButtonsController.h"
+#include "game/battle/effects/WhiteNoise.h"
+#include "game/battle/hud/HUD_HealthBar_new.h"
+#include "game/battle/input/InputListener.h"
 #include "game/battle/spectators/StickmenController.h"
 #include "game/core/GameManager.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
@@ -25,7 +30,10 @@ int SettleFight() {
 PerRun<GSt_lvlComplete> GSt_lvlComplete::inst;
 
 void GSt_lvlComplete::Apply() {
-    // TODO(battle): clear every slot but pointer-up, so that a held pointer still releases the aim
+    // Pointer-up stays, so that a held pointer still releases the aim.
+    Action releaseAim = InputListener::inst->MouseUp_delegate;
+    ClearInputSlots();
+    InputListener::inst->MouseUp_delegate = std::move(releaseAim);
 
     // TODO(publishing): PalvexKit::TrackLevelEvents(Complete, level)
     PlayerPrefsController::TrackLastBattleResult_set(true, MeasureStrengths());
@@ -38,12 +46,13 @@ void GSt_lvlComplete::Apply() {
 
     StickmenController::inst->OnLvlComplete();
 
-    // TODO(battle): ControlButtonsController::Hide, HUD_HealthBar_new::Hide
+    ControlButtonsController::inst->Hide();
+    HUD_HealthBar_new::inst->Hide();
 
     goldaForLvlComplete_dull = SettleFight();
     PlayerPrefsController::AddGolda(goldaForLvlComplete_dull, false, false);
     GameManager::inst->StartRoutine(ShowVictory());
-    // TODO(battle): WhiteNoise::EnableEffect(false, 1)
+    WhiteNoise::inst->EnableEffect(false, 1);
 }
 
 int GSt_lvlComplete::PvpPayout(float healthPercent) {
@@ -57,7 +66,8 @@ Routine GSt_lvlComplete::ShowVictory() {
     // TODO(player): ObservableParent::OnLvlComplete, PlayerController::OnLvlComplete
 
     co_await Seconds(1.75f);
-    // TODO(battle): GUImessage::ShowVictory; from saved level 4 MenuGamover_Win::ShowUp, else
+    GUImessage::inst->ShowVictory();
+    // TODO(battle): from saved level 4 MenuGamover_Win::ShowUp, else
     // MenuGamover::Show
 }
 

@@ -4,6 +4,9 @@
 #include "game/battle/buttons/ButtonPlay.h"
 #include "game/battle/buttons/ButtonRepair.h"
 #include "game/battle/camera/MainCamera.h"
+#include "game/battle/controls/ControlButtonsController.h"
+#include "game/battle/effects/AmbientTrails.h"
+#include "game/battle/input/InputListener.h"
 #include "game/battle/spectators/StickmenController.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
@@ -37,7 +40,7 @@ void GSt_prepare::Apply() {
         ShowMainMenu();
     }
     // TODO(battle): CoreItemsController::Preapre
-    // TODO(battle): AmbientTrails::Play
+    AmbientTrails::inst->Play();
 }
 
 void GSt_prepare::ShowMainMenu() {
@@ -55,7 +58,7 @@ void GSt_prepare::ShowMainMenu() {
 }
 
 void GSt_prepare::OnPlayButtonPressed() {
-    // TODO(battle): clear the pointer-down slot
+    InputListener::inst->MouseDown_delegate = nullptr;
 
     // TODO(player): PlayerController::CalculateHealthArmorParams
 
@@ -63,7 +66,7 @@ void GSt_prepare::OnPlayButtonPressed() {
     StickmenController::inst->Runaway();
     GameManager::inst->StartRoutine(GoActiveCoroutine());
     GameManager::inst->StartRoutine(ShowEnemyCoroutine());
-    // TODO(battle): AmbientTrails::Stop
+    AmbientTrails::inst->Stop();
 }
 
 Routine GSt_prepare::GoActiveCoroutine() {
@@ -74,7 +77,8 @@ Routine GSt_prepare::GoActiveCoroutine() {
     AnnounceFight();
 
     co_await Seconds(0.4f);
-    // TODO(battle): ControlButtonsController::OnGoActive; then grey the buttons that a due tutorial teaches
+    ControlButtonsController::inst->OnGoActive();
+    // TODO(battle): grey the buttons that a due tutorial teaches
     ShowHud();
 
     co_await Seconds(0.6f);

@@ -1,5 +1,8 @@
 #include "game/core/states/GSt_revive.h"
 
+#include "game/battle/banners/GUImessage.h"
+#include "game/battle/controls/ControlButtonsController.h"
+#include "game/battle/effects/ReviveParticles.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
@@ -13,11 +16,11 @@ PerRun<GSt_revive> GSt_revive::inst;
 
 void GSt_revive::Apply() {
     PlayerPrefsController::SetPlayerRobotIsDamaged(false);
-    // TODO(battle): GUImessage::CancelRemote
+    GUImessage::inst->CancelRemote();
 
     // TODO(player): PlayerController::Revive, ObservableParent::OnRevive
 
-    // TODO(battle): ReviveParticles::Play
+    ReviveParticles::inst->Play();
 
     // TODO(battle): EarnedText::Hide when it exists
     TweenController::inst->StartRoutine(LeadIn());
@@ -27,10 +30,10 @@ void GSt_revive::Apply() {
 Routine GSt_revive::LeadIn() {
     co_await Seconds(1.5f);
     AnnounceFight();
-    // TODO(battle): ReviveParticles::Stop
+    ReviveParticles::inst->Stop();
 
     co_await Seconds(0.4f);
-    // TODO(battle): ControlButtonsController::OnGoActive
+    ControlButtonsController::inst->OnGoActive();
     ShowHud();
     EnemyController::inst->Tease();
 

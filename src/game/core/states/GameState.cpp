@@ -1,5 +1,8 @@
 #include "game/core/states/GameState.h"
 
+#include "game/battle/banners/GUImessage.h"
+#include "game/battle/hud/HUD_HealthBar_new.h"
+#include "game/battle/input/InputListener.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/states/GSt_cleanup.h"
@@ -9,16 +12,16 @@ namespace game {
 
 void GameState::AnnounceFight() {
     // TODO(player): PlayerController::Tease
-    // TODO(battle): GUImessage::ShowFight
+    GUImessage::inst->ShowFight();
 }
 
 void GameState::ShowHud() {
-    // TODO(battle): HUD_HealthBar_new::Show with the player's health share, displayed armour share and armour
-    // flag
+    // TODO(player): pass the player's health share, displayed armour share and armour flag
+    HUD_HealthBar_new::inst->Show(1, 1, false);
 }
 
 void GameState::ClearInputSlots() {
-    // TODO(battle): clear the five slots of InputListener
+    InputListener::inst->ClearSlots();
 }
 
 void GameState::ActivateBanner() {
@@ -38,7 +41,7 @@ BattleStrengths GameState::MeasureStrengths() {
 void GameState::ShowCoinsThenCleanUp([[maybe_unused]] int before, [[maybe_unused]] int amount) {
     // TODO(battle): EarnedCoinsEffect::Play with its text, and the rest when it completes
     GameManager::inst->SetGameState(GSt_cleanup::inst);
-    // TODO(battle): GUImessage::CancelRemote
+    GUImessage::inst->CancelRemote();
 }
 
 } // namespace game

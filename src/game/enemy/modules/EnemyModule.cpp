@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "game/battle/hud/Scope.h"
 #include "game/core/GameManager.h"
 #include "game/core/Shuffle.h"
 #include "game/core/sound/SoundPlayer.h"
@@ -241,7 +242,7 @@ HitMode EnemyModule::HitHighlighted(float damage) {
     UpdateOutlineColor();
     PlayDamagedSound();
     BlinkColor(false);
-    // TODO(battle): Scope::ShowHitCross(1)
+    Scope::inst->ShowHitCross(HitCrossMode::PART_HIT);
     return HitMode::DAMAGED;
 }
 

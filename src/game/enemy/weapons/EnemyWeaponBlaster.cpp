@@ -1,5 +1,6 @@
 #include "game/enemy/weapons/EnemyWeaponBlaster.h"
 
+#include "game/battle/effects/KaboomFx.h"
 #include "game/core/sound/SoundPlayer.h"
 
 namespace game {
@@ -24,7 +25,7 @@ void EnemyWeaponBlaster::Fire() {
     projectile->SetActive(true);
     rotFrom = Tween::GetRotation(*projectile, Space::WORLD);
     Launch(TARGET, FLIGHT_TIME);
-    // TODO(battle): KaboomFx::Fire(fxTransform->Position(), 1, true)
+    KaboomFx::inst->Fire(fxTransform->Position(), 1, true);
     SoundPlayer::inst()->PlayCannonShot();
 }
 

@@ -1,6 +1,7 @@
 #include "game/enemy/weapons/EnemyWeaponRocket.h"
 
 #include "engine/effects/ParticleSystem.h"
+#include "game/battle/effects/KaboomFx.h"
 #include "game/core/sound/SoundPlayer.h"
 
 namespace game {
@@ -27,7 +28,7 @@ void EnemyWeaponRocket::Fire() {
 }
 
 void EnemyWeaponRocket::OnArrival() {
-    // TODO(battle): KaboomFx::Fire(projectile->Position(), 0.5, false)
+    KaboomFx::inst->Fire(projectile->Position(), 0.5f, false);
     Reseat(reloadPose);
     tweenRocketReload.Start();
     particles->Stop();

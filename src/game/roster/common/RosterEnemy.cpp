@@ -1,6 +1,7 @@
 #include "game/roster/common/RosterEnemy.h"
 
 #include "game/battle/camera/MainCamera.h"
+#include "game/battle/effects/KnockedOutEffect.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
 #include "game/enemy/LandingFX.h"
@@ -129,7 +130,7 @@ void RosterEnemy::Disable() {
         part->Disable();
     }
     if (knockedOut) {
-        // TODO(battle): KnockedOutEffect::Stop
+        KnockedOutEffect::inst->Stop();
     }
 }
 
@@ -313,7 +314,7 @@ void RosterEnemy::KnockOut() {
     Enemy::KnockOut();
     Perform(knockOut);
     if (knockOut.showsMark) {
-        // TODO(battle): KnockedOutEffect::Play at stunnedEffectAnchor
+        KnockedOutEffect::inst->Play(stunnedEffectAnchor.target, stunnedEffectAnchor.offset);
     }
 }
 
