@@ -13,6 +13,8 @@
 #include "game/core/states/GSt_init.h"
 #include "game/core/tween/TweenController.h"
 #include "game/enemy/EnemyController.h"
+#include "game/player/PlayerController.h"
+#include "game/player/aim/ObservableParent.h"
 
 namespace game {
 namespace {
@@ -36,6 +38,8 @@ void HandleTimeKeys() {
 void GameManager::Bind(Fields& fields) {
     fields.Required("tweenController", tweenController);
     fields.Required("backgroundController", backgroundController);
+    fields.Required("playerController", playerController);
+    fields.Required("observableParent", observableParent);
     fields.Required("mainCamera", mainCamera);
     fields.Required("enemyController", enemyController);
     fields.Required("buttonPlay", buttonPlay);
@@ -64,9 +68,9 @@ void GameManager::InitControllers() {
 
     enemyController->Init();
     backgroundController->Init();
-    // TODO(player): playerController->Init()
+    playerController->Init();
     mainCamera->Init();
-    // TODO(player): observableParent->Init()
+    observableParent->Init();
     // TODO(battle): go_menuGameoverAds->SetActive(true)
 
     // TODO(inventory): upCardsController->Init()

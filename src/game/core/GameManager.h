@@ -11,6 +11,8 @@ class ButtonRepair;
 class MainCamera;
 class EnemyController;
 class HUD_HealthBar_new;
+class ObservableParent;
+class PlayerController;
 class TweenController;
 
 // The composition root: it initialises the game's controllers in one fixed order and holds the current
@@ -40,6 +42,8 @@ private:
 
     Ref<TweenController> tweenController;
     Ref<BackgroundController> backgroundController;
+    Ref<PlayerController> playerController;
+    Ref<ObservableParent> observableParent;
     Ref<MainCamera> mainCamera;
     Ref<EnemyController> enemyController;
     Ref<ButtonPlay> buttonPlay;

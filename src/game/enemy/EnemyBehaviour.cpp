@@ -3,6 +3,7 @@
 #include "game/battle/hud/HealthBar.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyAuras.h"
+#include "game/player/PlayerController.h"
 
 namespace game {
 namespace {
@@ -57,7 +58,7 @@ void Enemy::Action() {
 bool Enemy::WantsToBlock() const {
     // The longer the player has been winding up, the surer it is to see the blow coming.
     const float sureAfter = Variant().playerPrepareAttackTimeToBlock;
-    const float windUp = 0; // TODO(player): PlayerController::attackPreparingTime
+    const float windUp = PlayerController::inst->attackPreparingTime();
     const float danger = InverseLerp(sureAfter / 2, sureAfter, windUp);
     const float roll = Random::Value();
     return roll > 0 && roll <= danger && Random::Range(0, Variant().blockActionUnderDangerFrequency) != 0;
@@ -126,10 +127,10 @@ Routine Enemy::UnrestrictActionsOnAttackCoroutine(float delay) {
 
 void Enemy::InflictDamageToThePlayer(float damage, [[maybe_unused]] DamageType damageType,
                                      float damagePercentMin) {
-    [[maybe_unused]] const float dealt = currLevelDamageMultiplier * damage;
-    [[maybe_unused]] const float least =
+    const float dealt = currLevelDamageMultiplier * damage;
+    const float least =
         (damagePercentMin == 0 ? DAMAGE_DEF_MIN_PERCENT : damagePercentMin) * dealt;
-    // TODO(player): PlayerController::DealDamage(dealt, least, damageType)
+    PlayerController::inst->DealDamage(dealt, least, damageType);
 }
 
 bool Enemy::IsStrikeBreakable() const {

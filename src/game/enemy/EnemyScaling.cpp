@@ -3,6 +3,7 @@
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/worldmap/MissionRanges.h"
+#include "game/player/PlayerController.h"
 
 namespace game {
 namespace {
@@ -29,8 +30,8 @@ float HighestMultiplier(float hitShare, float maxShare, const PlayerStrength& pl
 } // namespace
 
 PlayerStrength PlayerStrength::Current() {
-    // TODO(player): GetOneStrikeDamage, healthMax and armorDefense of PlayerController
-    return {.level = PlayerPrefsController::level, .oneStrikeDamage = 0.25f, .healthMax = 1};
+    const PlayerController& player = *PlayerController::inst;
+return {.level = PlayerPrefsController::level, .oneStrikeDamage = player.GetOneStrikeDamage(), .healthMax = player.healthMax(), .armorDefense = player.armorDefense()};
 }
 
 int GrowthSteps(int level) {

@@ -14,13 +14,13 @@
 #include "game/player/weapons/MeleeWeaponParent.h"
 #include "game/player/weapons/WeaponFireAbstract.h"
 #include "game/player/weapons/WeaponParent.h"
+#include "game/battle/camera/MainCamera.h"
 
 namespace game {
 namespace {
 
 constexpr float LUNGE_DISTANCE = 2;
 constexpr float HIT_LEAD = 0.05f; // The fist arrives this long before the lunge ends.
-constexpr float NO_CRIT = -1;
 
 // Returns whether `val` is one of the two that change anything.
 bool Report(bool& isReady, float val) {
@@ -134,14 +134,13 @@ Routine PlayerController::LandPunch(bool handRight) {
     co_await Seconds(timing.punchAttackTime - HIT_LEAD);
     const RobotArm& arm = robot->Arm(handRight);
     if (ObservableParent::inst->IsRaycastingEnemy(arm.MeleeSocket().GetSplashRadius())) {
-        float crit = NO_CRIT;
+        float crit = MeleeWeapon::NO_CRIT;
         const float damage = arm.Melee() ? arm.Melee()->GetDamage(crit) : punchDamage;
         EnemyController::inst->DealDamage(damage * weaponDamageMultiplier(), false, crit * weaponDamageMultiplier());
         // TODO(battle): PunchFX::inst->Play();
 
-        // TODO(battle): MainCamera::inst->EnableShaking(0.2f, false, -1);
+        MainCamera::inst->EnableShaking(0.2f, false, -1);
     }
-    arm.MeleeSocket().OnAttack();
 }
 
 void PlayerController::PrepareFire() {

@@ -14,7 +14,6 @@
 #include "game/player/shields/Equip_Shield.h"
 #include "game/player/weapons/MeleeWeapon.h"
 #include "game/player/weapons/WeaponParent.h"
-#include "game/player/weapons/WeaponPool.h"
 
 namespace game {
 namespace {
@@ -27,7 +26,7 @@ constexpr float NO_SHIELD_REGENERATION = 0.07f;
 // An empty slot leaves `equipment` as it is.
 template <class Equipment>
 void TakeFromSlot(EquipSlotType slot, Ref<Equipment>& equipment) {
-    if (AbstractEquipment* worn = EquipSlotsController::inst->GetSlot(slot).itemAbstractEquipment()) {
+    if (AbstractEquipment* worn = EquipSlotsController::inst->Slot(slot).itemAbstractEquipment()) {
         equipment = dynamic_cast<Equipment*>(worn);
     }
 }
@@ -57,7 +56,6 @@ void PlayerController::Timing::Bind(Fields& fields) {
 void PlayerController::Bind(Fields& fields) {
     fields.Required("playerRobot", robot);
     fields.Required("dodgeMotion", dodgeMotion);
-    fields.Required("weaponList", weaponList);
     fields.Required("lvlUpParticles", lvlUpParticles);
     fields.Required("shieldParent", shieldParent);
     fields.Required("dmgClip", dmgClip);
@@ -80,7 +78,6 @@ void PlayerController::OnEnable() {
 void PlayerController::Init() {
     inst = this;
     InitActions();
-    weaponList->Init();
     // TODO(inventory): playerCustomizer->Init();
 }
 
@@ -120,8 +117,7 @@ std::vector<PlayerArmourComponent*> PlayerController::WornArmour() const {
 void PlayerController::CalculateHealthArmorParams() {
     std::vector<ArmourStats> stats;
     for (PlayerArmourComponent* piece : WornArmour()) {
-        piece->OnGoActive();
-        stats.push_back({piece->armor(), piece->defense(), piece->addHp(), piece->addAttack()});
+        stats.push_back(piece->Stats());
     }
     vitals = Vitals(healthMaxStd, stats);
 }
@@ -221,7 +217,7 @@ void PlayerController::Recoil(float strength) {
 }
 
 bool PlayerController::HasEnergyShield() const {
-    return selectedShield && selectedShield->shieldType() == ShieldType::ENERGY;
+    return selectedShield && selectedShield->shieldType == ShieldType::ENERGY;
 }
 
 float PlayerController::getShieldDefense() const {

@@ -18,7 +18,6 @@ class MeleeWeapon;
 class PlayerArmourComponent;
 class PlayerRobot;
 class WeaponFireAbstract;
-class WeaponPool;
 struct GuardedHit;
 
 // What a hand's attack button shows.
@@ -180,7 +179,6 @@ private:
 
     Ref<PlayerRobot> robot;
     Ref<DodgeMotion> dodgeMotion;
-    Ref<WeaponPool> weaponList;
     Ref<ParticleSystem> lvlUpParticles;
     Ref<Node> shieldParent;
     TransformValues shieldParentValuesPrepare{{0.5f, 3, 1.75f}, {}, Vec3(0.8f)};

@@ -10,6 +10,7 @@
 #include "game/player/damage/BlockRules.h"
 #include "game/player/robot/PlayerRobot.h"
 #include "game/player/shields/Equip_Shield.h"
+#include "game/battle/camera/MainCamera.h"
 
 namespace game {
 namespace {
@@ -43,7 +44,7 @@ void PlayerController::DealDamage(float damage, float damageMin, DamageType dama
     if (hit.parried || reels) {
         robot->Animate(reels ? RobotParameter::PUNCHED : RobotParameter::BLOCKED);
     }
-    // TODO(battle): MainCamera::inst->EnableShaking(hit.shake.value_or(force * SHAKE_PER_DAMAGE), true, -1);
+    MainCamera::inst->EnableShaking(hit.shake.value_or(force * SHAKE_PER_DAMAGE), true, -1);
 }
 
 bool PlayerController::IgnoresHit(DamageType damageType) const {

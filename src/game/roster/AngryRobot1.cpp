@@ -2,6 +2,7 @@
 
 #include "game/enemy/modules/EnemyModule.h"
 #include "game/roster/common/Beginners.h"
+#include "game/player/aim/ObservableParent.h"
 
 namespace game {
 namespace {
@@ -44,7 +45,7 @@ float AngryRobot1::PauseAfter(const StrikeRow& row) const {
 }
 
 void AngryRobot1::Flinch() {
-    const bool facedLeft = false; // TODO(player): whether ObservableParent is faced to the left
+    const bool facedLeft = ObservableParent::inst->isFacedToLeft();
     Trigger(facedLeft ? "punchedLeft" : "punchedRight");
 }
 

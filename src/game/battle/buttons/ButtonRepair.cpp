@@ -2,6 +2,7 @@
 
 #include "game/core/states/GSt_prepare.h"
 #include "game/core/tween/TweenController.h"
+#include "game/player/PlayerController.h"
 
 namespace game {
 namespace {
@@ -21,7 +22,7 @@ void ButtonRepair::Init() {
 }
 
 void ButtonRepair::OnPressed() {
-    // TODO(player): PlayerController::Repair
+    PlayerController::inst->Repair();
     Hide();
     // On the tween host, since this node is switched off before the wait is over.
     TweenController::inst->StartRoutine(ShowMenuAfterRepair());

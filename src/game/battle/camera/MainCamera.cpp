@@ -4,6 +4,8 @@
 #include "engine/render/Camera.h"
 #include "game/battle/backgrounds/BackgroundController.h"
 #include "game/battle/camera/Framing.h"
+#include "game/player/PlayerController.h"
+#include "game/player/aim/ObservableParent.h"
 
 namespace game {
 namespace {
@@ -79,7 +81,7 @@ void MainCamera::SetFov(float degrees) {
 void MainCamera::Prepare() {
     if (std::exchange(state, PositionState::PREPARE) != PositionState::PREPARE) {
         Show({transformValuesPrepare, fovPrepare});
-        // TODO(player): ObservableParent::Prepare
+        ObservableParent::inst->Prepare();
     }
 }
 
@@ -91,7 +93,7 @@ void MainCamera::GoFirstPerson() {
     }
     Move(PositionState::FIRST_PERSON, {TransformValues::identity, fovStd}, FIRST_PERSON_TIME,
          goFirstPersonEasing);
-    // TODO(player): ObservableParent::RestoreRotToDef(FIRST_PERSON_TIME)
+    ObservableParent::inst->RestoreRotToDef(FIRST_PERSON_TIME);
 }
 
 void MainCamera::GoPrepare(float time) {
@@ -109,7 +111,8 @@ void MainCamera::GoUpgradePos(const TransformValues& pose) {
 }
 
 void MainCamera::GoLootBoxPreparePos(bool posIn, float time) {
-    // TODO(player): ObservableParent::CheckStartWavingOnPrepare, SetPosDiffTo(posIn)
+    ObservableParent::inst->CheckStartWavingOnPrepare();
+ObservableParent::inst->SetPosDiffTo(posIn);
     FadeToLocationSky();
     if (skyFade.ChangesSky()) {
         time = LOOT_BOX_SKY_TIME;
@@ -132,7 +135,8 @@ void MainCamera::GotoPlanetsMenu(float time) {
         return;
     }
     state = PositionState::PLANETS;
-    // TODO(player): ObservableParent::BreakWavingOnPrepare, and its local rotation zero
+    ObservableParent::inst->BreakWavingOnPrepare();
+ObservableParent::inst->Owner().SetLocalAngles({});
     Show(PlanetsShot());
     Atmosphere::Current() = SpaceAtmosphere();
 }
@@ -142,7 +146,7 @@ void MainCamera::SlidePlanetsMenuPos(float time) {
 }
 
 void MainCamera::GotoCustomization() {
-    // TODO(player): ObservableParent::CheckStartWavingOnPrepare
+    ObservableParent::inst->CheckStartWavingOnPrepare();
     FadeToLocationSky();
     const float angle =
         framing::FovForRatio(Screen::Ratio(), CUSTOMIZATION_FOV_NARROW, CUSTOMIZATION_FOV_WIDE);
@@ -204,14 +208,14 @@ void MainCamera::Move(PositionState newState, const Shot& shot, float time, Easi
 }
 
 void MainCamera::MoveBeforeRobot(PositionState newState, const Shot& shot, float time) {
-    // TODO(player): ObservableParent::CheckStartWavingOnPrepare
+    ObservableParent::inst->CheckStartWavingOnPrepare();
     TakeRigHome();
     FadeToLocationSky();
     Move(newState, shot, time);
 }
 
 void MainCamera::MoveToSpace(PositionState newState, const Shot& shot, float time) {
-    // TODO(player): ObservableParent::RestoreRotToZero(time)
+    ObservableParent::inst->RestoreRotToZero(time);
     TakeRigHome();
     skyFade.ChangeTo(SpaceAtmosphere());
     Move(newState, shot, time);
@@ -223,7 +227,7 @@ void MainCamera::FadeToLocationSky() {
 
 void MainCamera::TakeRigHome() {
     affectObservableParent = true;
-    // TODO(player): ObservableParent::SetPosDiffTo(false)
+    ObservableParent::inst->SetPosDiffTo(false);
 }
 
 void MainCamera::StepMove(float progress) {
@@ -231,13 +235,13 @@ void MainCamera::StepMove(float progress) {
     skyFade.Step(progress);
     if (affectObservableParent || state == PositionState::LOOTBOX_PREPARE_IN ||
         state == PositionState::LOOTBOX_PREPARE_OUT) {
-        // TODO(player): ObservableParent::EvaluatePosTo(progress)
+        ObservableParent::inst->EvaluatePosTo(progress);
     }
 }
 
 void MainCamera::HideBodyInFirstPerson() const {
     if (state == PositionState::FIRST_PERSON) {
-        // TODO(player): PlayerController::HideBody
+        PlayerController::inst->HideBody();
     }
 }
 

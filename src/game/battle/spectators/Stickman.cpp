@@ -6,6 +6,7 @@
 #include "game/battle/backgrounds/Background.h"
 #include "game/battle/spectators/StickmenController.h"
 #include "game/enemy/EnemyController.h"
+#include "game/player/PlayerController.h"
 
 namespace game {
 namespace {
@@ -54,8 +55,7 @@ Vec3 EnemyPosition() {
 }
 
 Vec3 PlayerPosition() {
-    // TODO(player): the position of PlayerController
-    return Vec3(0);
+    return PlayerController::inst->Owner().Position();
 }
 
 } // namespace

@@ -8,11 +8,13 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/VibrationUnit.h"
 #include "game/enemy/EnemyController.h"
+#include "game/player/PlayerController.h"
+#include "game/player/aim/ObservableParent.h"
 
 namespace game {
 namespace {
 
-[[maybe_unused]] Vec2 PointerInCentimetres() {
+Vec2 PointerInCentimetres() {
     return Input::PointerPosition() / Screen::Density() * 2.54f;
 }
 
@@ -31,7 +33,17 @@ void HandleFightKeys() {
         EnemyController::inst->EndBlocking();
     }
 
-    // TODO(player): the second button blocks and releases; the arrows dodge on release
+    if (Input::WasKeyPressed(Key::SECOND_BUTTON)) {
+PlayerController::inst->StartBlocking();
+}
+if (Input::WasKeyReleased(Key::SECOND_BUTTON)) {
+PlayerController::inst->RequestReleaseAction();
+}
+for (const Key arrow : {Key::LEFT, Key::RIGHT}) {
+if (Input::WasKeyReleased(arrow)) {
+PlayerController::inst->Dodge(arrow == Key::LEFT);
+}
+}
 }
 
 } // namespace
@@ -58,17 +70,17 @@ void GSt_active::Apply() {
 
 void GSt_active::OnMouseDown() {
     mousePressed = true;
-    // TODO(player): ObservableParent::SetMousePosStart(PointerInCentimetres())
+    ObservableParent::inst->SetMousePosStart(PointerInCentimetres());
 }
 
 void GSt_active::OnMouseUp() {
     mousePressed = false;
-    // TODO(player): ObservableParent::OnMouseReleased
+    ObservableParent::inst->OnMouseReleased();
 }
 
 void GSt_active::OnUpdate() {
     if (mousePressed) {
-        // TODO(player): ObservableParent::OnDrag(PointerInCentimetres())
+        ObservableParent::inst->OnDrag(PointerInCentimetres());
     }
     if (GameManager::isEditor) {
         HandleFightKeys();

@@ -6,6 +6,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/states/GSt_prepare.h"
 #include "game/enemy/EnemyController.h"
+#include "game/player/PlayerController.h"
 
 namespace game {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 Routine ClearArena() {
     DarkenScreen::inst->Disable();
 
-    // TODO(player): PlayerController::Disable
+    PlayerController::inst->Disable();
 
     EnemyController::inst->Disable();
 

@@ -10,6 +10,9 @@
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemy/EnemyController.h"
+#include "game/player/PlayerController.h"
+#include "game/player/aim/ObservableParent.h"
+#include "game/player/robot/PlayerRobot.h"
 
 namespace game {
 namespace {
@@ -42,7 +45,7 @@ void GSt_lvlComplete::Apply() {
         ActivateBanner();
     }
 
-    // TODO(player): PlayerRobot::OnGameOver
+    PlayerController::inst->playerRobot()->OnGameOver();
 
     StickmenController::inst->OnLvlComplete();
 
@@ -63,7 +66,8 @@ int GSt_lvlComplete::PvpPayout(float healthPercent) {
 Routine GSt_lvlComplete::ShowVictory() {
     co_await Seconds(EnemyController::inst->levelCompleteDelay());
 
-    // TODO(player): ObservableParent::OnLvlComplete, PlayerController::OnLvlComplete
+    ObservableParent::inst->OnLvlComplete();
+PlayerController::inst->OnLvlComplete();
 
     co_await Seconds(1.75f);
     GUImessage::inst->ShowVictory();

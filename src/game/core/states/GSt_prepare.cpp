@@ -12,6 +12,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/states/GSt_active.h"
 #include "game/enemy/EnemyController.h"
+#include "game/player/PlayerController.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ void GSt_prepare::Apply() {
     backgrounds.SetCurrBackground(backgrounds.GetDefaultBG());
     backgrounds.PrepareCurrBackground(true);
 
-    // TODO(player): PlayerController::Prepare
+    PlayerController::inst->Prepare();
 
     if (retry) {
         MainCamera::inst->Prepare();
@@ -60,7 +61,7 @@ void GSt_prepare::ShowMainMenu() {
 void GSt_prepare::OnPlayButtonPressed() {
     InputListener::inst->MouseDown_delegate = nullptr;
 
-    // TODO(player): PlayerController::CalculateHealthArmorParams
+    PlayerController::inst->CalculateHealthArmorParams();
 
     MainCamera::inst->GoFirstPerson();
     StickmenController::inst->Runaway();
@@ -71,7 +72,7 @@ void GSt_prepare::OnPlayButtonPressed() {
 
 Routine GSt_prepare::GoActiveCoroutine() {
     co_await Seconds(1.75f);
-    // TODO(player): PlayerController::GoActive
+    PlayerController::inst->GoActive();
 
     co_await Seconds(0.333f);
     AnnounceFight();

@@ -9,6 +9,8 @@
 #include "game/core/states/GSt_active.h"
 #include "game/core/tween/TweenController.h"
 #include "game/enemy/EnemyController.h"
+#include "game/player/PlayerController.h"
+#include "game/player/aim/ObservableParent.h"
 
 namespace game {
 
@@ -18,7 +20,8 @@ void GSt_revive::Apply() {
     PlayerPrefsController::SetPlayerRobotIsDamaged(false);
     GUImessage::inst->CancelRemote();
 
-    // TODO(player): PlayerController::Revive, ObservableParent::OnRevive
+    PlayerController::inst->Revive();
+ObservableParent::inst->OnRevive();
 
     ReviveParticles::inst->Play();
 

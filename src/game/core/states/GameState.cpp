@@ -7,11 +7,12 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/states/GSt_cleanup.h"
 #include "game/enemy/EnemyController.h"
+#include "game/player/PlayerController.h"
 
 namespace game {
 
 void GameState::AnnounceFight() {
-    // TODO(player): PlayerController::Tease
+    PlayerController::inst->Tease();
     GUImessage::inst->ShowFight();
 }
 
@@ -31,8 +32,8 @@ void GameState::ActivateBanner() {
 
 BattleStrengths GameState::MeasureStrengths() {
     BattleStrengths strengths;
-    // TODO(player): healthMax and GetOneStrikeDamage
-
+    strengths.playerHealth = PlayerController::inst->healthMax();
+strengths.playerDamage = PlayerController::inst->GetOneStrikeDamage();
     strengths.enemyHealth = EnemyController::inst->getHealthTotal();
     strengths.enemyDamage = EnemyController::inst->GetAverageDamageCurr();
     return strengths;

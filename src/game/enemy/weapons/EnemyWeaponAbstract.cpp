@@ -1,6 +1,7 @@
 #include "game/enemy/weapons/EnemyWeaponAbstract.h"
 
 #include "game/enemy/Enemy.h"
+#include "game/player/PlayerController.h"
 
 namespace game {
 
@@ -45,7 +46,7 @@ void EnemyWeaponAbstract::Fire() {
 }
 
 void EnemyWeaponAbstract::InflictDamageToPlayer() {
-    // TODO(player): PlayerController::DealDamage(damageCurr, damageCurr * minDamagePercent, damageType)
+    PlayerController::inst->DealDamage(damageCurr, damageCurr * minDamagePercent, damageType);
     enemy->OnAttackPerformed();
 }
 

@@ -5,6 +5,7 @@
 #include "game/player/aim/AimQueries.h"
 #include "game/player/aim/PlayerRobotParent.h"
 #include "game/player/robot/PlayerRobot.h"
+#include "game/battle/camera/MainCamera.h"
 
 namespace game {
 namespace {
@@ -159,12 +160,12 @@ void ObservableParent::Fall(float v) {
     Vec3 position = Lerp(from.position, to.position, Easing::InQuad(v));
     position.y = Lerp(from.position.y, to.position.y, knockOutPosYCurve.Evaluate(v));
     TransformValues(position, angles).ApplyTo(Owner());
-    // TODO(battle): MainCamera::inst->SetKnockOutRotPercent(v);
+    MainCamera::inst->SetKnockOutRotPercent(v);
 }
 
 void ObservableParent::Rise(float v) {
     Lerp(from, to, v).ApplyTo(Owner());
-    // TODO(battle): MainCamera::inst->SetReviveRotPercent(v);
+    MainCamera::inst->SetReviveRotPercent(v);
 }
 
 bool ObservableParent::IsRaycastingEnemy(float splashRadius) {

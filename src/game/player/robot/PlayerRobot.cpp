@@ -13,6 +13,7 @@
 #include "game/player/weapons/MeleeWeaponParent.h"
 #include "game/player/weapons/WeaponFireAbstract.h"
 #include "game/player/weapons/WeaponParent.h"
+#include "game/battle/camera/MainCamera.h"
 
 namespace game {
 namespace {
@@ -31,7 +32,7 @@ int Index(RobotParameter parameter) {
 }
 
 MeleeWeaponType GripOf(const RobotArm& arm) {
-    return arm.Melee() ? arm.Melee()->meleeWeaponType() : MeleeWeaponType::DEFAULT_FIST;
+    return arm.Melee() ? arm.Melee()->meleeWeaponType : MeleeWeaponType::DEFAULT_FIST;
 }
 
 // The transition that a wind-up must be in during its first frames; empty when that is not checked.
@@ -149,7 +150,7 @@ Routine PlayerRobot::ClashFists() {
     co_await Seconds(0.33f);
     SoundPlayer::inst()->PlayFists(true);
     co_await Seconds(0.1f);
-    // TODO(battle): MainCamera::inst->EnableShaking(0.3f, false, -1);
+    MainCamera::inst->EnableShaking(0.3f, false, -1);
     sparks->Play();
     co_await Seconds(0.07f);
     VibrationUnit::Vibrate(12);
