@@ -128,8 +128,7 @@ Routine Enemy::UnrestrictActionsOnAttackCoroutine(float delay) {
 void Enemy::InflictDamageToThePlayer(float damage, [[maybe_unused]] DamageType damageType,
                                      float damagePercentMin) {
     const float dealt = currLevelDamageMultiplier * damage;
-    const float least =
-        (damagePercentMin == 0 ? DAMAGE_DEF_MIN_PERCENT : damagePercentMin) * dealt;
+    const float least = (damagePercentMin == 0 ? DAMAGE_DEF_MIN_PERCENT : damagePercentMin) * dealt;
     PlayerController::inst->DealDamage(dealt, least, damageType);
 }
 

@@ -2,8 +2,8 @@
 
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
-#include "game/worldmap/MissionRanges.h"
 #include "game/player/PlayerController.h"
+#include "game/worldmap/MissionRanges.h"
 
 namespace game {
 namespace {
@@ -31,7 +31,10 @@ float HighestMultiplier(float hitShare, float maxShare, const PlayerStrength& pl
 
 PlayerStrength PlayerStrength::Current() {
     const PlayerController& player = *PlayerController::inst;
-return {.level = PlayerPrefsController::level, .oneStrikeDamage = player.GetOneStrikeDamage(), .healthMax = player.healthMax(), .armorDefense = player.armorDefense()};
+    return {.level = PlayerPrefsController::level,
+            .oneStrikeDamage = player.GetOneStrikeDamage(),
+            .healthMax = player.healthMax(),
+            .armorDefense = player.armorDefense()};
 }
 
 int GrowthSteps(int level) {

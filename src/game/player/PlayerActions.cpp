@@ -1,5 +1,10 @@
 // What the buttons make the player do, and when they may.
 
+#include "game/battle/camera/MainCamera.h"
+#include "game/battle/controls/ControlButtonAttack.h"
+#include "game/battle/controls/ControlButtonsController.h"
+#include "game/battle/effects/PunchFX.h"
+#include "game/battle/hud/Scope.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/enemy/EnemyController.h"
@@ -14,7 +19,6 @@
 #include "game/player/weapons/MeleeWeaponParent.h"
 #include "game/player/weapons/WeaponFireAbstract.h"
 #include "game/player/weapons/WeaponParent.h"
-#include "game/battle/camera/MainCamera.h"
 
 namespace game {
 namespace {
@@ -31,12 +35,16 @@ bool Report(bool& isReady, float val) {
     return true;
 }
 
+ControlButtonsController& Controls() {
+    return *ControlButtonsController::inst;
+}
+
 void EnableButtons() {
-    // TODO(battle): ControlButtonsController::inst->SetButtonsEnable(true, false);
+    Controls().SetButtonsEnable(true, false);
 }
 
 void HideScope() {
-    // TODO(battle): Scope::inst->Hide(0.15f);
+    Scope::inst->Hide(0.15f);
 }
 
 void WarnLeagueOpponent() {
@@ -55,7 +63,7 @@ void PlayerController::InitActions() {
 
 void PlayerController::PrepareAction(float prepareTime, ActionCycle::Release release, bool isAttack) {
     action.Prepare(prepareTime, std::move(release), isAttack);
-    // TODO(battle): ControlButtonsController::inst->SetButtonsEnable(false, false);
+    Controls().SetButtonsEnable(false, false);
 }
 
 void PlayerController::RequestReleaseAction() {
@@ -83,7 +91,7 @@ void PlayerController::CommonUnavailable(float time) {
     if (time > 0) {
         StartRoutine(UnlockAfter(time));
     }
-    // TODO(battle): ControlButtonsController::inst->SetButtonsEnable(false, !continuingFiring);
+    Controls().SetButtonsEnable(false, !continuingFiring);
 }
 
 Routine PlayerController::UnlockAfter(float time) {
@@ -105,10 +113,11 @@ void PlayerController::PrepareAttack(bool handRight) {
 }
 
 void PlayerController::PreparePunch() {
-    PrepareAction(timing.punchPrepareTime, [this](bool cancelled) { ReleasePunch(cancelled); }, true);
+    PrepareAction(
+        timing.punchPrepareTime, [this](bool cancelled) { ReleasePunch(cancelled); }, true);
     robot->PreparePunch(attackHandRight);
-    // TODO(battle): Scope::Show with the melee weapon's getScopeMode, DEFAULT without one
-
+    Scope::inst->Show(HandDisplayType(attackHandRight) == HandDisplay::SWORD ? ScopeMode::SWORD
+                                                                             : ScopeMode::DEFAULT);
     // TODO(battle): at level 1, TutorialController::CheckOnPunchPrepared
 }
 
@@ -136,17 +145,18 @@ Routine PlayerController::LandPunch(bool handRight) {
     if (ObservableParent::inst->IsRaycastingEnemy(arm.MeleeSocket().GetSplashRadius())) {
         float crit = MeleeWeapon::NO_CRIT;
         const float damage = arm.Melee() ? arm.Melee()->GetDamage(crit) : punchDamage;
-        EnemyController::inst->DealDamage(damage * weaponDamageMultiplier(), false, crit * weaponDamageMultiplier());
-        // TODO(battle): PunchFX::inst->Play();
-
+        EnemyController::inst->DealDamage(damage * weaponDamageMultiplier(), false,
+                                          crit * weaponDamageMultiplier());
+        PunchFX::inst->Play();
         MainCamera::inst->EnableShaking(0.2f, false, -1);
     }
 }
 
 void PlayerController::PrepareFire() {
-    PrepareAction(timing.firePrepareTime, [this](bool cancelled) { Fire(cancelled); }, true);
+    PrepareAction(
+        timing.firePrepareTime, [this](bool cancelled) { Fire(cancelled); }, true);
     robot->PrepareFire(attackHandRight);
-    // TODO(battle): Scope::inst->Show(ScopeMode::SHARP);
+    Scope::inst->Show(ScopeMode::SHARP);
 }
 
 void PlayerController::Fire(bool cancelled) {
@@ -165,7 +175,8 @@ void PlayerController::StartBlocking() {
     if (action.IsPreparing() || !blockAvailable() || !selectedShield || !selectedShield->CheckBlockStart()) {
         return;
     }
-    PrepareAction(timing.blockingTimeMin, [this](bool) { EndBlocking(); }, false);
+    PrepareAction(
+        timing.blockingTimeMin, [this](bool) { EndBlocking(); }, false);
     isBlocking = true;
     ObservableParent::inst->RestoreRotToDef(0.5f);
     robot->Animate(RobotParameter::BLOCK);
@@ -216,19 +227,19 @@ void PlayerController::OnHandReady(bool handRight, float val) {
             weapon->CheckBreakReloadTween();
         }
     }
-    // TODO(battle): that hand's attack button: OnReady(val, 1)
+    (handRight ? Controls().buttonAttackRight : Controls().buttonAttackLeft)->OnReady(val);
 }
 
 void PlayerController::OnBlockReady(float val) {
     Report(ready.block, val);
-    // TODO(battle): the block button: OnReady(val, 1)
+    Controls().buttonBlock->OnReady(val);
 }
 
 void PlayerController::OnDodgeReady(bool left, float val) {
     if (Report(left ? ready.dodgeLeft : ready.dodgeRight, val)) {
         DodgeReload(left).Break();
     }
-    // TODO(battle): that side's dodge button: OnReady(val, 1)
+    (left ? Controls().buttonDodgeLeft : Controls().buttonDodgeRight)->OnReady(val);
 }
 
 } // namespace game

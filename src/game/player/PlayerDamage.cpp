@@ -1,5 +1,9 @@
 // A hit on the player: through the block and the armour to the health, and what is seen and heard of it.
 
+#include "game/battle/camera/MainCamera.h"
+#include "game/battle/controls/ControlButtonsController.h"
+#include "game/battle/effects/WhiteNoise.h"
+#include "game/battle/hud/HUD_HealthBar_new.h"
 #include "game/core/GameManager.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
@@ -10,7 +14,6 @@
 #include "game/player/damage/BlockRules.h"
 #include "game/player/robot/PlayerRobot.h"
 #include "game/player/shields/Equip_Shield.h"
-#include "game/battle/camera/MainCamera.h"
 
 namespace game {
 namespace {
@@ -23,7 +26,8 @@ void PlayerController::DealDamage(float damage, float damageMin, DamageType dama
     if (IgnoresHit(damageType)) {
         return;
     }
-    const DamageType kind = damageType == DamageType::UNAVOIDABLE_PROJECTILE ? DamageType::PROJECTILE : damageType;
+    const DamageType kind =
+        damageType == DamageType::UNAVOIDABLE_PROJECTILE ? DamageType::PROJECTILE : damageType;
     const GuardedHit hit = isBlocking ? Block(damage, kind) : GuardedHit{.amount = damage};
     // The floor shrinks by as much as the shield took.
     const float force = PassArmor(hit.amount, damage == 0 ? 0 : hit.amount / damage * damageMin);
@@ -32,12 +36,12 @@ void PlayerController::DealDamage(float damage, float damageMin, DamageType dama
     if (kind != DamageType::DONT_ANIMATE || health() <= 0) {
         CheckCancelAttack();
     }
-    // TODO(battle): ControlButtonsController::inst->ShakeButtons(force);
+    ControlButtonsController::inst->ShakeButtons(force);
     if (health() <= 0) {
         KnockOut();
         return;
     }
-    // TODO(battle): HUD_HealthBar_new::inst->GoHealthPercent(getHealthPercent(), force);
+    HUD_HealthBar_new::inst->GoHealthPercent(getHealthPercent(), force);
 
     const bool reels = !hit.parried && (kind != DamageType::DONT_ANIMATE || hit.breaksBlock);
     isBlocking ? AnswerBlockedHit(force, hit.perfect) : AnswerOpenHit(reels);
@@ -80,7 +84,7 @@ float PlayerController::PassArmor(float amount, float amountMin) {
     const bool hadArmor = vitals.HasArmorLeft();
     const float force = std::max(vitals.ModulateDamageWithArmor(amount, amountMin), 0.0f);
     if (hadArmor) {
-        // TODO(battle): HUD_HealthBar_new::inst->GoArmorPercent(vitals.ShownArmorPercent());
+        HUD_HealthBar_new::inst->GoArmorPercent(vitals.ShownArmorPercent());
     }
     return force;
 }
@@ -90,9 +94,8 @@ void PlayerController::KnockOut() {
     ObservableParent::inst->OnKnockOut();
     CommonUnavailable(-1);
     GameManager::inst->SetGameState(GSt_levelLost::inst);
-    // TODO(battle): WhiteNoise::inst->EnableEffect(true, 0);
-
-    // TODO(battle): HUD_HealthBar_new::inst->GoHealthPercent(0, 1);
+    WhiteNoise::inst->EnableEffect(true, 0);
+    HUD_HealthBar_new::inst->GoHealthPercent(0, 1);
     SoundPlayer::inst()->PlaySoundFX(dmgNaydenClip, 1.7f, 2, 1);
     if (selectedShield) {
         selectedShield->OnKnockout();
@@ -102,7 +105,7 @@ void PlayerController::KnockOut() {
 void PlayerController::AnswerBlockedHit(float force, bool perfect) {
     action.UpdatePrepareTime(timing.blockedTime);
     if (force != 0) {
-        // TODO(battle): WhiteNoise::inst->EnableEffect(false, getHealthPercent());
+        WhiteNoise::inst->EnableEffect(false, getHealthPercent());
     }
     SoundPlayer::inst()->PlayBlocked(perfect);
     selectedShield->TryPlayEnergyBlockedSound(perfect);
@@ -113,7 +116,7 @@ void PlayerController::AnswerOpenHit(bool staggers) {
     if (staggers) {
         CommonUnavailable(STAGGER_TIME);
     }
-    // TODO(battle): WhiteNoise::inst->EnableEffect(true, getHealthPercent());
+    WhiteNoise::inst->EnableEffect(true, getHealthPercent());
     SoundPlayer::inst()->PlaySoundFX(dmgClip, 1.5f, 0, 1);
     VibrationUnit::Vibrate(50);
 }

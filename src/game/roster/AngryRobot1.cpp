@@ -1,8 +1,8 @@
 #include "game/roster/AngryRobot1.h"
 
 #include "game/enemy/modules/EnemyModule.h"
-#include "game/roster/common/Beginners.h"
 #include "game/player/aim/ObservableParent.h"
+#include "game/roster/common/Beginners.h"
 
 namespace game {
 namespace {

@@ -112,7 +112,7 @@ void MainCamera::GoUpgradePos(const TransformValues& pose) {
 
 void MainCamera::GoLootBoxPreparePos(bool posIn, float time) {
     ObservableParent::inst->CheckStartWavingOnPrepare();
-ObservableParent::inst->SetPosDiffTo(posIn);
+    ObservableParent::inst->SetPosDiffTo(posIn);
     FadeToLocationSky();
     if (skyFade.ChangesSky()) {
         time = LOOT_BOX_SKY_TIME;
@@ -136,7 +136,7 @@ void MainCamera::GotoPlanetsMenu(float time) {
     }
     state = PositionState::PLANETS;
     ObservableParent::inst->BreakWavingOnPrepare();
-ObservableParent::inst->Owner().SetLocalAngles({});
+    ObservableParent::inst->Owner().SetLocalAngles({});
     Show(PlanetsShot());
     Atmosphere::Current() = SpaceAtmosphere();
 }

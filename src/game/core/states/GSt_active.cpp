@@ -34,16 +34,16 @@ void HandleFightKeys() {
     }
 
     if (Input::WasKeyPressed(Key::SECOND_BUTTON)) {
-PlayerController::inst->StartBlocking();
-}
-if (Input::WasKeyReleased(Key::SECOND_BUTTON)) {
-PlayerController::inst->RequestReleaseAction();
-}
-for (const Key arrow : {Key::LEFT, Key::RIGHT}) {
-if (Input::WasKeyReleased(arrow)) {
-PlayerController::inst->Dodge(arrow == Key::LEFT);
-}
-}
+        PlayerController::inst->StartBlocking();
+    }
+    if (Input::WasKeyReleased(Key::SECOND_BUTTON)) {
+        PlayerController::inst->RequestReleaseAction();
+    }
+    for (const Key arrow : {Key::LEFT, Key::RIGHT}) {
+        if (Input::WasKeyReleased(arrow)) {
+            PlayerController::inst->Dodge(arrow == Key::LEFT);
+        }
+    }
 }
 
 } // namespace

@@ -67,7 +67,7 @@ Routine GSt_lvlComplete::ShowVictory() {
     co_await Seconds(EnemyController::inst->levelCompleteDelay());
 
     ObservableParent::inst->OnLvlComplete();
-PlayerController::inst->OnLvlComplete();
+    PlayerController::inst->OnLvlComplete();
 
     co_await Seconds(1.75f);
     GUImessage::inst->ShowVictory();

@@ -21,7 +21,7 @@ void GSt_revive::Apply() {
     GUImessage::inst->CancelRemote();
 
     PlayerController::inst->Revive();
-ObservableParent::inst->OnRevive();
+    ObservableParent::inst->OnRevive();
 
     ReviveParticles::inst->Play();
 

@@ -33,7 +33,7 @@ void GameState::ActivateBanner() {
 BattleStrengths GameState::MeasureStrengths() {
     BattleStrengths strengths;
     strengths.playerHealth = PlayerController::inst->healthMax();
-strengths.playerDamage = PlayerController::inst->GetOneStrikeDamage();
+    strengths.playerDamage = PlayerController::inst->GetOneStrikeDamage();
     strengths.enemyHealth = EnemyController::inst->getHealthTotal();
     strengths.enemyDamage = EnemyController::inst->GetAverageDamageCurr();
     return strengths;

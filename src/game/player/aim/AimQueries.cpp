@@ -58,8 +58,8 @@ void HighlightAlongBlade(const Node& eye, Quat bladeRotation) {
 }
 
 void HighlightSplash(Vec3 center, float radius, const Curve& falloff) {
-    if (EnemyController::inst->currEnemyType() == EnemyType::HERD && PlayerController::inst->currWeaponIsMelee() &&
-        radius < LEAST_OWN_HERD_SPLASH) {
+    if (EnemyController::inst->currEnemyType() == EnemyType::HERD &&
+        PlayerController::inst->currWeaponIsMelee() && radius < LEAST_OWN_HERD_SPLASH) {
         radius = HERD_SPLASH;
     }
     if (radius <= 0 || !EnemyController::inst->hasBodyParts()) {
@@ -68,7 +68,8 @@ void HighlightSplash(Vec3 center, float radius, const Curve& falloff) {
     for (Collider* collider : Physics::OverlapSphere(center, radius)) {
         EnemyModuleTrigger* trigger = TriggerOf(*collider);
         if (trigger && !trigger->ignoredBySplashDamage()) {
-            trigger->Highlight(falloff.Evaluate(Clamp01(glm::distance(center, trigger->GetCenterPos()) / radius)));
+            trigger->Highlight(
+                falloff.Evaluate(Clamp01(glm::distance(center, trigger->GetCenterPos()) / radius)));
         }
     }
 }

@@ -1,11 +1,11 @@
 #include "game/player/aim/ObservableParent.h"
 
+#include "game/battle/camera/MainCamera.h"
 #include "game/core/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/AimQueries.h"
 #include "game/player/aim/PlayerRobotParent.h"
 #include "game/player/robot/PlayerRobot.h"
-#include "game/battle/camera/MainCamera.h"
 
 namespace game {
 namespace {

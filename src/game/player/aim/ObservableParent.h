@@ -77,7 +77,10 @@ private:
     TweenValue tweenRestoreRot{1, [this](float v) { Owner().SetLocalAngles(Lerp(from, to, v).rotation); },
                                Easing::InOutQuad};
     TweenValue tweenDelayBeforeRestoreRot{1};
-    TweenValue tweenWavingOnPrepare{0, -5, 4, [this](float yaw) { Owner().SetLocalAngles({0, yaw, 0}); },
+    TweenValue tweenWavingOnPrepare{0, -5, 4,
+                                    [this](float yaw) {
+                                        Owner().SetLocalAngles({0, yaw, 0});
+                                    },
                                     Easing::InOutQuad};
     TweenValue tweenKnockOut{1.8333f, [this](float v) { Fall(v); }};
     TweenValue tweenRevive{1.5f, [this](float v) { Rise(v); }, Easing::InOutQuad};

@@ -6,7 +6,10 @@ namespace game {
 
 GuardedHit BlockWithDefaultShield(float damage, DamageType kind, bool inWindow, float defense) {
     if (kind == DamageType::SIMPLE) {
-        return inWindow ? GuardedHit{.amount = damage - 2.5f * defense, .shake = 1, .parried = true, .perfect = true}
+        return inWindow ? GuardedHit{.amount = damage - 2.5f * defense,
+                                     .shake = 1,
+                                     .parried = true,
+                                     .perfect = true}
                         : GuardedHit{.amount = damage - defense, .shake = 1.5f, .parried = true};
     }
     if (kind == DamageType::HARD || kind == DamageType::PROJECTILE) {

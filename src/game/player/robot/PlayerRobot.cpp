@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Material.h"
+#include "game/battle/camera/MainCamera.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
@@ -13,7 +14,6 @@
 #include "game/player/weapons/MeleeWeaponParent.h"
 #include "game/player/weapons/WeaponFireAbstract.h"
 #include "game/player/weapons/WeaponParent.h"
-#include "game/battle/camera/MainCamera.h"
 
 namespace game {
 namespace {
@@ -110,8 +110,8 @@ void PlayerRobot::Prepare() {
     SetViewNotDamaged(!PlayerPrefsController::playerRobotIsDamaged);
     SetArmsShadowsEnabled(false);
     for (const bool right : BOTH_HANDS) {
-        GetWeaponParent(right).Prepare(true);
-        GetMeleeWeaponParent(right).Prepare(true);
+        GetWeaponParent(right).Prepare(EquipSlotsController::inst);      // TODO(items): true
+        GetMeleeWeaponParent(right).Prepare(EquipSlotsController::inst); // TODO(items): true
     }
     SetAnimatorWeaponsParams();
     knockedOut = false;
@@ -224,7 +224,8 @@ Routine PlayerRobot::ConfirmWindUp(bool handR) {
 void PlayerRobot::RepeatLostWindUp(bool handR) {
     const std::string_view expected = WindUpTransition(handR, GripOf(Arm(handR)));
     const std::string_view current = animator->TransitionName();
-    if (!knockedOut && !twoHanded && !expected.empty() && current != expected && current != "AnyState -> Punched") {
+    if (!knockedOut && !twoHanded && !expected.empty() && current != expected &&
+        current != "AnyState -> Punched") {
         Animate(PUNCH_PREPARE);
     }
 }
