@@ -7,6 +7,7 @@
 #include "game/battle/controls/ControlButtonWobble.h"
 #include "game/battle/controls/HintArrows.h"
 #include "game/core/sound/VibrationUnit.h"
+#include "game/player/aim/ObservableParent.h"
 
 namespace game {
 namespace {
@@ -181,7 +182,7 @@ void ControlButton::OnDown() {
         SetRaised(true);
         mover->FollowFinger();
     }
-    // TODO(player): ObservableParent::onControlButtonPressed = true
+    ObservableParent::inst->onControlButtonPressed = true;
     VibrationUnit::Vibrate(PRESS_VIBRATION);
 }
 

@@ -1,6 +1,8 @@
 #include "game/battle/controls/ControlButtonAttack.h"
 
 #include "engine/ui/Image.h"
+#include "game/player/PlayerController.h"
+#include "game/player/aim/ObservableParent.h"
 
 namespace game {
 
@@ -15,16 +17,15 @@ void ControlButtonAttack::Bind(Fields& fields) {
 }
 
 void ControlButtonAttack::Prepare(bool tweenStart, float delayTime, Mode mode) {
-    if (displayType >= 0 && displayType < std::ssize(looks)) {
-        icon->SetPicture(looks[displayType].picture);
-        colorActive = looks[displayType].color;
-    }
+    const Look& look = looks[static_cast<size_t>(displayType)];
+    icon->SetPicture(look.picture);
+    colorActive = look.color;
     ControlButton::Prepare(tweenStart, delayTime, mode);
 }
 
 void ControlButtonAttack::OnDown() {
     ControlButton::OnDown();
-    // TODO(player): ObservableParent::onFireButtonPressed = true
+    ObservableParent::inst->onFireButtonPressed = true;
 }
 
 } // namespace game

@@ -7,6 +7,8 @@
 
 namespace game {
 
+enum class HandDisplay;
+
 // The button of one hand. It looks like what the hand holds, and a drag that starts on it steers the aim.
 class ControlButtonAttack : public ControlButton {
 public:
@@ -14,8 +16,8 @@ public:
 
     void Prepare(bool tweenStart, float delayTime, Mode mode) override;
 
-    // 0 is a punch, 1 a gun and 2 a sword. It counts from the next Prepare; any other keeps the look.
-    void SetDisplayType(int type) { displayType = type; }
+    // It counts from the next Prepare.
+    void SetDisplayType(HandDisplay type) { displayType = type; }
 
 private:
     struct Look {
@@ -27,8 +29,8 @@ private:
 
     void OnDown() override;
 
-    std::array<Look, 3> looks;
-    int displayType = 0;
+    std::array<Look, 3> looks; // Of a fist, a gun and a sword.
+    HandDisplay displayType{};
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/battle/controls/ControlButtonsController.h"
 
 #include "game/core/sound/SoundPlayer.h"
+#include "game/player/PlayerController.h"
 
 namespace game {
 namespace {
@@ -36,10 +37,12 @@ void ControlButtonsController::OnCreate() {
 }
 
 void ControlButtonsController::OnStart() {
-    // TODO(player): bind PrepareAttackHandR/L, StartBlocking, RequestReleaseAction and Dodge
-    for (ControlButton* button : Buttons()) {
-        button->Init({}, {});
-    }
+    const Action release = [] { PlayerController::inst->RequestReleaseAction(); };
+    buttonAttackRight->Init([] { PlayerController::inst->PrepareAttackHandR(); }, release);
+    buttonAttackLeft->Init([] { PlayerController::inst->PrepareAttackHandL(); }, release);
+    buttonBlock->Init([] { PlayerController::inst->StartBlocking(); }, release);
+    buttonDodgeLeft->Init([] { PlayerController::inst->Dodge(true); }, nullptr);
+    buttonDodgeRight->Init([] { PlayerController::inst->Dodge(false); }, nullptr);
 }
 
 std::array<ControlButton*, 5> ControlButtonsController::Buttons() const {
@@ -47,9 +50,11 @@ std::array<ControlButton*, 5> ControlButtonsController::Buttons() const {
 }
 
 void ControlButtonsController::OnGoActive() {
-    // TODO(player): the shield slot's item, getBothControlAttackButtons, and SetDisplayType(HandDisplayType)
-    const bool hasShield = false;
-    const bool bothHands = false;
+    const PlayerController& player = *PlayerController::inst;
+    const bool hasShield = player.shieldSelected();
+    const bool bothHands = player.getBothControlAttackButtons();
+    buttonAttackRight->SetDisplayType(player.HandDisplayType(true));
+    buttonAttackLeft->SetDisplayType(player.HandDisplayType(false));
 
     buttonAttackRight->Prepare(true, 0, ModeFor(bothHands));
     if (bothHands) {

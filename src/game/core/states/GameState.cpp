@@ -17,8 +17,9 @@ void GameState::AnnounceFight() {
 }
 
 void GameState::ShowHud() {
-    // TODO(player): pass the player's health share, displayed armour share and armour flag
-    HUD_HealthBar_new::inst->Show(1, 1, false);
+    const PlayerController& player = *PlayerController::inst;
+    HUD_HealthBar_new::inst->Show(player.getHealthPercent(), player.GetArmorPercent(true),
+                                  player.getShowArmor());
 }
 
 void GameState::ClearInputSlots() {

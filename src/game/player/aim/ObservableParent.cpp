@@ -1,6 +1,7 @@
 #include "game/player/aim/ObservableParent.h"
 
 #include "game/battle/camera/MainCamera.h"
+#include "game/battle/hud/Scope.h"
 #include "game/core/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/AimQueries.h"
@@ -107,7 +108,7 @@ void ObservableParent::OnDrag(Vec2 mousePos) {
     const Vec2 drag = mousePos - std::exchange(mouseLastPos, mousePos);
     if (swordAimingMode) {
         [[maybe_unused]] const Vec3 roll = PlayerRobotParent::inst->Roll(drag.x * swordRotStepModifier);
-        // TODO(battle): Scope::inst->SetSwordRotation(roll);
+        Scope::inst->SetSwordRotation(roll);
         return;
     }
     const Vec2 pitchYaw = Vec2(Tween::GetRotation(Owner())) + Vec2(-drag.y, drag.x) * rotStepModifier;
