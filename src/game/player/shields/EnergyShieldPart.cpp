@@ -1,0 +1,23 @@
+#include "game/player/shields/EnergyShieldPart.h"
+
+#include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace game {
+namespace {
+
+constexpr float IMPULSE = 3;
+constexpr float MAX_TORQUE = 360;
+
+} // namespace
+
+void EnergyShieldPart::Toss() {
+    rest.ApplyTo(Owner());
+    const Vec3 middle = Owner().Require<MeshRenderer>().WorldBounds().Center();
+    RigidBody& body = Owner().Require<RigidBody>();
+    body.SetKinematic(false);
+    body.AddImpulse(Normalized(middle - Owner().Parent()->Position()) * IMPULSE);
+    body.AddTorqueImpulse(Tween::RandomVector3(MAX_TORQUE));
+}
+
+} // namespace game
