@@ -15,6 +15,8 @@
 #include "game/enemy/EnemyController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
+#include "game/player/items/EquipSlotsController.h"
+#include "game/player/items/EquipTypePoolsController.h"
 
 namespace game {
 namespace {
@@ -42,6 +44,8 @@ void GameManager::Bind(Fields& fields) {
     fields.Required("observableParent", observableParent);
     fields.Required("mainCamera", mainCamera);
     fields.Required("enemyController", enemyController);
+    fields.Required("eqPoolsController", eqPoolsController);
+    fields.Required("eqSlotsController", eqSlotsController);
     fields.Required("buttonPlay", buttonPlay);
     fields.Required("buttonRepair", buttonRepair);
     fields.Required("healthBar", healthBar);
@@ -76,7 +80,9 @@ void GameManager::InitControllers() {
     // TODO(inventory): upCardsController->Init()
     // TODO(menus): notificationController->Init(), iapController->Init()
     // TODO(battle): income->Init()
-    // TODO(inventory): go_inventorySystem->SetActive(true), inventoryMenu->Init()
+    // TODO(inventory): go_inventorySystem->SetActive(true), inventoryMenu->Init(), which takes over these two
+    eqPoolsController->Init();
+    eqSlotsController->Init();
     // TODO(inventory): go_lootBoxesMenu->SetActive(true), lootBoxesMenuController->Init()
 
     // TODO(worldmap): patrolScreen->Init()

@@ -8,6 +8,8 @@ namespace game {
 class BackgroundController;
 class ButtonPlay;
 class ButtonRepair;
+class EquipSlotsController;
+class EquipTypePoolsController;
 class MainCamera;
 class EnemyController;
 class HUD_HealthBar_new;
@@ -46,6 +48,8 @@ private:
     Ref<ObservableParent> observableParent;
     Ref<MainCamera> mainCamera;
     Ref<EnemyController> enemyController;
+    Ref<EquipTypePoolsController> eqPoolsController;
+    Ref<EquipSlotsController> eqSlotsController;
     Ref<ButtonPlay> buttonPlay;
     Ref<ButtonRepair> buttonRepair;
     Ref<HUD_HealthBar_new> healthBar;

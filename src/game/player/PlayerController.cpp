@@ -26,9 +26,6 @@ constexpr float NO_SHIELD_REGENERATION = 0.07f;
 // An empty slot leaves `equipment` as it is.
 template <class Equipment>
 void TakeFromSlot(EquipSlotType slot, Ref<Equipment>& equipment) {
-    if (!EquipSlotsController::inst) {
-        return; // TODO(items): drop once the slots are in the scene
-    }
     if (AbstractEquipment* worn = EquipSlotsController::inst->Slot(slot).itemAbstractEquipment()) {
         equipment = dynamic_cast<Equipment*>(worn);
     }

@@ -3,6 +3,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
+#include "game/player/robot/UpgradeFX.h"
 
 namespace game {
 
@@ -110,8 +111,8 @@ void EquipSlot::ApplyEquip(bool select, bool withFX, bool withSFX) {
     // TODO(tutorial): TutorialController::CheckEquipItemIsSelected
 }
 
-void EquipSlot::PlayApplyEffect([[maybe_unused]] bool withSFX) {
-    // TODO(player): UpgradeFX::Play(equipSlotType, withSFX)
+void EquipSlot::PlayApplyEffect(bool withSFX) {
+    UpgradeFX::inst->Play(equipSlotType, withSFX);
     tween_onItemApply.Start();
 }
 

@@ -1,5 +1,7 @@
 #include "game/player/items/EquipSlotsController.h"
 
+#include "game/battle/camera/MainCamera.h"
+
 namespace game {
 namespace {
 
@@ -203,11 +205,10 @@ void EquipSlotsController::UpdateCamPos(const EquipSlot& slot) const {
     const EquipItem* item = slot.selectedItem();
     const size_t poseCount = item ? item->camSpecifiedPositions.size() : 0;
     const size_t index = poseCount > 1 ? static_cast<size_t>(slot.equipSlotType) : 0;
-    if (index > static_cast<size_t>(EquipSlotType::HAND_L)) {
-        return;
+    if (index <= static_cast<size_t>(EquipSlotType::HAND_L)) {
+        MainCamera::inst->GoUpgradePos(poseCount == 0 ? slot.cameraStdPos
+                                                      : item->camSpecifiedPositions[index]);
     }
-    // TODO(battle): MainCamera::GoUpgradePos(poseCount == 0 ? slot.cameraStdPos :
-    // item->camSpecifiedPositions[index])
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/player/items/PlayerArmourComponent.h"
 
 #include "game/player/PlayerController.h"
+#include "game/player/items/BoneFollower.h"
 #include "game/player/robot/PlayerRobot.h"
 
 namespace game {
@@ -29,10 +30,7 @@ ArmourStats PlayerArmourComponent::Stats() const {
 
 void PlayerArmourComponent::LateUpdate() {
     for (size_t i = 0; i < bones.size(); ++i) {
-        Node& plate = *Owner().Children()[i];
-        plate.SetPosition(bones[i]->Position());
-        plate.SetRotation(bones[i]->Rotation());
-        plate.SetLocalScale(bones[i]->WorldScale());
+        BoneFollower::Match(*Owner().Children()[i], *bones[i]);
     }
 }
 

@@ -110,8 +110,8 @@ void PlayerRobot::Prepare() {
     SetViewNotDamaged(!PlayerPrefsController::playerRobotIsDamaged);
     SetArmsShadowsEnabled(false);
     for (const bool right : BOTH_HANDS) {
-        GetWeaponParent(right).Prepare(EquipSlotsController::inst);      // TODO(items): true
-        GetMeleeWeaponParent(right).Prepare(EquipSlotsController::inst); // TODO(items): true
+        GetWeaponParent(right).Prepare(true);
+        GetMeleeWeaponParent(right).Prepare(true);
     }
     SetAnimatorWeaponsParams();
     knockedOut = false;

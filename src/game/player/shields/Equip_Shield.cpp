@@ -1,13 +1,15 @@
 #include "game/player/shields/Equip_Shield.h"
 
+#include "game/player/PlayerController.h"
+
 namespace game {
 
 void Equip_Shield::SelectThisEquip() {
-    // TODO(player): PlayerController::SetShield(this)
+    PlayerController::inst->SetShield(this);
 }
 
 void Equip_Shield::Unselect() {
-    // TODO(player): PlayerController::SetShield(nullptr)
+    PlayerController::inst->SetShield(nullptr);
 }
 
 bool Equip_Shield::CheckBlockStart() {

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "game/enemy/EnemyTypes.h"
 #include "game/player/items/AbstractEquipment.h"
 
 namespace game {
-
-enum class DamageType;
 
 enum class ShieldType { DEFAULT, ENERGY };
 

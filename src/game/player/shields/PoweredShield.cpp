@@ -1,6 +1,7 @@
 #include "game/player/shields/PoweredShield.h"
 
-#include "game/enemy/DamageType.h"
+#include "game/battle/controls/ControlButton.h"
+#include "game/battle/controls/ControlButtonsController.h"
 #include "game/player/PlayerController.h"
 
 namespace game {
@@ -108,7 +109,7 @@ void PoweredShield::ReduceEnergy(float amount, bool byDamage) {
 }
 
 void PoweredShield::ShowEnergy() {
-    // TODO(battle): buttonBlock->OnPartialReady(EnergyShare(), !depleted)
+    ControlButtonsController::inst->buttonBlock->OnPartialReady(EnergyShare(), !depleted);
 }
 
 } // namespace game

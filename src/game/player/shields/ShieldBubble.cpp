@@ -78,7 +78,9 @@ void ShieldBubble::SlideTexture(float distance) {
 }
 
 void ShieldBubble::Fade(float from, float to, float time, Easing easing, bool staysOn) {
-    tweenAlpha.onUpdate = [this, from, to](float share) { SetColor(GetColor().WithAlpha(Lerp(from, to, share))); };
+    tweenAlpha.onUpdate = [this, from, to](float share) {
+        SetColor(GetColor().WithAlpha(Lerp(from, to, share)));
+    };
     tweenAlpha.onComplete = [this, staysOn] { shell->SetEnabled(staysOn && shell->IsEnabled()); };
     tweenAlpha.Play(Tween::Direction::FORWARD, time, std::move(easing));
 }

@@ -1,5 +1,6 @@
 #include "game/player/weapons/AbstractWeapon.h"
 
+#include "game/player/PlayerController.h"
 #include "game/player/items/EquipSlot.h"
 #include "game/player/weapons/WeaponPool.h"
 
@@ -27,12 +28,16 @@ void AbstractWeapon::TakeInHand(bool handRight) {
     outlineFlash.Play(Owner());
 }
 
+PlayerRobot& AbstractWeapon::Robot() {
+    return *PlayerController::inst->playerRobot();
+}
+
 bool AbstractWeapon::IsInRightSlot() const {
     return equipItem->selectedInSlot->equipSlotType == EquipSlotType::HAND_R;
 }
 
-void AbstractWeapon::ReportReadiness([[maybe_unused]] float readiness) const {
-    // TODO(player): PlayerController::OnHandReady(armedToHandRight, readiness)
+void AbstractWeapon::ReportReadiness(float readiness) const {
+    PlayerController::inst->OnHandReady(armedToHandRight, readiness);
 }
 
 } // namespace game

@@ -10,11 +10,15 @@ class MeshRenderer;
 
 namespace game {
 
+class PlayerRobot;
+
 enum class WeaponType { MELEE, GUN, MACHINEGUN };
 
 // What melee weapons and guns share: the hand that holds them, and the reload that is its readiness.
 class AbstractWeapon : public AbstractEquipment {
 public:
+    static constexpr float NO_CRIT = -1;
+
     void Bind(Fields& fields) override;
 
     // The fight begins: time to read the item's stats.
@@ -34,6 +38,8 @@ public:
 
 protected:
     explicit AbstractWeapon(WeaponType weaponType) : weaponType(weaponType) {}
+
+    static PlayerRobot& Robot();
 
     void TakeInHand(bool handRight);
     bool IsInRightSlot() const;

@@ -2,6 +2,9 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/player/PlayerController.h"
+#include "game/player/items/BoneFollower.h"
+#include "game/player/robot/PlayerRobot.h"
 #include "game/player/weapons/MeleeWeaponParent.h"
 
 namespace game {
@@ -24,11 +27,11 @@ void MeleeWeapon::Init() {
 }
 
 void MeleeWeapon::SelectThisEquip() {
-    // TODO(player): PlayerController::SetMeleeWeapon(this, IsInRightSlot())
+    PlayerController::inst->SetMeleeWeapon(this, IsInRightSlot());
 }
 
 void MeleeWeapon::Unselect() {
-    // TODO(player): PlayerController::SetMeleeWeapon(nullptr, armedToHandRight)
+    PlayerController::inst->SetMeleeWeapon(nullptr, armedToHandRight);
 }
 
 void MeleeWeapon::OnGoActive() {
@@ -52,7 +55,7 @@ void MeleeWeapon::Prepare(bool handRight, MeleeWeaponParent& newSocket) {
     socket = &newSocket;
     FollowSocket();
     if (manualHandScale) {
-        // TODO(player): PlayerRobot::OverrideHandScale(handRight, true, *manualHandScale)
+        Robot().OverrideHandScale(handRight, true, *manualHandScale);
     }
 }
 
@@ -73,8 +76,7 @@ void MeleeWeapon::LateUpdate() {
 
 void MeleeWeapon::FollowSocket() {
     meshRenderer->SetEnabled(!PlayerPrefsController::playerRobotIsDamaged);
-    Owner().SetPosition(socket->Owner().ToWorld(posStd));
-    Owner().SetRotation(socket->Owner().Rotation());
+    BoneFollower::Match(Owner(), socket->Owner(), posStd);
 }
 
 } // namespace game

@@ -9,12 +9,10 @@ class MeleeWeaponParent;
 // The grip, by which the robot's animator picks its clips. The big sword's takes both hands.
 enum class MeleeWeaponType { DEFAULT_FIST, GRIP_DEF, GRIP_SWORD, GRIP_SWORD_BIG };
 
-// A weapon that adds its damage to a punch. It follows its socket rather than hang from it, so that it
-// keeps its size whatever happens to the hand. A damaged robot does not show it.
+// A weapon that adds its damage to a punch. It stays in the weapon pool, and follows its socket from
+// there. A damaged robot does not show it.
 class MeleeWeapon : public AbstractWeapon {
 public:
-    static constexpr float NO_CRIT = -1;
-
     MeleeWeapon() : AbstractWeapon(WeaponType::MELEE) {}
 
     void Bind(Fields& fields) override;

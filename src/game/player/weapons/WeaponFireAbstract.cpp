@@ -1,6 +1,17 @@
 #include "game/player/weapons/WeaponFireAbstract.h"
 
+#include "game/battle/camera/MainCamera.h"
+#include "game/enemy/EnemyController.h"
+#include "game/player/PlayerController.h"
+#include "game/player/aim/ObservableParent.h"
+#include "game/player/robot/PlayerRobot.h"
+
 namespace game {
+namespace {
+
+constexpr float HIT_SHAKE = 0.3f;
+
+} // namespace
 
 void WeaponFireAbstract::Bind(Fields& fields) {
     AbstractWeapon::Bind(fields);
@@ -9,11 +20,11 @@ void WeaponFireAbstract::Bind(Fields& fields) {
 }
 
 void WeaponFireAbstract::SelectThisEquip() {
-    // TODO(player): PlayerController::SetWeapon(this, IsInRightSlot())
+    PlayerController::inst->SetWeapon(this, IsInRightSlot());
 }
 
 void WeaponFireAbstract::Unselect() {
-    // TODO(player): PlayerController::SetWeapon(nullptr, armedToHandRight)
+    PlayerController::inst->SetWeapon(nullptr, armedToHandRight);
 }
 
 void WeaponFireAbstract::SetArmedPosPercent(float percent) {
@@ -22,12 +33,22 @@ void WeaponFireAbstract::SetArmedPosPercent(float percent) {
 
 void WeaponFireAbstract::Prepare(bool handRight) {
     TakeInHand(handRight);
-    // TODO(player): release this hand's bone overrides
+    ReleaseArm(handRight);
 }
 
-bool WeaponFireAbstract::TryHit([[maybe_unused]] float damage) const {
-    // TODO(player): ObservableParent::IsRaycastingEnemy(splashRadius), then the damage and a shake
-    return false;
+void WeaponFireAbstract::ReleaseArm(bool handRight) {
+    Robot().OverrideForearmScale(handRight, false);
+    Robot().OverrideHandScale(handRight, false);
+}
+
+bool WeaponFireAbstract::TryHit(float damage) const {
+    if (!ObservableParent::inst->IsRaycastingEnemy(splashRadius)) {
+        return false;
+    }
+    EnemyController::inst->DealDamage(damage * PlayerController::inst->weaponDamageMultiplier(), true,
+                                      NO_CRIT);
+    MainCamera::inst->EnableShaking(HIT_SHAKE, false);
+    return true;
 }
 
 } // namespace game

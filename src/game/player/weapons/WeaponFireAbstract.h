@@ -8,6 +8,9 @@ namespace game {
 // the button is let go.
 class WeaponFireAbstract : public AbstractWeapon {
 public:
+    // Where projectiles meet the line of sight, in the aim rig's space.
+    static constexpr Vec3 AIM_POINT{0, 0, 7.5f};
+
     void Bind(Fields& fields) override;
     void Init() override { Disable(); }
     void SelectThisEquip() override;
@@ -30,7 +33,12 @@ public:
     // Deals the damage if the aim is on the enemy now, wherever the projectile may be.
     bool TryHit(float damage) const;
 
+    // Gives a hand and its forearm their own size back.
+    static void ReleaseArm(bool handRight);
+
 protected:
+    static constexpr int SHOT_VIBRATION = 10;
+
     explicit WeaponFireAbstract(WeaponType weaponType = WeaponType::GUN) : AbstractWeapon(weaponType) {}
 
 private:

@@ -1,5 +1,8 @@
 #include "game/player/weapons/WeaponParent.h"
 
+#include "game/player/PlayerController.h"
+#include "game/player/robot/PlayerRobot.h"
+
 namespace game {
 namespace {
 
@@ -11,7 +14,7 @@ constexpr float TIME_DISARM = 0.48333332f;
 void WeaponParent::SetWeapon(WeaponFireAbstract* newWeapon) {
     DisableWeapon();
     if (!newWeapon) {
-        // TODO(player): release this hand's bone overrides
+        WeaponFireAbstract::ReleaseArm(IsRight());
     }
     held = newWeapon;
     Prepare(false);
@@ -50,7 +53,7 @@ void WeaponParent::Place(float armed) {
 }
 
 void WeaponParent::OnArmed() {
-    // TODO(player): PlayerRobot::FirePrepared(*this)
+    PlayerController::inst->playerRobot()->FirePrepared(*this);
     Forward(&WeaponFireAbstract::PreparedFire);
 }
 

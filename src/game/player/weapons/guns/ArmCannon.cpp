@@ -33,7 +33,8 @@ void ArmCannon::Disable() {
 }
 
 void ArmCannon::ResizeArm(ArmScales to, Action onResized) {
-    const ArmScales from{Robot().GetForearmBoneScale(armedToHandRight), Robot().GetHandBoneScale(armedToHandRight)};
+    const ArmScales from{Robot().GetForearmBoneScale(armedToHandRight),
+                         Robot().GetHandBoneScale(armedToHandRight)};
     tweenHandMinimize.onUpdate = [this, from, to](float share) {
         HoldArm({Lerp(from.forearm, to.forearm, share), Lerp(from.hand, to.hand, share)});
     };

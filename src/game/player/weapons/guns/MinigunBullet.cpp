@@ -1,5 +1,6 @@
 #include "game/player/weapons/guns/MinigunBullet.h"
 
+#include "game/battle/effects/BulletHitFX.h"
 #include "game/player/aim/ObservableParent.h"
 #include "game/player/weapons/WeaponFireAbstract.h"
 #include "game/player/weapons/WeaponPool.h"
@@ -13,7 +14,8 @@ constexpr float OVERSHOOT_OF_A_MISS = 10;
 } // namespace
 
 void MinigunBullet::Fire(const WeaponFireAbstract& minigun, const Node& muzzle, float damage) {
-    const Vec3 scatter{Random::Range(-spawnPosRange, spawnPosRange), Random::Range(-spawnPosRange, spawnPosRange), 0};
+    const Vec3 scatter{Random::Range(-spawnPosRange, spawnPosRange),
+                       Random::Range(-spawnPosRange, spawnPosRange), 0};
     from = muzzle.ToWorld(scatter);
     way = ObservableParent::inst->Owner().ToWorld(WeaponFireAbstract::AIM_POINT) - muzzle.Position();
 
@@ -26,7 +28,7 @@ void MinigunBullet::Fire(const WeaponFireAbstract& minigun, const Node& muzzle, 
     tweenFly.onUpdate = [this](float share) { Owner().SetPosition(from + way * share); };
     tweenFly.onComplete = [this, &minigun, damage] {
         if (minigun.TryHit(damage)) {
-            // TODO(battle): BulletHitFX::Play(Owner().Position())
+            BulletHitFX::inst->Play(Owner().Position());
             Disable();
         } else {
             FlyOn();

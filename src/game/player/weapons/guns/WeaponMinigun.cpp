@@ -2,6 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/effects/ParticleSystem.h"
+#include "game/battle/controls/ControlButtonAttack.h"
+#include "game/battle/controls/ControlButtonsController.h"
+#include "game/battle/hud/Scope.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/player/PlayerController.h"
@@ -89,12 +92,13 @@ void WeaponMinigun::SetArmedPosPercent(float percent) {
 }
 
 void WeaponMinigun::Update() {
-    barrelsTransform->SetLocalAngles(barrelsTransform->LocalAngles() + FORWARD_AXIS * (barrelSpin * Time::Delta()));
+    barrelsTransform->SetLocalAngles(barrelsTransform->LocalAngles() +
+                                     FORWARD_AXIS * (barrelSpin * Time::Delta()));
 }
 
 void WeaponMinigun::OnAttackPrepare() {
     ArmCannon::OnAttackPrepare();
-    // TODO(battle): Scope::SetBullets(RoundsLeft(), false)
+    Scope::inst->SetBullets(RoundsLeft(), false);
 }
 
 void WeaponMinigun::PreparedFire() {
@@ -127,7 +131,7 @@ void WeaponMinigun::ShootDueRounds(float progress) {
 void WeaponMinigun::Shoot() {
     bullets[roundsShot++]->Fire(*this, *bulletSpawnPos, bulletDamage);
     ShowMagazine(true);
-    // TODO(battle): Scope::SetBullets(RoundsLeft(), true)
+    Scope::inst->SetBullets(RoundsLeft(), true);
 }
 
 void WeaponMinigun::Fire() {
@@ -154,7 +158,7 @@ void WeaponMinigun::StopBurst() {
 
 void WeaponMinigun::OnBurstEnded() {
     Robot().StopAnimatingFire(armedToHandRight);
-    // TODO(battle): Scope::Hide(SCOPE_HIDE_TIME)
+    Scope::inst->Hide(SCOPE_HIDE_TIME);
     PlayerController::inst->SetAttackingCondition(false);
     MaximizeHand();
     gilzesFX->Stop();
@@ -179,8 +183,10 @@ void WeaponMinigun::OnGameOver() {
     PlayerController::inst->SetAttackingCondition(false);
 }
 
-void WeaponMinigun::ShowMagazine([[maybe_unused]] bool ready) const {
-    // TODO(battle): this hand's button: OnPartialReady(RoundsLeft() / roundsTotal, ready)
+void WeaponMinigun::ShowMagazine(bool ready) const {
+    const ControlButtonsController& buttons = *ControlButtonsController::inst;
+    ControlButton& button = armedToHandRight ? *buttons.buttonAttackRight : *buttons.buttonAttackLeft;
+    button.OnPartialReady(static_cast<float>(RoundsLeft()) / static_cast<float>(roundsTotal), ready);
 }
 
 Routine WeaponMinigun::DropCasings() {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/effects/ParticleSystem.h"
 #include "game/battle/camera/MainCamera.h"
+#include "game/battle/controls/ChargeFill.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
 #include "game/player/PlayerController.h"
@@ -72,7 +73,7 @@ void WeaponPlasmaGun::OnAttackPrepare() {
     ArmCannon::OnAttackPrepare();
     preparingFire = true;
     wings->SpinUp(tweenChargeUp.GetTime() + PlayerController::inst->firePrepareTime());
-    // TODO(battle): ChargeFill::ShowUp
+    ChargeFill::inst->ShowUp();
     SetCharge(0);
 }
 
@@ -91,7 +92,7 @@ void WeaponPlasmaGun::SetCharge(float share) {
     for (ParticleSystem* system : lightning->Owner().GetAllInChildren<ParticleSystem>()) {
         system->SetStartColor(tint);
     }
-    // TODO(battle): ChargeFill::SetPercent(share)
+    ChargeFill::inst->SetPercent(share);
 }
 
 void WeaponPlasmaGun::OnCharged() {
@@ -108,7 +109,7 @@ void WeaponPlasmaGun::StopCharging() {
     lightning->Stop();
     chargeSource->Stop();
     chargedSource->Stop();
-    // TODO(battle): ChargeFill::HideDown
+    ChargeFill::inst->HideDown();
 }
 
 void WeaponPlasmaGun::Fire() {

@@ -2,6 +2,7 @@
 
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/battle/effects/KaboomFx.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
 #include "game/player/aim/ObservableParent.h"
@@ -72,7 +73,7 @@ void WeaponRocketLauncher::Fly(const TransformValues& to, Easing easing, Action 
 
 void WeaponRocketLauncher::OnArrived() {
     if (TryHit(damage)) {
-        // TODO(battle): KaboomFx::Fire(rocket->Position(), 0, false)
+        KaboomFx::inst->Fire(rocket->Position(), 0, false);
         HideRocket();
         return;
     }
