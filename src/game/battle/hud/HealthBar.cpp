@@ -95,7 +95,7 @@ void HealthBar::SetProgress(bool up, float time) {
     }
 }
 
-void HealthBar::Update() {
+void HealthBar::LateUpdate() {
     if (!targetTransform) {
         return;
     }
@@ -109,7 +109,7 @@ void HealthBar::Update() {
 // Parallel to the picture, so that the bar stays level and square wherever the aim puts it on the screen.
 void HealthBar::FaceCamera() {
     if (const Camera* camera = Camera::Main()) {
-        Owner().SetRotation(LookRotation(camera->Owner().Forward()));
+        Owner().SetRotation(camera->Owner().Rotation());
     }
 }
 

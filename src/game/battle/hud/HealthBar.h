@@ -37,7 +37,7 @@ public:
 
 private:
     void OnCreate() override;
-    void Update() override;
+    void LateUpdate() override;
 
     void FaceCamera();
     void Grow(float shown);
