@@ -5,6 +5,7 @@
 #include "game/battle/hud/DamageText.h"
 #include "game/battle/hud/TrailingBar.h"
 #include "game/battle/hud/WindUpMarks.h"
+#include "game/battle/input/GUI_Parent.h"
 
 namespace game {
 namespace {
@@ -24,6 +25,7 @@ int HealthBar::ShownPoints(float percent, float hpMax) {
 }
 
 void HealthBar::Bind(Fields& fields) {
+    fields.Required("billboard", billboard);
     fields.Required("shaken", shaken);
     fields.Required("bar", bar);
     fields.Required("tmpMain", tmpMain);
@@ -32,6 +34,7 @@ void HealthBar::Bind(Fields& fields) {
     fields.Required("nicknameTMP", nicknameTMP);
     fields.Required("crown_go", crown_go);
     fields.Required("skull_go", skull_go);
+    fields.Required("headroom", headroom);
     fields.Required("fillGradient", fillGradient);
     fields.Required("curveOnHit", curveOnHit);
 }
@@ -96,21 +99,39 @@ void HealthBar::SetProgress(bool up, float time) {
 }
 
 void HealthBar::LateUpdate() {
-    if (!targetTransform) {
+    if (panel.IsOff()) {
         return;
     }
+    if (targetTransform) {
+        FollowTarget();
+    }
+    if (const Camera* camera = Camera::Main()) {
+        FaceCamera(*camera);
+    }
+}
+
+void HealthBar::FollowTarget() {
     const Vec3 goal = targetTransform->Position() + targetOffset;
     Vec3 position = Lerp(Owner().Position(), goal, Clamp01(FOLLOW_RATE * Time::Delta()));
     position.y = std::max(position.y, LOWEST_Y);
     Owner().SetPosition(position);
-    FaceCamera();
 }
 
-// Parallel to the picture, so that the bar stays level and square wherever the aim puts it on the screen.
-void HealthBar::FaceCamera() {
-    if (const Camera* camera = Camera::Main()) {
-        Owner().SetRotation(camera->Owner().Rotation());
+// The bar keeps level and of one size on the screen, and stays clear of the player's own bar: on a wide
+// screen the lunge of a punch would carry it out of sight just as it shows the damage.
+void HealthBar::FaceCamera(const Camera& camera) {
+    Vec3 onScreen = camera.WorldToScreen(Owner().Position());
+    if (onScreen.z <= 0) {
+        return;
     }
+    const float pixelsPerUnit = 1 / GUI_Parent::canvasToScreenRezRatio();
+    onScreen.y = std::min(onScreen.y, Screen::Height() - headroom * pixelsPerUnit);
+    const Vec3 place = camera.ScreenToWorld(onScreen);
+    const float unit = glm::distance(place, camera.ScreenToWorld(onScreen + RIGHT_AXIS * pixelsPerUnit));
+
+    billboard->SetPosition(place);
+    billboard->SetRotation(camera.Owner().Rotation());
+    billboard->SetLocalScale(unit / scaleStd.x);
 }
 
 void HealthBar::Grow(float shown) {

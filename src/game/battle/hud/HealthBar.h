@@ -4,6 +4,7 @@
 #include "game/enemy/EnemyTypes.h"
 
 namespace engine {
+class Camera;
 class Text;
 } // namespace engine
 
@@ -39,10 +40,12 @@ private:
     void OnCreate() override;
     void LateUpdate() override;
 
-    void FaceCamera();
+    void FollowTarget();
+    void FaceCamera(const Camera& camera);
     void Grow(float shown);
     void Shake(float progress);
 
+    Ref<Node> billboard;
     Ref<Node> shaken;
     Ref<TrailingBar> bar;
     Ref<Text> tmpMain;
@@ -51,6 +54,7 @@ private:
     Ref<Text> nicknameTMP;
     Ref<Node> crown_go;
     Ref<Node> skull_go;
+    float headroom = 0; // The least distance from the top of the screen, in canvas units.
     Gradient fillGradient;
     Curve curveOnHit;
 

@@ -1,0 +1,105 @@
+#include "QuietFightTest.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Projection.h"
+#include "game/battle/controls/ControlButtonsController.h"
+#include "game/battle/input/InputListener.h"
+#include "game/player/PlayerController.h"
+
+namespace game {
+namespace {
+
+using ControlsTest = QuietFightTest;
+using testing::Not;
+
+auto Offers(const char* button) {
+    return testing::Contains(testing::HasSubstr(button));
+}
+
+Vec2 OnScreen(const Node& node) {
+    return CanvasWorldToScreen(node.Position());
+}
+
+TEST_F(ControlsTest, TheHeldAttackButtonFollowsTheFingerAndReloadsOnItsWayHome) {
+    BeginFight();
+    const Node& key = At("attackRight");
+    const Vec2 home = OnScreen(key);
+    const float health = EnemyController::inst->getHealthPercent();
+
+    Play("press attackRight\n drag 20 -10\n wait 0.8");
+    EXPECT_LT(glm::distance(OnScreen(key), Input::PointerPosition() + Vec2(0, 45)), 1);
+    EXPECT_EQ(key.Layer(), 9);
+    EXPECT_TRUE(driver.Sees("scope/fist"));
+
+    Play("release\n wait 0.5");
+    EXPECT_LT(glm::distance(OnScreen(key), home), 1);
+    EXPECT_EQ(key.Layer(), 8);
+    EXPECT_FALSE(driver.Sees("scope/fist"));
+    EXPECT_LT(EnemyController::inst->getHealthPercent(), health);
+    EXPECT_NEAR(At("attackRight", "gauge").Require<Image>().Amount(), 0.5f, 0.2f);
+}
+
+TEST_F(ControlsTest, AReloadingButtonKeepsThePressFromTheAim) {
+    BeginFight();
+    int presses = 0;
+    InputListener::inst->MouseDown_delegate = [&] { ++presses; };
+    const auto tap = [&] {
+        driver.PressAt(OnScreen(At("dodgeLeft")));
+        driver.Release();
+    };
+
+    tap();
+    EXPECT_TRUE(PlayerController::inst->dodge());
+    tap();
+    EXPECT_EQ(presses, 1);
+
+    driver.Wait(2.5f);
+    tap();
+    EXPECT_EQ(presses, 2);
+}
+
+TEST_F(ControlsTest, AHeldButtonIsOnlyReleasedByForce) {
+    BeginFight();
+    Play("press attackRight\n wait 1");
+    ControlButtonsController::inst->SetButtonsEnable(false, false);
+    driver.Wait(0.1f);
+    EXPECT_TRUE(PlayerController::inst->attackIsPreparing());
+
+    ControlButtonsController::inst->SetButtonsEnable(false, true);
+    driver.Wait(0.1f);
+    EXPECT_FALSE(PlayerController::inst->attackIsPreparing());
+}
+
+TEST_F(ControlsTest, AButtonHeldAtTheKnockOutLeavesAndCannotBeCalledBack) {
+    BeginFight();
+    Play("press attackRight\n wait 0.5");
+    EnemyController::inst->DealDamage(1000, false, -1);
+    ControlButton& button = *ControlButtonsController::inst->buttonAttackRight;
+    button.OnReady(0);
+    button.OnReady(1);
+    EXPECT_THAT(driver.Buttons(), Not(Offers("attackRight")));
+
+    driver.Wait(0.6f);
+    EXPECT_FALSE(button.IsShown());
+}
+
+TEST_F(ControlsTest, AnEnergyGaugeGreysItsButtonAndStaysInSightAfterRecovering) {
+    BeginFight();
+    ControlButton& block = *ControlButtonsController::inst->buttonBlock;
+    block.Prepare(false, 0, ControlButton::Mode::DEFAULT);
+    const Image& face = At("block").Require<Image>();
+    const Image& gauge = At("block", "gauge").Require<Image>();
+    const Color readyColor = face.GetColor();
+
+    block.OnPartialReady(0, false);
+    block.SetButtonEnabled(true, false);
+    EXPECT_THAT(driver.Buttons(), Not(Offers("block")));
+
+    block.OnPartialReady(0.4f, true);
+    EXPECT_EQ(face.GetColor(), (readyColor * 0.75f).WithAlpha(1));
+    EXPECT_TRUE(gauge.IsEnabled());
+    EXPECT_EQ(gauge.Amount(), 0.4f);
+    EXPECT_THAT(driver.Buttons(), Offers("block"));
+}
+
+} // namespace
+} // namespace game
