@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/core/tween/TweenValue.h"
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace game {
+
+// A core knocked out of an enemy. It flies out towards the player and then into the cores counter, all in
+// its parent's space.
+class CoreItem : public Component {
+public:
+    void Bind(Fields& fields) override;
+
+    // It waits for `delayCount` others to leave first, and ends at wherever `flyTo` is by then.
+    void Show(Vec3 spawnPos, Vec3 posMedian, Node& flyTo, int delayCount);
+
+    bool IsFree() const { return stage == Stage::FREE; }
+    bool IsFlyingOut() const { return stage == Stage::OUT; } // Or waiting to.
+
+private:
+    enum class Stage { FREE, OUT, IN };
+
+    void Appear();
+    void Fly(float progress);
+    void Swing(float progress);
+    void EndStage();
+    void Arrive();
+
+    Ref<Node> shell;
+    Ref<ParticleSystem> shineFX;
+    std::vector<Ref<ParticleSystem>> collectFXs;
+    Curve outerRotYCurve;
+
+    Stage stage = Stage::FREE;
+    Ref<Node> destination;
+    Vec3 from;
+    Vec3 to;
+    float swingAngle = 0;
+    TweenValue tweenCollect{0.681f, [this](float v) { Fly(v); }};
+    TweenValue tweenOuterRotate{1.681f, [this](float v) { Swing(v); }};
+};
+
+} // namespace game

@@ -1,0 +1,21 @@
+#include "game/battle/currency/CoresGUI.h"
+
+#include "game/battle/currency/CompactAmount.h"
+#include "game/core/save/PlayerPrefsController.h"
+
+namespace game {
+
+void CoresGUI::Init() {
+    inst = this;
+    Appear(PlayerPrefsController::cores);
+}
+
+void CoresGUI::UpdateText(int cores) {
+    Display(cores != 0 ? cores : *PlayerPrefsController::cores);
+}
+
+void CoresGUI::UpdateTextPlusOne() {
+    Display(std::min(RunningTotal(Displayed(), 1), *PlayerPrefsController::cores));
+}
+
+} // namespace game

@@ -1,0 +1,61 @@
+#include "game/battle/currency/EarnedMedalsEffect.h"
+
+#include "game/battle/currency/CompactAmount.h"
+#include "game/core/sound/SoundPlayer.h"
+#include "game/core/sound/VibrationUnit.h"
+
+namespace game {
+namespace {
+
+constexpr int POOL_SIZE = 100;
+
+} // namespace
+
+void EarnedMedalsEffect::Bind(Fields& fields) {
+    fields.Required("medal", medal);
+    fields.Required("sfx", sfx);
+}
+
+void EarnedMedalsEffect::OnCreate() {
+    inst = this;
+    medals = FlyingReward::MakePool(*medal, POOL_SIZE);
+}
+
+void EarnedMedalsEffect::Play(int medalsBefore, int addMedals, Action onComplete) {
+    if (addMedals <= 0) {
+        Call(onComplete);
+        return;
+    }
+    // Medals left over from a longer burst would count on past the new total.
+    for (const Ref<FlyingReward>& flying : medals) {
+        flying->Cancel();
+    }
+    counted = medalsBefore;
+    const int count = std::min(addMedals, POOL_SIZE);
+    for (int i = 0; i < count; ++i) {
+        const bool isLast = i == count - 1;
+        const int share = isLast ? addMedals - i : 1;
+        const Action then = isLast ? onComplete : Action();
+        medals[i]->Play(
+            static_cast<float>(i) / static_cast<float>(count), [this] { return ChooseTarget(); },
+            [this, share, then] { Land(share, then); });
+    }
+    SoundPlayer::inst()->PlaySoundFX(sfx, 1, 1, 1);
+    VibrationUnit::Vibrate(25);
+}
+
+Vec3 EarnedMedalsEffect::ChooseTarget() const {
+    // TODO(pvp): Tournament_MainButton's position, on a coin toss, while the medal tournament is ACTIVE
+
+    // TODO(worldmap): the position of NextWorldHintPP's rt_medal
+    return Owner().Position();
+}
+
+void EarnedMedalsEffect::Land(int share, const Action& onComplete) {
+    Call(onComplete);
+    counted = RunningTotal(counted, share);
+    // TODO(worldmap): NextWorldHintPP::UpdateText(counted, true)
+    SoundPlayer::inst()->PlayPaSound(1.5f);
+}
+
+} // namespace game

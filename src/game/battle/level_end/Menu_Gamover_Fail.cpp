@@ -1,0 +1,97 @@
+#include "game/battle/level_end/Menu_Gamover_Fail.h"
+
+#include "game/battle/buttons/MyButton.h"
+#include "game/battle/level_end/ReviveTimer.h"
+#include "game/battle/popups/OopsMsg.h"
+#include "game/core/GameManager.h"
+#include "game/core/MyFirebaseRemoteConfig.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/sound/SoundPlayer.h"
+#include "game/core/states/GSt_levelLost.h"
+#include "game/core/states/GSt_revive.h"
+
+namespace game {
+namespace {
+
+[[maybe_unused]] constexpr const char* VIDEO_POSITION = "level_fail_qrtb";
+constexpr int PRICE = MyFirebaseRemoteConfig::revive_price_cores;
+constexpr float TOAST_Y = -340;
+
+} // namespace
+
+void Menu_Gamover_Fail::Bind(Fields& fields) {
+    OfferPanel::Bind(fields);
+    fields.Required("reviveTimer", reviveTimer);
+}
+
+void Menu_Gamover_Fail::OnCreate() {
+    inst = this;
+    OfferPanel::OnCreate();
+    reviveTimer->VideoButton().onDown = [this] { AdRevive(); };
+    reviveTimer->CoresButton().onClick = [this] { CoresRevive(); };
+    reviveTimer->onTimeUp = [this] { Decline(); };
+}
+
+void Menu_Gamover_Fail::ShowUp() {
+    Open();
+    reviveTimer->ShowUp(PRICE, true /*READY*/);
+}
+
+void Menu_Gamover_Fail::HideDown() {
+    if (menuActive()) {
+        Close();
+        reviveTimer->HideDown();
+    }
+}
+
+void Menu_Gamover_Fail::Decline() {
+    GSt_levelLost::OnButtonRetryPressed();
+    HideDown();
+    // TODO(publishing): NX::AD::OpenPlaque("restart_game")
+}
+
+void Menu_Gamover_Fail::AdRevive() {
+    if (!menuActive()) {
+        return;
+    }
+    SoundPlayer::inst()->PlayButtonClick();
+    if (CheckVideoReady(TOAST_Y)) {
+        // TODO(publishing): SetTimePause(true), NX::AD::OpenVideo(VIDEO_POSITION, Revive, {}, {}, resume)
+    }
+}
+
+void Menu_Gamover_Fail::CoresRevive() {
+    if (!menuActive()) {
+        return;
+    }
+    if (PlayerPrefsController::cores < PRICE) {
+        OpenShop();
+        return;
+    }
+    SoundPlayer::inst()->PlayButtonClick();
+    SoundPlayer::inst()->PlayRegisterCashSound();
+    PlayerPrefsController::AddCores(-PRICE, true, true);
+    Revive();
+}
+
+void Menu_Gamover_Fail::OpenShop() {
+    reviveTimer->ShowPaused(true);
+    const Action resume = [this] { reviveTimer->ShowPaused(false); };
+    // TODO(menus): IAP_Controller::ShowUp(true, {}, {}, resume)
+    const bool hasOpened = false;
+    if (!hasOpened) {
+        OopsMsg::inst->ShowUp(OopsMsg::CORES_OOPS, OopsMsg::DEFAULT_TIME, TOAST_Y);
+        resume();
+    }
+}
+
+void Menu_Gamover_Fail::Revive() {
+    if (!menuActive()) {
+        return;
+    }
+    // TODO(publishing): ++NX::GameCtrl::revice
+    HideDown();
+    GameManager::inst->SetGameState(GSt_revive::inst);
+}
+
+} // namespace game

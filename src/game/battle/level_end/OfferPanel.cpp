@@ -1,0 +1,62 @@
+#include "game/battle/level_end/OfferPanel.h"
+
+#include "game/battle/buttons/MyButton.h"
+#include "game/battle/popups/OopsMsg.h"
+#include "game/core/sound/SoundPlayer.h"
+
+namespace game {
+namespace {
+
+[[maybe_unused]] constexpr float DARKEN_TIME = 0.55f;
+
+} // namespace
+
+void OfferPanel::Bind(Fields& fields) {
+    fields.Required("dull_btn", dull_btn);
+    fields.Optional("dull_delay", dull_delay);
+    fields.Optional("dull_showUpTime", dull_showUpTime);
+}
+
+void OfferPanel::OnCreate() {
+    dullLook = FadeGroup(dull_btn->Owner());
+    dullPanel.node = &dull_btn->Owner();
+    dullPanel.Deact();
+    dull_btn->onClick = [this] {
+        if (active) {
+            SoundPlayer::inst()->PlayButtonClick();
+            Decline();
+        }
+    };
+}
+
+void OfferPanel::Open() {
+    active = true;
+    // TODO(battle): DarkenScreen::Show(DARKEN_TIME)
+    dullWait.Stop();
+    dullWait = StartRoutine(ShowDullButtonLater());
+}
+
+void OfferPanel::Close() {
+    active = false;
+    // TODO(battle): DarkenScreen::Hide(DARKEN_TIME)
+    dullWait.Stop();
+    if (dullPanel.IsOnOrShowing()) {
+        dullPanel.Hide(dull_showUpTime, Easing::InOutQuad);
+    }
+}
+
+Routine OfferPanel::ShowDullButtonLater() {
+    co_await Seconds(dull_delay);
+    dullPanel.Show(dull_showUpTime, Easing::InOutQuad);
+}
+
+bool OfferPanel::CheckVideoReady(float toastY) {
+    // TODO(menus): AdsController::IsRVready
+    const bool isReady = true;
+    if (!isReady) {
+        OopsMsg::inst->ShowUp(OopsMsg::ADS_OOPS, OopsMsg::DEFAULT_TIME, toastY);
+    }
+    return isReady;
+}
+
+} // namespace game

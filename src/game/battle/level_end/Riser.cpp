@@ -1,0 +1,34 @@
+#include "game/battle/level_end/Riser.h"
+
+namespace game {
+
+void Riser::Bind(Fields& fields) {
+    fields.Optional("hiddenY", hiddenY);
+    fields.Optional("delay", delay);
+    fields.Optional("showUpTime", showUpTime);
+    fields.Optional("hideDownTime", hideDownTime);
+    fields.Required("showUpCurve", showUpCurve);
+}
+
+void Riser::OnCreate() {
+    shownPosition = Owner().AnchoredPosition();
+    panel.onShown = [this] { Call(onShown); };
+    panel.Deact();
+}
+
+void Riser::Show() {
+    Place(0);
+    panel.Show(showUpTime, showUpCurve, delay);
+}
+
+void Riser::Hide() {
+    if (panel.IsOnOrShowing()) {
+        panel.Hide(hideDownTime, Easing::InOutQuad);
+    }
+}
+
+void Riser::Place(float shown) {
+    Owner().SetAnchoredPosition({shownPosition.x, Lerp(hiddenY, shownPosition.y, shown)});
+}
+
+} // namespace game

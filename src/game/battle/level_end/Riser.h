@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/core/SlidingPanel.h"
+
+namespace game {
+
+// A piece of an end screen that rises from below the edge to where content put it, and sinks again.
+class Riser : public Component {
+public:
+    void Bind(Fields& fields) override;
+
+    void Show();
+    void Hide();
+
+    // Runs when it has come to rest at the top.
+    Action onShown;
+
+private:
+    void OnCreate() override;
+
+    void Place(float shown);
+
+    float hiddenY = -700;
+    float delay = 0; // Before it rises, so that the pieces of a screen come one after another.
+    float showUpTime = 0.5f;
+    float hideDownTime = 0.3f;
+    Easing showUpCurve;
+
+    Vec2 shownPosition;
+    SlidingPanel panel{*this, [this](float shown) { Place(shown); }};
+};
+
+} // namespace game
