@@ -17,6 +17,15 @@
 #include "game/battle/controls/ControlButtonsController.h"
 #include "game/battle/controls/HintArrowParent.h"
 #include "game/battle/controls/HintArrows.h"
+#include "game/battle/currency/CoreItem.h"
+#include "game/battle/currency/CoreItemsController.h"
+#include "game/battle/currency/CoresGUI.h"
+#include "game/battle/currency/EarnedCoinsEffect.h"
+#include "game/battle/currency/EarnedCoresEffect.h"
+#include "game/battle/currency/EarnedMedalsEffect.h"
+#include "game/battle/currency/EarnedText.h"
+#include "game/battle/currency/FlyingReward.h"
+#include "game/battle/currency/GoldaGUI.h"
 #include "game/battle/effects/AmbientTrails.h"
 #include "game/battle/effects/BlessRays.h"
 #include "game/battle/effects/BulletHitFX.h"
@@ -45,6 +54,15 @@
 #include "game/battle/hud/WindUpMarks.h"
 #include "game/battle/input/InputListener.h"
 #include "game/battle/input/MainScreenButtonsController.h"
+#include "game/battle/level_end/MenuGamover.h"
+#include "game/battle/level_end/MenuGamover_Win.h"
+#include "game/battle/level_end/Menu_Gamover_Fail.h"
+#include "game/battle/level_end/ReviveTimer.h"
+#include "game/battle/level_end/RewardMultiplier.h"
+#include "game/battle/level_end/Riser.h"
+#include "game/battle/popups/Income.h"
+#include "game/battle/popups/Income_receivedElement.h"
+#include "game/battle/popups/OopsMsg.h"
 #include "game/battle/spectators/StickmenController.h"
 
 namespace game {
@@ -62,6 +80,11 @@ void RegisterBattleComponents() {
     ComponentRegistry::Add<MainCamera, CameraShake, Background, BackgroundController>();
     ComponentRegistry::Add<Stickman, StickmanHat, StickmenController>();
     ComponentRegistry::Add<ButtonPlay, ButtonRepair, ButtonUpgrade, MyButton>();
+    ComponentRegistry::Add<GoldaGUI, CoresGUI, EarnedText, CoreItem, CoreItemsController>();
+    ComponentRegistry::Add<FlyingReward, EarnedCoinsEffect, EarnedCoresEffect, EarnedMedalsEffect>();
+    ComponentRegistry::Add<Income, Income_receivedElement, OopsMsg>();
+    ComponentRegistry::Add<MenuGamover, MenuGamover_Win, Menu_Gamover_Fail>();
+    ComponentRegistry::Add<RewardMultiplier, ReviveTimer, Riser>();
 }
 
 } // namespace game

@@ -6,7 +6,10 @@
 #include "game/battle/buttons/ButtonPlay.h"
 #include "game/battle/buttons/ButtonRepair.h"
 #include "game/battle/camera/MainCamera.h"
+#include "game/battle/currency/CoresGUI.h"
+#include "game/battle/currency/GoldaGUI.h"
 #include "game/battle/hud/HUD_HealthBar_new.h"
+#include "game/battle/popups/Income.h"
 #include "game/core/TimeScaleHandler.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/VibrationUnit.h"
@@ -46,6 +49,9 @@ void GameManager::Bind(Fields& fields) {
     fields.Required("enemyController", enemyController);
     fields.Required("eqPoolsController", eqPoolsController);
     fields.Required("eqSlotsController", eqSlotsController);
+    fields.Required("income", income);
+    fields.Required("goldaGUI", goldaGUI);
+    fields.Required("coresGUI", coresGUI);
     fields.Required("buttonPlay", buttonPlay);
     fields.Required("buttonRepair", buttonRepair);
     fields.Required("healthBar", healthBar);
@@ -75,11 +81,10 @@ void GameManager::InitControllers() {
     playerController->Init();
     mainCamera->Init();
     observableParent->Init();
-    // TODO(battle): go_menuGameoverAds->SetActive(true)
 
     // TODO(inventory): upCardsController->Init()
     // TODO(menus): notificationController->Init(), iapController->Init()
-    // TODO(battle): income->Init()
+    income->Init();
     // TODO(inventory): go_inventorySystem->SetActive(true), inventoryMenu->Init(), which takes over these two
     eqPoolsController->Init();
     eqSlotsController->Init();
@@ -90,7 +95,8 @@ void GameManager::InitControllers() {
     // TODO(worldmap): planetsMenu->Init()
     // TODO(pvp): medalTournament->Init(), pvpScreenMenu->Init()
 
-    // TODO(battle): goldaGUI->Init(), coresGUI->Init()
+    goldaGUI->Init();
+    coresGUI->Init();
     buttonPlay->Init();
     buttonRepair->Init();
     healthBar->Init();

@@ -1,6 +1,8 @@
 #include "game/battle/currency/CoreItem.h"
 
 #include "engine/effects/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Projection.h"
 #include "game/battle/currency/CoresGUI.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
@@ -18,13 +20,13 @@ void CoreItem::Bind(Fields& fields) {
     fields.Required("shineFX", shineFX);
     fields.Optional("collectFXs", collectFXs);
     fields.Required("outerRotYCurve", outerRotYCurve);
+    fields.Optional("arrivalDistance", arrivalDistance);
 }
 
-void CoreItem::Show(Vec3 spawnPos, Vec3 posMedian, Node& flyTo, int delayCount) {
+void CoreItem::Show(Vec3 spawnPos, Vec3 posMedian, int delayCount) {
     stage = Stage::OUT;
     from = spawnPos;
     to = posMedian;
-    destination = &flyTo;
     swingAngle = Random::Effects().Value() < 0.5f ? SWING_ANGLE : -SWING_ANGLE;
 
     tweenCollect.onStartDelayComplete = [this] { Appear(); };
@@ -47,10 +49,19 @@ void CoreItem::Appear() {
 
 void CoreItem::Fly(float progress) {
     const bool isOut = stage == Stage::OUT;
+    if (!isOut) {
+        to = BehindCounter();
+    }
     const float across = Easing::InOutQuad(progress);
     const float along = isOut ? Easing::OutQuad(progress) : Easing::InQuad(progress);
     Owner().SetLocalPosition(from + (to - from) * Vec3(across, across, along));
     Owner().SetLocalScale(isOut ? Easing::OutCubic(progress) : 1 - Easing::InCubic(progress));
+}
+
+// Asked at every step, since the player may turn the view meanwhile.
+Vec3 CoreItem::BehindCounter() const {
+    const Vec2 onScreen = CanvasWorldToScreen(CoresGUI::inst->IconPosition());
+    return Owner().Parent()->ToLocal(Camera::Main()->ScreenToWorld(Vec3(onScreen, arrivalDistance)));
 }
 
 void CoreItem::Swing(float progress) {
@@ -66,7 +77,6 @@ void CoreItem::EndStage() {
     }
     stage = Stage::IN;
     from = to;
-    to = Owner().Parent()->ToLocal(destination->Position());
     tweenCollect.Start();
 }
 

@@ -14,8 +14,8 @@ class CoreItem : public Component {
 public:
     void Bind(Fields& fields) override;
 
-    // It waits for `delayCount` others to leave first, and ends at wherever `flyTo` is by then.
-    void Show(Vec3 spawnPos, Vec3 posMedian, Node& flyTo, int delayCount);
+    // It waits for `delayCount` others to leave first.
+    void Show(Vec3 spawnPos, Vec3 posMedian, int delayCount);
 
     bool IsFree() const { return stage == Stage::FREE; }
     bool IsFlyingOut() const { return stage == Stage::OUT; } // Or waiting to.
@@ -28,14 +28,15 @@ private:
     void Swing(float progress);
     void EndStage();
     void Arrive();
+    Vec3 BehindCounter() const;
 
     Ref<Node> shell;
     Ref<ParticleSystem> shineFX;
     std::vector<Ref<ParticleSystem>> collectFXs;
     Curve outerRotYCurve;
+    float arrivalDistance = 3; // From the eye.
 
     Stage stage = Stage::FREE;
-    Ref<Node> destination;
     Vec3 from;
     Vec3 to;
     float swingAngle = 0;

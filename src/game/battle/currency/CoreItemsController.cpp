@@ -1,6 +1,7 @@
 #include "game/battle/currency/CoreItemsController.h"
 
 #include "game/battle/currency/CoreItem.h"
+#include "game/battle/hud/Scope.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 
@@ -10,7 +11,7 @@ namespace {
 constexpr int MIN_CHANCE = 20;
 constexpr int MAX_CHANCE = 80;
 
-// Somewhere just in front of the player's chest.
+// Somewhere between the enemy and the player.
 Vec3 DrawMiddlePoint() {
     RandomStream& dice = Random::Effects();
     return {dice.Range(-1.0f, 1.0f), dice.Range(2.4f, 3.2f), dice.Range(1.0f, 2.0f)};
@@ -37,7 +38,6 @@ int CoreItemsController::DropSize(int roll) {
 
 void CoreItemsController::Bind(Fields& fields) {
     fields.Required("coreItem", coreItem);
-    fields.Required("ingameTransform", ingameTransform);
 }
 
 void CoreItemsController::OnCreate() {
@@ -46,8 +46,9 @@ void CoreItemsController::OnCreate() {
     coreItems = {coreItem};
 }
 
-void CoreItemsController::TryCollectCore(Vec3 posFrom, float coreCollectChanceMultiplier, bool isCoreBoosted) {
-    // TODO(battle): Scope::ShowHitCross(2)
+void CoreItemsController::TryCollectCore(Vec3 posFrom, float coreCollectChanceMultiplier,
+                                         bool isCoreBoosted) {
+    Scope::inst->ShowHitCross(HitCrossMode::PART_BROKEN);
     if (isCoreBoosted) {
         CollectCore(posFrom, MyFirebaseRemoteConfig::core_boosted_amount);
         // TODO(worldmap): CoreBoostedLvlController::OnCoresCollectedInBattle
@@ -62,13 +63,13 @@ void CoreItemsController::CollectCore(Vec3 posFrom, int coresCount) {
     for (int i = 0; i < coresCount; ++i) {
         const auto flyingOut =
             std::ranges::count_if(coreItems, [](const Ref<CoreItem>& item) { return item->IsFlyingOut(); });
-        GetCoreItem().Show(Owner().ToLocal(posFrom), DrawMiddlePoint(), *ingameTransform,
-                           static_cast<int>(flyingOut));
+        GetCoreItem().Show(Owner().ToLocal(posFrom), DrawMiddlePoint(), static_cast<int>(flyingOut));
     }
 }
 
 CoreItem& CoreItemsController::GetCoreItem() {
-    const auto free = std::ranges::find_if(coreItems, [](const Ref<CoreItem>& item) { return item->IsFree(); });
+    const auto free =
+        std::ranges::find_if(coreItems, [](const Ref<CoreItem>& item) { return item->IsFree(); });
     if (free != coreItems.end()) {
         return **free;
     }

@@ -29,10 +29,8 @@ private:
     void OnCreate() override;
 
     CoreItem& GetCoreItem();
-    void AimAtCounter();
 
     Ref<CoreItem> coreItem; // The first of the pool, of which the others are copies.
-    Ref<Node> ingameTransform;
 
     std::vector<Ref<CoreItem>> coreItems;
     int coresCollectedOnLevel = 0;

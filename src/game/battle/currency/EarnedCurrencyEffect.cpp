@@ -39,8 +39,8 @@ void EarnedCurrencyEffect::Play(Action onComplete, int before, int amount, bool 
         const int share = ShareOf(amount, i, coinsCount);
         const Action then = i == coinsCount - 1 ? onComplete : Action();
         coins[i]->Play(
-            static_cast<float>(i) / static_cast<float>(coinsCount), [this] { return counter->IconPosition(); },
-            [this, share, then] { Land(share, then); });
+            static_cast<float>(i) / static_cast<float>(coinsCount),
+            [this] { return counter->IconPosition(); }, [this, share, then] { Land(share, then); });
     }
     PlayBurstSound();
     VibrationUnit::Vibrate(25);

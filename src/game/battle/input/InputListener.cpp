@@ -1,6 +1,7 @@
 #include "game/battle/input/InputListener.h"
 
 #include "engine/ui/InputArea.h"
+#include "game/battle/popups/Income.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ void InputListener::ClearSlots() {
 void InputListener::OnMouseDown() {
     // TODO(menus): MenuOptions::Hide_Inner
 
-    // TODO(battle): Income::HideDown(true)
+    Income::inst->HideDown(true);
     Forward(MouseDown_delegate);
 }
 

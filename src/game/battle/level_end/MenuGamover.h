@@ -36,7 +36,9 @@ private:
 
     float posY_shown = 0; // Where content put it.
     SlidingPanel panel{*this, [this](float shown) { Place(shown); }};
-    TweenValue tweenShake{0.73f, [this](float v) { rt_wrapper->SetLocalAngles({0, 0, shakeCurve.Evaluate(v)}); }};
+    TweenValue tweenShake{0.73f, [this](float v) {
+                              rt_wrapper->SetLocalAngles({0, 0, shakeCurve.Evaluate(v)});
+                          }};
     TweenValue tweenSwell{0.34f, [this](float v) { Swell(v); }, Easing::InOutCubic};
 };
 

@@ -1,13 +1,14 @@
 #include "game/battle/level_end/OfferPanel.h"
 
 #include "game/battle/buttons/MyButton.h"
+#include "game/battle/effects/DarkenScreen.h"
 #include "game/battle/popups/OopsMsg.h"
 #include "game/core/sound/SoundPlayer.h"
 
 namespace game {
 namespace {
 
-[[maybe_unused]] constexpr float DARKEN_TIME = 0.55f;
+constexpr float DARKEN_TIME = 0.55f;
 
 } // namespace
 
@@ -31,14 +32,14 @@ void OfferPanel::OnCreate() {
 
 void OfferPanel::Open() {
     active = true;
-    // TODO(battle): DarkenScreen::Show(DARKEN_TIME)
+    DarkenScreen::inst->Show(DARKEN_TIME);
     dullWait.Stop();
     dullWait = StartRoutine(ShowDullButtonLater());
 }
 
 void OfferPanel::Close() {
     active = false;
-    // TODO(battle): DarkenScreen::Hide(DARKEN_TIME)
+    DarkenScreen::inst->Hide(DARKEN_TIME);
     dullWait.Stop();
     if (dullPanel.IsOnOrShowing()) {
         dullPanel.Hide(dull_showUpTime, Easing::InOutQuad);

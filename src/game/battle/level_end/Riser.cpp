@@ -17,18 +17,20 @@ void Riser::OnCreate() {
 }
 
 void Riser::Show() {
+    topY = shownPosition.y;
     Place(0);
     panel.Show(showUpTime, showUpCurve, delay);
 }
 
 void Riser::Hide() {
     if (panel.IsOnOrShowing()) {
+        topY = Owner().AnchoredPosition().y;
         panel.Hide(hideDownTime, Easing::InOutQuad);
     }
 }
 
 void Riser::Place(float shown) {
-    Owner().SetAnchoredPosition({shownPosition.x, Lerp(hiddenY, shownPosition.y, shown)});
+    Owner().SetAnchoredPosition({shownPosition.x, Lerp(hiddenY, topY, shown)});
 }
 
 } // namespace game

@@ -27,6 +27,7 @@ private:
     Easing showUpCurve;
 
     Vec2 shownPosition;
+    float topY = 0; // Of the run under way: it sinks from wherever it has got to.
     SlidingPanel panel{*this, [this](float shown) { Place(shown); }};
 };
 

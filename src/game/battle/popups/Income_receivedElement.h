@@ -15,7 +15,9 @@ public:
     void SetAmountText(const std::string& text);
 
     // Runs as the pop-in begins, after its wait for the elements before it.
-    void OnShowUpStart(Action onShowUpStart) { tweenShowHide.onStartDelayComplete = std::move(onShowUpStart); }
+    void OnShowUpStart(Action onShowUpStart) {
+        tweenShowHide.onStartDelayComplete = std::move(onShowUpStart);
+    }
 
     // Played during the pop-in in place of the usual pop.
     Action playSoundAction;

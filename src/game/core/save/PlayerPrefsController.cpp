@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "game/battle/currency/CoresGUI.h"
+#include "game/battle/currency/GoldaGUI.h"
 #include "game/core/save/SaveEncodings.h"
 #include "game/core/save/SaveKeys.h"
 #include "game/core/sound/SoundPlayer.h"
@@ -131,8 +133,8 @@ void PlayerPrefsController::WritePlayerName(const std::string& name) {
 void PlayerPrefsController::AddGolda(int amount, bool updateTxt, bool checkNotifs) {
     Log::Error("AddGolda==>{}", amount);
     golda = AddCurrency(keys::GOLD_KEY, golda, amount);
-    if (updateTxt) {
-        // TODO(battle): GoldaGUI::UpdateGoldaText(0) when the counter exists
+    if (updateTxt && GoldaGUI::inst) {
+        GoldaGUI::inst->UpdateGoldaText(0);
     }
     if (checkNotifs) {
         // TODO(menus): CheckAndStartNotif of the inventory tab when it exists
@@ -142,8 +144,8 @@ void PlayerPrefsController::AddGolda(int amount, bool updateTxt, bool checkNotif
 
 void PlayerPrefsController::AddCores(int amount, bool updateTxt, bool checkNotifs) {
     cores = AddCurrency(keys::CORES_KEY, cores, amount);
-    if (updateTxt) {
-        // TODO(battle): CoresGUI::UpdateText(0) when the counter exists
+    if (updateTxt && CoresGUI::inst) {
+        CoresGUI::inst->UpdateText(0);
     }
     if (checkNotifs) {
         CheckLootBoxesTab();

@@ -4,6 +4,8 @@
 #include "game/battle/controls/ControlButtonsController.h"
 #include "game/battle/hud/HUD_HealthBar_new.h"
 #include "game/battle/hud/HealthBar.h"
+#include "game/battle/level_end/MenuGamover.h"
+#include "game/battle/level_end/Menu_Gamover_Fail.h"
 #include "game/core/GameManager.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
@@ -45,11 +47,11 @@ Routine GSt_levelLost::ShowDefeat() {
     co_await Seconds(1.83f);
     GUImessage::inst->ShowDefeat();
     if (std::exchange(lastBattleIsPVP, false)) {
-        // TODO(battle): MenuGamover::Show(false, false)
+        MenuGamover::inst->Show(false, false);
     } else if (PlayerPrefsController::level >= FIRST_LEVEL_WITH_REVIVE) {
-        // TODO(battle): Menu_Gamover_Fail::ShowUp
+        Menu_Gamover_Fail::inst->ShowUp();
     } else {
-        // TODO(battle): MenuGamover::Show(false, true)
+        MenuGamover::inst->Show(false, true);
     }
     HealthBar::inst->HideDown(0.5f);
 }

@@ -5,6 +5,8 @@
 #include "game/battle/effects/WhiteNoise.h"
 #include "game/battle/hud/HUD_HealthBar_new.h"
 #include "game/battle/input/InputListener.h"
+#include "game/battle/level_end/MenuGamover.h"
+#include "game/battle/level_end/MenuGamover_Win.h"
 #include "game/battle/spectators/StickmenController.h"
 #include "game/core/GameManager.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
@@ -20,6 +22,7 @@ namespace {
 constexpr int MIN_GOLDA_FOR_PVP_BATTLE_COMPLETE_DEFAULT = 50;
 constexpr int MAX_GOLDA_FOR_PVP_BATTLE_COMPLETE_DEFAULT = 200;
 constexpr int MIN_GOLDA_FOR_LVL_COMPLETE_DEFAULT = 100;
+constexpr int LAST_LEVEL_WITHOUT_MULTIPLIER = 3; // As saved after the win.
 
 // Reports the win to the league or the map, and returns the coins that it pays.
 int SettleFight() {
@@ -71,8 +74,11 @@ Routine GSt_lvlComplete::ShowVictory() {
 
     co_await Seconds(1.75f);
     GUImessage::inst->ShowVictory();
-    // TODO(battle): from saved level 4 MenuGamover_Win::ShowUp, else
-    // MenuGamover::Show
+    if (PlayerPrefsController::level > LAST_LEVEL_WITHOUT_MULTIPLIER) {
+        MenuGamover_Win::inst->ShowUp(goldaForLvlComplete_dull);
+    } else {
+        MenuGamover::inst->Show(true, true);
+    }
 }
 
 void GSt_lvlComplete::OnButtonNextPressed(int totalGoldaToAdd) {

@@ -5,6 +5,7 @@
 #include "game/battle/buttons/ButtonRepair.h"
 #include "game/battle/camera/MainCamera.h"
 #include "game/battle/controls/ControlButtonsController.h"
+#include "game/battle/currency/CoreItemsController.h"
 #include "game/battle/effects/AmbientTrails.h"
 #include "game/battle/input/InputListener.h"
 #include "game/battle/spectators/StickmenController.h"
@@ -40,7 +41,7 @@ void GSt_prepare::Apply() {
     } else {
         ShowMainMenu();
     }
-    // TODO(battle): CoreItemsController::Preapre
+    CoreItemsController::inst->Preapre();
     AmbientTrails::inst->Play();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/battle/banners/GUImessage.h"
 #include "game/battle/controls/ControlButtonsController.h"
+#include "game/battle/currency/EarnedText.h"
 #include "game/battle/effects/ReviveParticles.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
@@ -25,7 +26,7 @@ void GSt_revive::Apply() {
 
     ReviveParticles::inst->Play();
 
-    // TODO(battle): EarnedText::Hide when it exists
+    EarnedText::inst->Hide();
     TweenController::inst->StartRoutine(LeadIn());
     SoundPlayer::inst()->PlayRevive();
 }

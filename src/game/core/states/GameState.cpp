@@ -1,6 +1,7 @@
 #include "game/core/states/GameState.h"
 
 #include "game/battle/banners/GUImessage.h"
+#include "game/battle/currency/EarnedCoinsEffect.h"
 #include "game/battle/hud/HUD_HealthBar_new.h"
 #include "game/battle/input/InputListener.h"
 #include "game/core/GameManager.h"
@@ -40,10 +41,12 @@ BattleStrengths GameState::MeasureStrengths() {
     return strengths;
 }
 
-void GameState::ShowCoinsThenCleanUp([[maybe_unused]] int before, [[maybe_unused]] int amount) {
-    // TODO(battle): EarnedCoinsEffect::Play with its text, and the rest when it completes
-    GameManager::inst->SetGameState(GSt_cleanup::inst);
-    GUImessage::inst->CancelRemote();
+void GameState::ShowCoinsThenCleanUp(int before, int amount) {
+    const auto cleanUp = [] {
+        GameManager::inst->SetGameState(GSt_cleanup::inst);
+        GUImessage::inst->CancelRemote();
+    };
+    EarnedCoinsEffect::inst->Play(cleanUp, before, amount, true);
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "game/battle/currency/CoreItemsController.h"
 #include "game/battle/hud/Scope.h"
 #include "game/core/GameManager.h"
 #include "game/core/Shuffle.h"
@@ -343,8 +344,7 @@ Vec3 EnemyModule::GetCoreSpawnPos() {
 }
 
 void EnemyModule::TryCollectCore() {
-    // TODO(battle): CoreItemsController::TryCollectCore(GetCoreSpawnPos(), coreCollectChanceMultiplier,
-    // isCoreBoosted)
+    CoreItemsController::inst->TryCollectCore(GetCoreSpawnPos(), coreCollectChanceMultiplier, isCoreBoosted);
 }
 
 void EnemyModule::EnableTriggers(bool enabled) {

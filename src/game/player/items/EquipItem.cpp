@@ -1,5 +1,6 @@
 #include "game/player/items/EquipItem.h"
 
+#include "game/battle/popups/OopsMsg.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
@@ -133,7 +134,7 @@ void EquipItem::SetAsUnlocked(bool withFX) {
 void EquipItem::UnlockForCoins() {
     SoundPlayer::inst()->PlayButtonClick();
     if (PlayerPrefsController::golda < Price) {
-        // TODO(battle): OopsMsg::ShowUp(COINS_OOPS) at -520
+        OopsMsg::inst->ShowUp(OopsMsg::COINS_OOPS);
         return;
     }
     PlayerPrefsController::AddGolda(-Price, true, true);
@@ -154,7 +155,8 @@ void EquipItem::OnVideoWatched() {
     }
     PlayerPrefsController::SetItemID_PaidAmount(itemID_tuple, paidAmount);
     Prepare(false);
-    // TODO(battle): OopsMsg::ShowUp("再多{left}个{ads|ad} 解锁!") for 1.2 s at -520
+    const int left = Price - paidAmount;
+    OopsMsg::inst->ShowUp(fmt::format("再多{}个{} 解锁!", left, left > 1 ? "ads" : "ad"), 1.2f);
     // TODO(inventory): _Plus1effect::Fire_Plus1(Owner())
 }
 
