@@ -1,5 +1,7 @@
 #include "engine/render/gl/TextureCache.h"
 
+#include <bit>
+
 #include "engine/render/DistanceFieldTexture.h"
 
 namespace engine {
@@ -51,7 +53,7 @@ TextureCache::Region TextureCache::Find(const Texture& texture, float magnificat
 TextureCache::Region TextureCache::FindTiled(const Texture& texture) {
     Region& region = EntryOf(texture).tiled;
     if (!region.texture) {
-        region = StoreAlone(Paint(texture, 0), GL_REPEAT);
+        region = StoreTiled(Paint(texture, 0));
     }
     return region;
 }
@@ -60,7 +62,7 @@ TextureCache::Region TextureCache::FindField(const DistanceFieldTexture& field) 
     Entry& entry = EntryOf(field);
     const Pixels size = field.Size();
     if (!entry.field.texture) {
-        entry.field.texture = NewTexture(GL_R8, size, GL_CLAMP_TO_EDGE);
+        entry.field.texture = NewTexture(GL_R8, size);
     }
     if (entry.fieldRevision != field.Revision()) {
         glBindTexture(GL_TEXTURE_2D, entry.field.texture);
@@ -95,7 +97,7 @@ TextureCache::Region TextureCache::FindDoubled(const Texture& texture, int doubl
     if (!region.texture) {
         const Bitmap bitmap = Paint(texture, doublings);
         const bool small = std::max(bitmap.Size().x, bitmap.Size().y) <= MAX_SIDE_ON_SHEET;
-        region = small ? StoreOnSheet(bitmap) : StoreAlone(bitmap, GL_CLAMP_TO_EDGE);
+        region = small ? StoreOnSheet(bitmap) : StoreAlone(bitmap);
     }
     return region;
 }
@@ -111,7 +113,7 @@ TextureCache::Region TextureCache::StoreOnSheet(const Bitmap& bitmap) {
     for (size_t i = 0;; ++i) {
         if (i == sheets.size()) {
             sheets.push_back(
-                {NewTexture(GL_RGBA8, Pixels(SHEET_SIDE), GL_CLAMP_TO_EDGE), ShelfPacker(SHEET_SIDE)});
+                {NewTexture(GL_RGBA8, Pixels(SHEET_SIDE)), ShelfPacker(SHEET_SIDE)});
         }
         if (const std::optional<Pixels> corner = sheets[i].packer.Place(bordered.Size())) {
             Upload(sheets[i].texture, *corner, bordered);
@@ -121,19 +123,30 @@ TextureCache::Region TextureCache::StoreOnSheet(const Bitmap& bitmap) {
     }
 }
 
-TextureCache::Region TextureCache::StoreAlone(const Bitmap& bitmap, GLint wrap) {
-    const GLuint texture = NewTexture(GL_RGBA8, bitmap.Size(), wrap);
+TextureCache::Region TextureCache::StoreAlone(const Bitmap& bitmap, int levels) {
+    const GLuint texture = NewTexture(GL_RGBA8, bitmap.Size(), levels);
     Upload(texture, Pixels(0), bitmap);
     return {texture};
 }
 
-GLuint TextureCache::NewTexture(GLenum format, Pixels size, GLint wrap) {
+// A tiled picture may run on to the horizon, where it would shimmer without smaller copies of itself.
+TextureCache::Region TextureCache::StoreTiled(const Bitmap& bitmap) {
+    const auto side = static_cast<unsigned>(std::max(bitmap.Size().x, bitmap.Size().y));
+    const Region region = StoreAlone(bitmap, static_cast<int>(std::bit_width(side)));
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    return region;
+}
+
+GLuint TextureCache::NewTexture(GLenum format, Pixels size, int levels) {
     const GLuint texture = textures.emplace_back().Name();
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+    glTexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return texture;
 }
 

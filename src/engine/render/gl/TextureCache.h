@@ -59,8 +59,9 @@ private:
     Region FindDoubled(const Texture& texture, int doublings);
     Bitmap Paint(const Texture& texture, int doublings);
     Region StoreOnSheet(const Bitmap& bitmap);
-    Region StoreAlone(const Bitmap& bitmap, GLint wrap);
-    GLuint NewTexture(GLenum format, Pixels size, GLint wrap);
+    Region StoreAlone(const Bitmap& bitmap, int levels = 1);
+    Region StoreTiled(const Bitmap& bitmap);
+    GLuint NewTexture(GLenum format, Pixels size, int levels = 1);
 
     Texture::Studio studio;
     float screenScale = 1;
