@@ -40,6 +40,7 @@ uniform int lightCount;
 uniform vec4 lightPlaces[4]; // position and 1 / range
 uniform vec4 lightColors[4];
 out vec2 uv;
+out vec3 haze; // the fog's part of the colour, which a picture must not tint
 
 vec3 PointLights(vec3 n) {
     vec3 sum = vec3(0.0);
@@ -64,7 +65,9 @@ void main() {
     vec3 lit = min(diffuse.rgb * light + shine * finish.x + emission, 1.0);
 
     float alpha = diffuse.a * mix(1.0, grazing * grazing, finish.w);
-    color = mix(vec4(lit, finish.z), vec4(fog.rgb, 1.0) * finish.z, FogShare(position) * finish.y) * alpha;
+    float fogShare = FogShare(position) * finish.y;
+    haze = fog.rgb * finish.z * fogShare * alpha;
+    color = vec4(lit * (1.0 - fogShare), finish.z) * alpha + vec4(haze, 0.0);
     uv = vertexUv;
     gl_Position = worldToClip * vec4(position, 1.0);
 }
@@ -129,9 +132,11 @@ void main() {
 constexpr const char* PICTURE_FRAGMENT = R"(
 uniform sampler2D picture;
 in vec2 uv;
+in vec3 haze;
 
 void main() {
-    fragment = texture(picture, uv) * color;
+    vec4 texel = texture(picture, uv);
+    fragment = texel * color + vec4(haze * (texel.a - texel.rgb), 0.0);
 }
 )";
 

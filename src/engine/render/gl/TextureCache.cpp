@@ -112,8 +112,7 @@ TextureCache::Region TextureCache::StoreOnSheet(const Bitmap& bitmap) {
     const Bitmap bordered = bitmap.WithRepeatedBorder();
     for (size_t i = 0;; ++i) {
         if (i == sheets.size()) {
-            sheets.push_back(
-                {NewTexture(GL_RGBA8, Pixels(SHEET_SIDE)), ShelfPacker(SHEET_SIDE)});
+            sheets.push_back({NewTexture(GL_RGBA8, Pixels(SHEET_SIDE)), ShelfPacker(SHEET_SIDE)});
         }
         if (const std::optional<Pixels> corner = sheets[i].packer.Place(bordered.Size())) {
             Upload(sheets[i].texture, *corner, bordered);

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/render/Climate.h"
+#include "engine/render/Renderer.h"
 #include "game/battle/backgrounds/BackgroundController.h"
 #include "game/battle/spectators/StickmenController.h"
 
@@ -26,7 +27,7 @@ void Background::Prepare(bool setSkyboxParamsImmediately) {
     if (setSkyboxParamsImmediately) {
         Atmosphere::Current() = GetAtmosphere();
     }
-    Scenery().SetActive(true);
+    BuildScenery();
     Owner().SetActive(true);
     BackgroundController::inst->SetWaterEnabled(enableWater);
     Physics::SetGravity({0, gravityY, 0});
@@ -38,14 +39,15 @@ void Background::Disable() {
 }
 
 Atmosphere Background::GetAtmosphere() {
-    return Scenery().Require<Climate>().GetAtmosphere();
+    BuildScenery();
+    return scenery->Require<Climate>().GetAtmosphere();
 }
 
-Node& Background::Scenery() {
+void Background::BuildScenery() {
     if (!scenery) {
         scenery = &Scene::Instantiate(sceneryFile, &Owner());
+        Renderer::RequestWarmUp(*scenery);
     }
-    return *scenery;
 }
 
 } // namespace game

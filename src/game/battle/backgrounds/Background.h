@@ -32,7 +32,7 @@ public:
     int stickmanPosesID() const { return hidingRow; }
 
 private:
-    Node& Scenery();
+    void BuildScenery();
 
     std::string sceneryFile;
     std::optional<float> fightFogDensity;
