@@ -42,11 +42,11 @@ Application::Application(const Options& options)
 
     NativeBridge::Install(bridge);
     DefineVibrator(bridge);
-    // TODO(publishing): define the publisher SDK's stand-in on the bridge
 
     // TODO(menus): install the notifications' stand-in
 
     game::RegisterComponents();
+    PublisherSdk::RegisterComponents();
     Scene::Load(options.scene.empty() ? game::START_SCENE : options.scene);
 }
 

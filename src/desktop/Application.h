@@ -4,6 +4,7 @@
 
 #include "desktop/DesktopBridge.h"
 #include "desktop/Options.h"
+#include "desktop/sdk/PublisherSdk.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/InstanceLock.h"
@@ -34,6 +35,7 @@ public:
     engine::Renderer& GetRenderer() { return renderer.value(); }
 
     DesktopBridge& Bridge() { return bridge; }
+    PublisherSdk& Sdk() { return sdk; }
 
 private:
     std::filesystem::path dataFolder;
@@ -44,6 +46,7 @@ private:
     std::optional<engine::Window> window;
     std::optional<engine::Renderer> renderer;
     DesktopBridge bridge;
+    PublisherSdk sdk{bridge};
     engine::Engine engine;
 };
 

@@ -45,6 +45,7 @@ DateTime Driver::DefaultClock() {
 
 void Driver::Open() {
     application = std::make_unique<desktop::Application>(options);
+    application->Sdk().SetVideo(video);
     WallClock::Simulate(clock);
     engine::Network::Install(network);
     CallLog::StartRecording();
@@ -125,6 +126,11 @@ void Driver::MoveClock(TimeSpan span) {
     if (application) {
         WallClock::Advance(span);
     }
+}
+
+void Driver::SetVideo(desktop::PublisherSdk::Video answer) {
+    video = answer;
+    App().Sdk().SetVideo(answer);
 }
 
 std::vector<std::string> Driver::TakeCalls() {

@@ -89,6 +89,8 @@ public:
     desktop::Application& App();
     desktop::DesktopBridge& Bridge() { return App().Bridge(); }
     SimulatedNetwork& Network() { return network; }
+    // Holds over restarts.
+    void SetVideo(desktop::PublisherSdk::Video answer);
     const std::filesystem::path& DataFolder() const { return options.dataFolder; }
     // Bridge calls, web requests and sounds since this was last asked.
     std::vector<std::string> TakeCalls();
@@ -106,6 +108,7 @@ private:
     std::optional<engine::TemporaryFolder> temporaryFolder;
     engine::DateTime clock; // While the game is closed.
     SimulatedNetwork network;
+    desktop::PublisherSdk::Video video = desktop::PublisherSdk::Video::WATCH;
     FrameObserver frameObserver;
     std::vector<std::string> faults;
     std::vector<std::string> errors;

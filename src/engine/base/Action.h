@@ -16,4 +16,10 @@ void Call(const std::function<void(Parameters...)>& callback, Arguments&&... arg
     }
 }
 
+// The same for a callback that waits for one answer. It is emptied first, so it may wait again.
+template <class... Parameters, class... Arguments>
+void CallOnce(std::function<void(Parameters...)>& callback, Arguments&&... arguments) {
+    Call(std::exchange(callback, nullptr), std::forward<Arguments>(arguments)...);
+}
+
 } // namespace engine

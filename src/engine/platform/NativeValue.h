@@ -23,8 +23,8 @@ using NativeMap = std::vector<std::pair<std::string, std::string>>;
 // method's signature, so a 64-bit parameter must be given as std::int64_t.
 class NativeValue {
 public:
-    using Variant =
-        std::variant<std::monostate, bool, int, std::int64_t, float, std::string, NativeMap, NativeObject>;
+    using Variant = std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string,
+                                 NativeMap, NativeObject>;
 
     NativeValue() = default;
     template <class T>
@@ -32,6 +32,11 @@ public:
         : value(std::move(value)) {}
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(value); }
+
+    template <class T>
+    bool Is() const {
+        return std::holds_alternative<T>(value);
+    }
 
     // The value, or T's default (false, 0, empty, null) if it has another type.
     template <class T>

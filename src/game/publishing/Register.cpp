@@ -1,11 +1,12 @@
 #include "game/publishing/Register.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/publishing/exit/SettingEixtManager.h"
 
 namespace game {
 
 void RegisterPublishingComponents() {
-    // TODO(publishing): list the components
+    ComponentRegistry::Add<NX::SettingEixtManager>();
 }
 
 } // namespace game
