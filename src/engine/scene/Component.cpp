@@ -8,6 +8,10 @@
 
 namespace engine {
 
+Component::Component() {
+    beingConstructed = this;
+}
+
 void Component::SetEnabled(bool enabled) {
     if (this->enabled != enabled) {
         this->enabled = enabled;

@@ -22,6 +22,11 @@ constexpr size_t PHASE_COUNT = 5;
 // Any method may be called on a component that is inactive or has not had its OnCreate yet.
 class Component : public Object {
 public:
+    Component();
+
+    // The component whose members are being constructed, so that one of them can tie its life to it.
+    static Component* BeingConstructed() { return beingConstructed; }
+
     // Names the fields that content sets. See Fields.
     virtual void Bind(Fields& /*fields*/) {}
 
@@ -82,6 +87,8 @@ private:
     void Synchronize();
     void Retire();
     void Invoke(void (Component::*call)());
+
+    static inline Component* beingConstructed = nullptr;
 
     Node* owner = nullptr;
     const ComponentType* type = nullptr;

@@ -171,6 +171,7 @@ Node* Node::FindDescendant(std::string_view descendantName) const {
 Component& Node::Add(const ComponentType& type) {
     static uint64_t nextSerial = 0;
     Component& component = *components.emplace_back(type.create());
+    Component::beingConstructed = nullptr;
     component.owner = this;
     component.type = &type;
     component.serial = nextSerial++;

@@ -32,6 +32,9 @@ public:
     // Runs to the next wait and returns it, or nothing once the routine has ended.
     std::optional<Wait> Step();
 
+    // False for one that was cut short by the destruction of its object.
+    bool RanToItsEnd() const { return !coroutine || coroutine.done(); }
+
 private:
     explicit Routine(std::coroutine_handle<promise_type> coroutine) : coroutine(coroutine) {}
 

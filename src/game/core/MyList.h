@@ -57,7 +57,7 @@ public:
 
     // Without `shiftLeft` the last element fills the gap.
     void RemoveAt(int index, bool shiftLeft) {
-        if (index < 0 || index > lastID) {
+        if (index < 0 || index > lastID || lastID >= Capacity()) {
             throw std::out_of_range("MyList::RemoveAt");
         }
         if (shiftLeft) {

@@ -24,12 +24,25 @@ TEST_F(SaveStoreTest, ANewSaveStartsAtLevelOneWithAName) {
     auto values = Everything();
     EXPECT_THAT(values["plr_03382"], testing::MatchesRegex("玩家[0-9A-Za-z]{6}"));
     values.erase("plr_03382");
-    EXPECT_EQ(std::erase_if(values, [](const auto& entry) { return entry.second == "0"; }), 18);
+    for (const char* key : {"s_id0018", "s_id010", "s_id011cor", "s_id0114", "s_id02", "s_id02chg", "s_id02ensh", "s_id02swrd", "s_id02t", "n_id6735", "n_id6737", "n_id6749", "n_id6755", "n_id6729", "plr_03314", "lc_95681", "lc_17404", "enm_3814_t"}) {
+        EXPECT_EQ(values[key], "0") << key;
+        values.erase(key);
+    }
     EXPECT_EQ(
         values,
         (decltype(values){
             {"enm_3814", "-1"}, {"s_id006", "1"}, {"s_id007", "1"}, {"s_id008", "1"}, {"s_id009", "1"}}));
     EXPECT_TRUE(Store::sound && Store::needToShowFirstTournament);
+}
+
+TEST_F(SaveStoreTest, SomeAbsentValuesAreNotZero) {
+    EXPECT_EQ(Store::GetPVPlastPlaceCurrMax(), 50000);
+    EXPECT_EQ(Store::GetPVPminPointsToWin_curr(), 1600000);
+    EXPECT_EQ(Store::GetItemLevel({3, 0}), 1);
+    EXPECT_EQ(Store::GetItemRarityLevel({3, 0}), 1);
+    EXPECT_EQ(Store::GetPlanetRotationByType(PlanetType::MOON), -1);
+    EXPECT_EQ(Store::GetEquipSlot_SelectedItemID(EquipSlotType::HAND_L), (ItemID{-1, -1}));
+    EXPECT_EQ(Store::GetGuaranteeStepsLeftForLBtype(LootBoxType::ULTRA), -1);
 }
 
 TEST_F(SaveStoreTest, KeysAndEncodingsAreThoseOfExistingSaves) {
@@ -83,6 +96,10 @@ TEST_F(SaveStoreTest, SumsSaturate) {
     EXPECT_EQ(Store::level, INT_MAX);
     EXPECT_EQ(Preferences::GetInt("s_id010"), INT_MAX);
     EXPECT_EQ(Store::cores, 0);
+
+    Store::SetLootBoxesOfTypeQuantity(LootBoxType::ULTRA, INT_MAX);
+    Store::AddLootBoxesOfTypeQuantity(LootBoxType::ULTRA, 1);
+    EXPECT_EQ(Preferences::GetInt("sid_43505_2"), INT_MAX);
 }
 
 TEST_F(SaveStoreTest, NonsenseReadsAsAbsent) {

@@ -72,6 +72,13 @@ protected:
         diary += name + "! ";
     }
 
+    Routine StopItself(NX::TaskPtr* self) {
+        std::exchange(*self, nullptr)->Stop();
+        diary += "outlived ";
+        co_await NextFrame();
+        diary += "went on ";
+    }
+
     std::string diary;
 };
 
@@ -90,6 +97,17 @@ TEST_F(TaskTest, TasksChainAndAStoppedOneNeverCompletes) {
     EXPECT_EQ(diary, "a c stop a! b b! ");
     EXPECT_TRUE(any->IsCompleted());
     EXPECT_FALSE(all->IsCompleted() || stopped->IsCompleted());
+}
+
+TEST_F(TaskTest, APausedTaskWaitsAndOneMayStopItself) {
+    NX::TaskPtr task;
+    task = NX::Task::Start(StopItself(&task));
+    task->Pause();
+    Frames(3);
+    EXPECT_EQ(diary, "");
+    task->Unpause();
+    Frames(3);
+    EXPECT_EQ(diary, "outlived ");
 }
 
 TEST_F(TaskTest, ASecondCopyOfASingletonRemovesItself) {

@@ -151,6 +151,43 @@ TEST_F(TweenTest, AnyCallbackMayDestroyItsTween) {
     EXPECT_THAT(diary, testing::Not(testing::HasSubstr("break")));
 }
 
+TEST_F(TweenTest, DestroyingItsOwnerSilencesATweenAtOnce) {
+    struct Card : Component {
+        TweenValue flip{0.5f};
+    };
+    Card& card = Build("name: card").Add<Card>();
+    card.flip.onComplete = Note("done");
+    card.flip.Start();
+    card.Owner().Destroy();
+    Steps(2);
+    EXPECT_EQ(diary, "| | ");
+}
+
+TEST_F(TweenTest, TheStartStateHoldsTheFirstCycleUnlessAStartDelayIsGiven) {
+    tween.SetTime(0.25f);
+    tween.SetTimeScale(0); // Which means full speed.
+    tween.SetDelay(0.5f);
+    tween.startState = Tween::State::DELAY;
+    tween.Start();
+    Steps(2);
+    EXPECT_EQ(std::exchange(diary, ""), "start | repeat | 4 done ");
+
+    tween.startState = Tween::State::PAUSE;
+    tween.Start();
+    Steps(2);
+    tween.Resume();
+    Steps(1);
+    tween.Start(0.25f);
+    EXPECT_EQ(diary, "start | | | 4 done start go 4 done ");
+}
+
+TEST_F(TweenTest, ASecondHostRemovesItself) {
+    const Ref<Node> second = &Build("name: second");
+    second->Add<TweenController>().Init();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(TweenController::inst->Owner().Name(), "host");
+}
+
 TEST_F(TweenTest, TheUnscaledStepIsCappedAndHeldAcrossAPause) {
     Time::SetScale(0);
     const auto stepAfter = [this](float seconds) {

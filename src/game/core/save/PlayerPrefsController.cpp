@@ -14,7 +14,8 @@ namespace {
 constexpr int LAST_LOOT_BOX_STAGE = 2;
 
 // For keys that a new save starts with. Anything below 0, or below a negative first value, is replaced.
-int ReadOrStart(const SaveKey<int>& key, int first) {
+int ReadOrStart(const SaveKey<int>& key) {
+    const int first = key.Absent();
     const int stored = key.Read(INT_MIN);
     if (stored >= std::min(first, 0)) {
         return stored;
@@ -48,44 +49,44 @@ void PlayerPrefsController::Init() {
     if (std::exchange(*inited, true)) {
         return;
     }
-    sound = ReadOrStart(keys::SOUND_KEY, 1) != 0;
-    music = ReadOrStart(keys::MUSIC_KEY, 1) != 0;
-    vibro = ReadOrStart(keys::VIBRO_KEY, 1) != 0;
-    level = std::max(keys::LEVEL_KEY.Read(), 0);
+    sound = ReadOrStart(keys::SOUND_KEY) != 0;
+    music = ReadOrStart(keys::MUSIC_KEY) != 0;
+    vibro = ReadOrStart(keys::VIBRO_KEY) != 0;
+    level = std::max(keys::LEVEL_KEY.Read(0), 0);
     if (level == 0) {
         LevelComplete();
     }
-    lvlAttempts = ReadOrStart(keys::LVL_ATTEMPTS_KEY, 0);
-    golda = ReadOrStart(keys::GOLD_KEY, 0);
-    cores = ReadOrStart(keys::CORES_KEY, 0);
-    planetPoints = ReadOrStart(keys::PLANET_POINTS_KEY, 0);
-    playerRobotIsDamaged = ReadOrStart(keys::PLAYER_BROKEN_KEY, 0) > 0;
+    lvlAttempts = ReadOrStart(keys::LVL_ATTEMPTS_KEY);
+    golda = ReadOrStart(keys::GOLD_KEY);
+    cores = ReadOrStart(keys::CORES_KEY);
+    planetPoints = ReadOrStart(keys::PLANET_POINTS_KEY);
+    playerRobotIsDamaged = ReadOrStart(keys::PLAYER_BROKEN_KEY) > 0;
     playerName = ReadOrStartName();
-    tutorialLootBoxStage = std::min(ReadOrStart(keys::TUTORIAL_LOOTBOX, 0), LAST_LOOT_BOX_STAGE);
+    tutorialLootBoxStage = std::min(ReadOrStart(keys::TUTORIAL_LOOTBOX), LAST_LOOT_BOX_STAGE);
     tutorialIAP_Complete = keys::TUTORIAL_IAP.Read();
     tutorialMergeComplete = keys::TUTORIAL_MRG.Read();
     tutorialUpgradeComplete = keys::TUTORIAL_UPGR.Read();
     tutorialPvpComplete = keys::TUTORIAL_PVP.Read();
-    tutorialBlockComplete = ReadOrStart(keys::TUTORIAL_BLOCK, 0) > 0;
-    tutorialChargeGunComplete = ReadOrStart(keys::TUTORIAL_CHARGE_GUN, 0) > 0;
-    tutorialEnergyShieldComplete = ReadOrStart(keys::TUTORIAL_ENERGY_SHIELD, 0) > 0;
-    tutorialSwordComplete = ReadOrStart(keys::TUTORIAL_SWORD, 0) > 0;
+    tutorialBlockComplete = ReadOrStart(keys::TUTORIAL_BLOCK) > 0;
+    tutorialChargeGunComplete = ReadOrStart(keys::TUTORIAL_CHARGE_GUN) > 0;
+    tutorialEnergyShieldComplete = ReadOrStart(keys::TUTORIAL_ENERGY_SHIELD) > 0;
+    tutorialSwordComplete = ReadOrStart(keys::TUTORIAL_SWORD) > 0;
     mergeUnlocked = keys::MERGE_UNLOCKED.Read();
-    currentEnemyID = ReadOrStart(keys::ENEMY_ID_KEY, -1);
-    currentEnemyType = ReadOrStart(keys::ENEMY_TYPE_KEY, 0) > 0;
+    currentEnemyID = ReadOrStart(keys::ENEMY_ID_KEY);
+    currentEnemyType = ReadOrStart(keys::ENEMY_TYPE_KEY) > 0;
     planetMissionsPacksCount = keys::PLANET_MISSIONS_PACKS_COUNT.Read();
-    currLocationID = ReadOrStart(keys::CURR_LOC_ID_KEY, 0);
-    nextLocationSteps = ReadOrStart(keys::NEXT_LOC_STEPS_KEY, 0);
+    currLocationID = ReadOrStart(keys::CURR_LOC_ID_KEY);
+    nextLocationSteps = ReadOrStart(keys::NEXT_LOC_STEPS_KEY);
     needToShowFirstTournament = keys::NEED_TO_SHOW_FIRST_TOURNAMENT.Read();
     newTournamentNotification = keys::NEW_TOURNAMENT_NOTIFICATION.Read();
     noAds_permanent = keys::NO_ADS_PERMANENT.Read();
     noAds_temp = keys::NO_ADS_TEMP.Read();
     bannerActivated = keys::BANNER_ACTIVATED.Read() > 0;
-    notificationPatrolID = ReadOrStart(keys::NOTIFICATION_PATROL_ID_KEY, 0);
-    notificationTournamentID = ReadOrStart(keys::NOTIFICATION_TOURNAMENT_ID_KEY, 0);
-    notificationPvpLastDayID = ReadOrStart(keys::NOTIFICATION_PVP_LAST_DAY_ID_KEY, 0);
-    notificationPvpRestartID = ReadOrStart(keys::NOTIFICATION_PVP_RESTART_ID_KEY, 0);
-    notificationVipPackWeeklyID = ReadOrStart(keys::NOTIFICATION_VIP_PACK_WEEKLY_ID_KEY, 0);
+    notificationPatrolID = ReadOrStart(keys::NOTIFICATION_PATROL_ID_KEY);
+    notificationTournamentID = ReadOrStart(keys::NOTIFICATION_TOURNAMENT_ID_KEY);
+    notificationPvpLastDayID = ReadOrStart(keys::NOTIFICATION_PVP_LAST_DAY_ID_KEY);
+    notificationPvpRestartID = ReadOrStart(keys::NOTIFICATION_PVP_RESTART_ID_KEY);
+    notificationVipPackWeeklyID = ReadOrStart(keys::NOTIFICATION_VIP_PACK_WEEKLY_ID_KEY);
 }
 
 void PlayerPrefsController::WriteSound(bool enabled) {

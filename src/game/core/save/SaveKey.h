@@ -22,6 +22,7 @@ public:
         return SaveKey(fmt::format("{}{}", name, fmt::join(pieces, "_")), absent);
     }
 
+    const T& Absent() const { return absent; }
     T Read() const { return Read(absent); }
 
     T Read(const T& fallback) const {

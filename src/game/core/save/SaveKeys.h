@@ -8,12 +8,12 @@
 namespace game::keys {
 
 // Settings
-inline const SaveKey<int> SOUND_KEY{"s_id006"};
-inline const SaveKey<int> MUSIC_KEY{"s_id007"};
-inline const SaveKey<int> VIBRO_KEY{"s_id009"};
+inline const SaveKey<int> SOUND_KEY{"s_id006", 1};
+inline const SaveKey<int> MUSIC_KEY{"s_id007", 1};
+inline const SaveKey<int> VIBRO_KEY{"s_id009", 1};
 
 // Progress and currencies
-inline const SaveKey<int> LEVEL_KEY{"s_id008"};
+inline const SaveKey<int> LEVEL_KEY{"s_id008", 1};
 inline const SaveKey<int> LVL_ATTEMPTS_KEY{"s_id0018"};
 inline const SaveKey<int> GOLD_KEY{"s_id010"};
 inline const SaveKey<int> CORES_KEY{"s_id011cor"};
@@ -56,7 +56,7 @@ inline const SaveKey<int> GUARANTEE_ITEM_ID_FOR_LBTYPE{"sid_43733_", -1};
 inline const SaveKey<int> GUARANTEE_STEPS_LEFT_FOR_LBTYPE{"sid_43622_", -1};
 
 // Enemies
-inline const SaveKey<int> ENEMY_ID_KEY{"enm_3814"};
+inline const SaveKey<int> ENEMY_ID_KEY{"enm_3814", -1};
 inline const SaveKey<int> ENEMY_TYPE_KEY{"enm_3814_t"};
 inline const SaveKey<int> ENEMY_LEVEL_KEY{"enm_x0uj4_"};
 inline const SaveKey<int> ENEMY_TIMES_USED_ID{"enm_d_"};

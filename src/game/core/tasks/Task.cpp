@@ -72,6 +72,7 @@ Routine Task::Run(TaskPtr task) {
             co_await *wait;
         } else {
             task->isRunning = false;
+            task->isStoped |= !task->routine.RanToItsEnd();
         }
     }
     task->isCompleted = !task->isStoped;

@@ -26,7 +26,7 @@ template <class Work>
 bool Tween::Survives(Work work) {
     const Ref<Tween> self = this;
     work();
-    return self;
+    return self && !IsOrphaned();
 }
 
 bool Tween::Notify(const Action& callback) {
@@ -113,7 +113,7 @@ float Tween::GetDeltaTime() const {
 
 Routine Tween::Logic() {
     const Ref<Tween> self = this;
-    while (true) {
+    while (!IsOrphaned()) {
         const Then then = Handle();
         if (!self || then == Then::END) {
             co_return;

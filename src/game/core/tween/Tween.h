@@ -14,7 +14,7 @@ enum class Space { LOCAL, WORLD };
 // The cycle that every kind of tween shares: delays, repeats, directions, timed events and callbacks.
 // Its owner keeps it as a member, sets the public fields, and restarts it as often as it likes.
 //
-// A tween runs on the tween host, so it goes on while its owner is inactive; destroying it cancels it
+// A tween runs on the tween host, so it goes on while its owner is inactive; destroying it, or the component that it is a member of, cancels it
 // silently. An idle tween takes its first step inside Start. Every other change of state from outside,
 // a restart included, takes effect at its next step.
 class Tween : public Object {
@@ -142,6 +142,7 @@ private:
 
     Then Become(State next);
     bool ChooseForward();
+    bool IsOrphaned() const { return hasOwner && !owner; }
 
     // Any callback may destroy the tween. These return false if it did, and then nothing may be touched.
     template <class Work>
@@ -149,6 +150,8 @@ private:
     bool Notify(const Action& callback);
     bool FireEvents(float progress);
 
+    Ref<Component> owner = Component::BeingConstructed();
+    bool hasOwner = owner;
     State state = State::OFF;
     State lastState = State::OFF;
     float duration = -1;

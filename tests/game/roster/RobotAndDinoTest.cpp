@@ -1,0 +1,116 @@
+#include "RosterFixture.h"
+#include "engine/animation/Animator.h"
+
+namespace game {
+namespace {
+
+constexpr int ROBOT = 0;
+constexpr int DINO = 1;
+
+class RobotAndDinoTest : public RosterFixture {
+protected:
+    std::string_view MoveFor(DamageType kind) {
+        enemy->Strike(kind);
+        driver.Step(2);
+        return enemy->Owner().GetInChildren<Animator>()->StateName();
+    }
+
+    float LossFrom(float damage, bool projectile, float crit = -1) {
+        const float before = enemy->getHealthPercent();
+        enemy->DealDamage(damage, projectile, crit);
+        return (before - enemy->getHealthPercent()) * enemy->getHealthTotal();
+    }
+
+    int TeethLeft() const {
+        int count = 0;
+        enemy->Owner().Visit(Search::ACTIVE_ONLY, [&](const Node& node) {
+            count += node.Name().starts_with("upper") || node.Name().starts_with("lower") ? 1 : 0;
+        });
+        return count;
+    }
+};
+
+TEST_F(RobotAndDinoTest, TheLessonsBringAWeakRobotAndThenAWeakDinosaur) {
+    for (const auto& [level, id, health] : {std::tuple{1, ROBOT, 0.3f}, {2, DINO, 0.4f}}) {
+        Preferences::SetInt("s_id008", level);
+        Preferences::SetInt("enm_3814", -1);
+        driver.Boot();
+        Enemy& scripted = *EnemyController::inst->enemyCurr();
+        EXPECT_EQ(scripted.id(), id);
+        EXPECT_EQ(scripted.getHealthTotal(), health);
+        EXPECT_EQ(scripted.StartBlocking(), id == DINO);
+        driver.Reopen();
+    }
+    Preferences::SetInt("enm_3814", 77);
+    driver.Boot();
+    EXPECT_EQ(EnemyController::inst->enemyCurr()->id(), ROBOT) << "in place of an enemy that does not exist";
+}
+
+TEST_F(RobotAndDinoTest, OnlyAnEarlyHitBreaksAStrike) {
+    Fight(ROBOT);
+    for (const auto& [delay, damage] : {std::pair{0.6f, 0.0f}, {0.8f, 0.2f}}) {
+        PlayerController::inst->CalculateHealthArmorParams();
+        enemy->Strike(DamageType::SIMPLE);
+        driver.Wait(delay);
+        enemy->DealDamage(0.01f, false, -1);
+        driver.Wait(3);
+        EXPECT_NEAR(1 - PlayerController::inst->health(), damage, 1e-5) << delay;
+    }
+}
+
+TEST_F(RobotAndDinoTest, EachLostArmTakesAttacksAndGuardAway) {
+    Fight(ROBOT);
+    ASSERT_TRUE(enemy->StartBlocking());
+    EXPECT_NEAR(LossFrom(0.1f, false), 0.05f, 1e-5);
+    EXPECT_NEAR(LossFrom(0.01f, true, 0.1f), 0.075f, 1e-5) << "a critical shot";
+
+    TearOff(Part("forearmL"));
+    EXPECT_NEAR(LossFrom(0.1f, false), 0.075f, 1e-5);
+    enemy->EndBlocking();
+    driver.Wait(1);
+    EXPECT_EQ(MoveFor(DamageType::HARD), "punchHead");
+    EXPECT_EQ(MoveFor(DamageType::PROJECTILE), "fire");
+
+    const Node& gun = *enemy->Owner().FindDescendant("weapon");
+    TearOff(Part("forearmR"));
+    EXPECT_FALSE(gun.IsActive());
+    EXPECT_EQ(MoveFor(DamageType::PROJECTILE), "punchHead");
+    EXPECT_FALSE(enemy->StartBlocking());
+}
+
+TEST_F(RobotAndDinoTest, TeethFallOneByOneUntilOneIsLeft) {
+    Fight(DINO);
+    EnemyModule& teeth = Part("teeth");
+    EXPECT_EQ(TeethLeft(), 14);
+    EXPECT_EQ(Hit(teeth, teeth.Health() * 0.45f), HitMode::CHIPPED);
+    EXPECT_EQ(TeethLeft(), 8);
+    EXPECT_EQ(Hit(teeth, 100), HitMode::SNAPPED);
+    EXPECT_EQ(TeethLeft(), 1);
+    EXPECT_EQ(Hit(teeth, 100), HitMode::MISSED);
+}
+
+TEST_F(RobotAndDinoTest, ACoreGoesToOneWornPartAndMakesItTougher) {
+    driver.Boot();
+    Enemy& dino = EnemyController::inst->GetEnemyByID(DINO);
+    for (int i = 0; i < 30; ++i) {
+        EnemyController::inst->PrepareForPlanetMission(dino, {.isWeaken = true, .isCoreBoosted = true});
+        std::vector<std::string> carriers;
+        for (const Ref<EnemyModule>& part : dino.BodyParts()) {
+            if (part->IsCoreBoosted()) {
+                carriers.push_back(fmt::format("{} {:.3}", part->Owner().Name(), part->Health() / dino.getHealthTotal()));
+            }
+        }
+        EXPECT_THAT(carriers, testing::ElementsAre(testing::AnyOf("noseShell 0.612", "noseShell 0.613", "hornL 0.35", "hornR 0.35", "breastplate 0.787", "breastplate 0.788")));
+        EnemyController::inst->Disable();
+    }
+}
+
+TEST_F(RobotAndDinoTest, AWeakenedEnemyHasALongerBarButOnlyHalfOfIt) {
+    Fight(ROBOT, {.level = 11, .isWeaken = true});
+    EXPECT_EQ(enemy->getHealthPercent(), 0.5f);
+    EXPECT_THAT(enemy->getHealthTotal() / 1.4f, testing::AllOf(testing::Ge(1.5f), testing::Le(1.7f)));
+    EXPECT_TRUE(enemy->playGong()) << "six levels above the player";
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/platform/Preferences.h"
+#include "game/core/GameManager.h"
+#include "game/enemy/Enemy.h"
+#include "game/enemy/EnemyController.h"
+#include "game/enemy/modules/EnemyModule.h"
+#include "game/player/PlayerController.h"
+#include "playtest/Fights.h"
+#include "support/GameTest.h"
+
+namespace game {
+
+// Fights against one enemy that only acts when it is told to, on a level past the lessons.
+class RosterFixture : public GameTest {
+protected:
+    RosterFixture() {
+        Preferences::SetInt("s_id008", 5);
+        for (const char* tutorial : {"s_id02", "s_id02t", "s_id02iap", "s_id02upgr", "s_id02mrg", "s_id02pvp"}) {
+            Preferences::SetInt(tutorial, 2);
+        }
+    }
+
+    // Returns when the fight is active. At level 1, health and damage are 0.8 of the tables'.
+    Enemy& Fight(int id, FightSetup setup = {}) {
+        driver.Boot();
+        enemy = &tools::StartFight(id, setup);
+        enemy->SetAllowBehaviour(false);
+        AwaitState(GameStateType::ACTIVE);
+        driver.Wait(1.5f);
+        return *enemy;
+    }
+
+    void AwaitState(GameStateType state) {
+        driver.WaitUntil([state] { return GameManager::inst->GetGameState() == state; }, EnumName(state));
+    }
+
+    // What a whole strike of that kind takes from a player who stands still.
+    float DamageOf(DamageType kind) {
+        PlayerController::inst->CalculateHealthArmorParams();
+        enemy->Strike(kind);
+        driver.Wait(5.5f);
+        return PlayerController::inst->healthMax() - PlayerController::inst->health();
+    }
+
+    EnemyModule& Part(std::string_view name) const { return enemy->Owner().FindDescendant(name)->Require<EnemyModule>(); }
+
+    // Without hurting the enemy itself.
+    static HitMode Hit(EnemyModule& part, float damage) {
+        part.Highlight(1);
+        const HitMode mode = part.HitHighlighted(damage);
+        part.UnHighlight();
+        return mode;
+    }
+
+    static void TearOff(EnemyModule& part) { Hit(part, 100); }
+
+    Ref<Enemy> enemy;
+};
+
+} // namespace game
