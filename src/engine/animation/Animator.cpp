@@ -26,7 +26,7 @@ int Animator::Parameter(std::string_view name) const {
 }
 
 void Animator::SetTrigger(int parameter) {
-    parameters.Set(parameter, Parameters::Kind::TRIGGER, Owner().IsActive());
+    parameters.Set(parameter, Parameters::Kind::TRIGGER, IsLive());
 }
 
 void Animator::ResetTrigger(int parameter) {

@@ -22,7 +22,7 @@ public:
     int ParameterCount() const { return parameters.Count(); }
     int Parameter(std::string_view name) const;
 
-    // A trigger stays set until a transition uses it. A hidden animator ignores triggers.
+    // A trigger stays set until a transition uses it. A hidden or disabled animator ignores triggers.
     void SetTrigger(int parameter);
     void ResetTrigger(int parameter);
     void SetBool(int parameter, bool value);

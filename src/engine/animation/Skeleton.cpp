@@ -21,8 +21,9 @@ Skeleton::Skeleton(Node& body, const BoneTable& table) : boneCount(table.All().s
         const BoneTable::Bone& bone = table.All()[index];
         Node& node = FindBone(body, bone);
         if (!bone.bend) {
-            joints.push_back(
-                {index, &node, node.Parent(), node.LocalPosition(), node.LocalAngles(), node.LocalScale()});
+            // The body itself is animated wherever it is put.
+            Node* parent = &node == &body ? nullptr : node.Parent();
+            joints.push_back({index, &node, parent, node.LocalPosition(), node.LocalAngles(), node.LocalScale()});
             continue;
         }
         if (&node == &body || node.Parent() == &body || node.Parent()->Parent() == &body) {
@@ -41,7 +42,7 @@ void Skeleton::Bind(Fields& fields) {
 void Skeleton::Apply(std::span<const BoneOffset> offsets) const {
     for (const Joint& joint : joints) {
         Node* node = joint.node;
-        if (!node || node->Parent() != joint.parent.Get()) {
+        if (!node || (joint.parent && node->Parent() != joint.parent.Get())) {
             continue;
         }
         const BoneOffset& offset = offsets[joint.bone];

@@ -11,7 +11,7 @@ namespace {
 // Builds Data from libyaml's stream of events.
 class Parser {
 public:
-    Parser(std::string_view yaml, const std::string* file) : file(file) {
+    Parser(std::string_view yaml, const std::string* file) : yaml(yaml), file(file) {
         yaml_parser_initialize(&parser);
         const char* text = yaml.empty() ? "" : yaml.data();
         yaml_parser_set_input_string(&parser, reinterpret_cast<const unsigned char*>(text), yaml.size());
@@ -41,7 +41,9 @@ private:
     yaml_event_type_t Advance() {
         yaml_event_delete(&event);
         if (!yaml_parser_parse(&parser, &event)) {
-            Fail({file, static_cast<int>(parser.problem_mark.line) + 1}, parser.problem);
+            // Bad bytes are found ahead of the parsing, and only their offset is known.
+            const auto line = parser.error == YAML_READER_ERROR ? std::ranges::count(yaml.substr(0, parser.problem_offset), '\n') : parser.problem_mark.line;
+            Fail({file, static_cast<int>(line) + 1}, parser.problem);
         }
         return event.type;
     }
@@ -96,6 +98,7 @@ private:
         return Data::MakeMap(std::move(entries), place);
     }
 
+    std::string_view yaml;
     const std::string* file;
     yaml_parser_t parser{};
     yaml_event_t event{};

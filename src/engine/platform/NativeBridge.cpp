@@ -5,6 +5,7 @@
 #include "engine/base/PerRun.h"
 #include "engine/platform/CallLog.h"
 #include "engine/scene/Scene.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -59,7 +60,9 @@ void NativeBridge::Post(std::string object, std::string method, std::string payl
 
 void NativeBridge::DeliverMessages() {
     for (const Message& message : std::exchange(messages, {})) {
-        Scene::SendMessage(message.object, message.method, message.payload);
+        if (!Scene::SendMessage(message.object, message.method, message.payload)) {
+            Log::Warning("nobody took the message {} to {}", message.method, message.object);
+        }
     }
 }
 

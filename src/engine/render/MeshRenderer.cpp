@@ -16,7 +16,7 @@ void MeshRenderer::Bind(Fields& fields) {
     if (fields.Optional("shapes", shapes)) {
         CheckShapes(shapes);
     }
-    fields.Optional("material", material);
+    fields.Optional("material", givenMaterial);
     fields.Optional("branch", branch);
     fields.Optional("color", color);
     fields.Optional("emission", emission);
@@ -86,7 +86,7 @@ void MeshRenderer::AddTo(DrawList& list) {
 void MeshRenderer::ReportMissingPaints(const Palette* palette) const {
     for (const std::string& paint : mesh->paints) {
         if (!palette || !palette->Find(paint)) {
-            Log::Error("{}: the palette of {} has no paint '{}'", shapes.Where(), Owner().Path(), paint);
+            Log::Fault("{}: the palette of {} has no paint '{}'", shapes.Where(), Owner().Path(), paint);
         }
     }
 }
@@ -95,6 +95,7 @@ void MeshRenderer::FindSurroundings() {
     if (std::exchange(surroundingsFound, true)) {
         return;
     }
+    material = givenMaterial;
     for (Node* node = &Owner(); node; node = node->Parent()) {
         if (!material) {
             material = node->Get<Material>();

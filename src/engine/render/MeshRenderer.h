@@ -51,6 +51,7 @@ private:
     MeshStyle Style();
 
     Data shapes;
+    Ref<Material> givenMaterial;
     bool branch = false;
     std::optional<Color> color;
     std::optional<Color> emission;

@@ -19,6 +19,10 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+bool Component::IsLive() const {
+    return enabled && !retiring && owner->IsActive();
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!owner->IsActive() || retiring) {
         Log::Warning("{} is inactive and cannot start a routine", Describe());
@@ -50,11 +54,10 @@ void Component::Synchronize() {
         created = true;
         Invoke(&Component::OnCreate);
     }
-    const bool shouldBeLive = enabled && !retiring && owner->IsActive();
-    if (live == shouldBeLive) {
+    if (live == IsLive()) {
         return;
     }
-    live = shouldBeLive;
+    live = !live;
     if (live) {
         Lifecycle::Enlist(*this);
     }

@@ -37,8 +37,9 @@ public:
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool enabled);
 
-    // Enabled and on an active node: between OnEnable and OnDisable.
-    bool IsLive() const { return live; }
+    // Enabled and on an active node. While a branch is being switched on, this holds for all of it at once,
+    // also for the components whose OnEnable is still to come.
+    bool IsLive() const;
 
     // Runs `routine` to its first wait. It ends when the node is deactivated, and does not start on an
     // inactive one. Disabling the component does not end it.

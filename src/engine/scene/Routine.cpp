@@ -14,14 +14,18 @@ Routine::~Routine() {
     }
 }
 
-std::optional<Wait> Routine::Step() {
-    while (coroutine && !coroutine.done()) {
+bool Routine::IsOrphaned() const {
+    return coroutine && coroutine.promise().subject && !*coroutine.promise().subject;
+}
+
+std::optional<Wait> Routine::Step(const bool& isStopped) {
+    while (coroutine && !coroutine.done() && !isStopped) {
         promise_type& promise = coroutine.promise();
-        if (promise.subject && !*promise.subject) {
+        if (IsOrphaned()) {
             break;
         }
         if (promise.inner.coroutine) {
-            if (std::optional<Wait> wait = promise.inner.Step()) {
+            if (std::optional<Wait> wait = promise.inner.Step(isStopped)) {
                 return wait;
             }
             promise.inner = {};

@@ -30,7 +30,11 @@ public:
     ~Routine();
 
     // Runs to the next wait and returns it, or nothing once the routine has ended.
-    std::optional<Wait> Step();
+    // Once `isStopped` is set, from inside it, it goes no further than its next co_await.
+    std::optional<Wait> Step(const bool& isStopped = false);
+
+    // Its object has been destroyed.
+    bool IsOrphaned() const;
 
     // False for one that was cut short by the destruction of its object.
     bool RanToItsEnd() const { return !coroutine || coroutine.done(); }

@@ -21,6 +21,7 @@ struct State {
     std::shared_ptr<SceneLoad> load;
     std::string currentName;
     Ref<Node> overlay;
+    bool isSuspended = false;
     int pauses = 0;
     bool isQuitting = false;
 };
@@ -91,15 +92,16 @@ void Scene::AdvanceLoad() {
     if (!load->isAllowed) {
         return;
     }
-    DestroyAllButKept();
+    // Taken out first, since the old scene may ask for yet another load as it goes.
     state->load = nullptr;
+    DestroyAllButKept(*load->holder);
     state->currentName = load->name;
     load->isDone = true;
     load->holder->Child(0).SetParent(nullptr, false);
     load->holder->DestroyNow();
 }
 
-void Scene::DestroyAllButKept() {
+void Scene::DestroyAllButKept(const Node& incoming) {
     std::erase(state->kept, nullptr);
     const auto isKept = [](const Node* node) {
         return std::ranges::find(state->kept, node, &Ref<Node>::Get) != state->kept.end();
@@ -114,20 +116,22 @@ void Scene::DestroyAllButKept() {
         }
     }
     for (Node* node : std::vector(Root().Children())) {
-        if (!isKept(node) && node != state->load->holder) {
+        if (!isKept(node) && node != &incoming) {
             node->DestroyNow();
         }
     }
 }
 
 void Scene::SuspendAllBut(Node& overlay) {
-    if (!std::exchange(state->overlay, &overlay)) {
+    state->overlay = &overlay;
+    if (!std::exchange(state->isSuspended, true)) {
         NotifyPause(true);
     }
 }
 
 void Scene::Resume() {
-    if (std::exchange(state->overlay, nullptr)) {
+    state->overlay = nullptr;
+    if (std::exchange(state->isSuspended, false)) {
         NotifyPause(false);
     }
 }
@@ -182,6 +186,9 @@ void Scene::Bury(std::unique_ptr<Component> component) {
 }
 
 void Scene::FreeBuried() {
+    if (!state->overlay) {
+        Resume();
+    }
     while (!state->buriedNodes.empty() || !state->buriedComponents.empty()) {
         // A node may have been given a child after it was destroyed.
         for (size_t i = 0; i < state->buriedNodes.size(); ++i) {
@@ -190,6 +197,7 @@ void Scene::FreeBuried() {
             }
         }
         Lifecycle::Prune();
+        Scheduler::Sweep();
 
         // Components go first, so that their destructors still find their nodes.
         const std::vector<Node*> nodes = std::exchange(state->buriedNodes, {});

@@ -37,7 +37,7 @@ public:
     static void KeepAcrossLoads(Node& node);
 
     // Holds game time and every per-frame call and routine outside `overlay`, with a pause notice, as a
-    // phone does while another program is in front. The overlay runs on unscaled time.
+    // phone does while another program is in front. The overlay runs on unscaled time; destroying it resumes too.
     static void SuspendAllBut(Node& overlay);
     static void Resume();
     static bool IsSuspended();
@@ -57,7 +57,7 @@ private:
     static void FreeBuried();
 
     static void AdvanceLoad();
-    static void DestroyAllButKept();
+    static void DestroyAllButKept(const Node& incoming);
     static void NotifyPause(bool paused);
     static void NotifyQuit();
     static void Clear();

@@ -25,7 +25,7 @@ std::vector<std::shared_ptr<RunningRoutine>> routines;
 
 void Step(RunningRoutine& running) {
     std::optional<Wait> wait;
-    Guard([&] { wait = running.routine.Step(); }, [&] { return "a routine of " + running.host->Describe(); });
+    Guard([&] { wait = running.routine.Step(running.ended); }, [&] { return "a routine of " + running.host->Describe(); });
     if (!wait) {
         running.ended = true;
         return;
@@ -66,11 +66,7 @@ void Resume(bool (*isDue)(const RunningRoutine&)) {
             Step(running);
         }
     }
-
-    // Freeing a routine runs destructors, which may start others, so the list must be whole by then.
-    std::vector<std::shared_ptr<RunningRoutine>> ended;
-    std::ranges::copy_if(routines, std::back_inserter(ended), &RunningRoutine::ended);
-    std::erase_if(routines, [](const auto& running) { return running->ended; });
+    Scheduler::Sweep();
 }
 
 } // namespace
@@ -107,6 +103,14 @@ void Scheduler::ResumeAfterUpdate() {
 
 void Scheduler::ResumeAtEndOfFrame() {
     Resume(IsDueAtEndOfFrame);
+}
+
+void Scheduler::Sweep() {
+    const auto isOver = [](const auto& running) { return running->ended || running->routine.IsOrphaned(); };
+    // Freeing a routine runs destructors, which may start others, so the list must be whole by then.
+    std::vector<std::shared_ptr<RunningRoutine>> over;
+    std::ranges::copy_if(routines, std::back_inserter(over), isOver);
+    std::erase_if(routines, isOver);
 }
 
 void Scheduler::Clear() {

@@ -14,6 +14,9 @@ public:
 
     static void ResumeAfterUpdate();
     static void ResumeAtEndOfFrame();
+
+    // Frees the routines that are over. Must come before anything that one may refer to is freed.
+    static void Sweep();
     static void Clear();
 };
 

@@ -17,8 +17,7 @@ protected:
         co_await NextFrame();
         deed();
         done.push_back(memory.substr(0, 1));
-        co_await NextFrame();
-        done.emplace_back("survived");
+        co_await Chain({});
     }
 
     Routine Chain(RoutineHandle other) {

@@ -129,6 +129,11 @@ TEST_F(SceneTest, ASuspensionHoldsEverythingButTheOverlay) {
     Scene::Resume();
     EXPECT_EQ(Probe::TakeDiary(), "game:pause card:pause card:update game:resume card:resume ");
     EXPECT_EQ(Time::Now(), now);
+
+    Scene::SuspendAllBut(*root.Find("card"));
+    root.Find("card")->Destroy();
+    Frames();
+    EXPECT_THAT(Probe::TakeDiary(), HasSubstr("game:resume"));
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPoseAndZeroScaleGivesNoNaN) {
