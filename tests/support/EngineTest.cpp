@@ -8,9 +8,9 @@ namespace engine {
 
 EngineTest::EngineTest()
     : listener([this](LogLevel level, std::string_view line) {
-          if (level == LogLevel::FAULT) {
+          if (level == LogLevel::FAULT && !expectsFaults) {
               ADD_FAILURE() << line;
-          } else if (level == LogLevel::ERROR) {
+          } else if (level >= LogLevel::ERROR) {
               errors.emplace_back(line);
           }
       }) {

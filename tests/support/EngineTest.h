@@ -28,6 +28,7 @@ protected:
     void Pass(float seconds);
 
     std::vector<std::string> errors; // Lines of the error log.
+    bool expectsFaults = false;      // Counts faults among them, in place of failing.
 
 private:
     Log::Listener listener;

@@ -23,7 +23,8 @@ Skeleton::Skeleton(Node& body, const BoneTable& table) : boneCount(table.All().s
         if (!bone.bend) {
             // The body itself is animated wherever it is put.
             Node* parent = &node == &body ? nullptr : node.Parent();
-            joints.push_back({index, &node, parent, node.LocalPosition(), node.LocalAngles(), node.LocalScale()});
+            joints.push_back(
+                {index, &node, parent, node.LocalPosition(), node.LocalAngles(), node.LocalScale()});
             continue;
         }
         if (&node == &body || node.Parent() == &body || node.Parent()->Parent() == &body) {

@@ -42,7 +42,9 @@ private:
         yaml_event_delete(&event);
         if (!yaml_parser_parse(&parser, &event)) {
             // Bad bytes are found ahead of the parsing, and only their offset is known.
-            const auto line = parser.error == YAML_READER_ERROR ? std::ranges::count(yaml.substr(0, parser.problem_offset), '\n') : parser.problem_mark.line;
+            const auto line = parser.error == YAML_READER_ERROR
+                                  ? std::ranges::count(yaml.substr(0, parser.problem_offset), '\n')
+                                  : parser.problem_mark.line;
             Fail({file, static_cast<int>(line) + 1}, parser.problem);
         }
         return event.type;

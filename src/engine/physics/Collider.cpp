@@ -5,6 +5,7 @@
 #include "engine/data/Words.h"
 #include "engine/physics/NodeOutline.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -24,6 +25,9 @@ void Collider::Bind(Fields& fields) {
         std::ranges::transform(OneOrMany(written), std::back_inserter(shapes), ReadShape);
     }
     fields.Carry("shapes", shapes);
+    const bool isFitted = std::ranges::any_of(shapes, [](const ColliderShape& shape) { return !shape.size; });
+    fields.Check(!isFitted || Owner().GetInChildren<MeshRenderer>(Search::INCLUDE_INACTIVE),
+                 "the collider has no shapes to fit");
 }
 
 Bounds Collider::WorldBounds() {

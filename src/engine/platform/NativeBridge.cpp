@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 #include "engine/platform/CallLog.h"
 #include "engine/scene/Scene.h"
-#include "engine/base/Log.h"
 
 namespace engine {
 namespace {

@@ -37,7 +37,8 @@ public:
     static void KeepAcrossLoads(Node& node);
 
     // Holds game time and every per-frame call and routine outside `overlay`, with a pause notice, as a
-    // phone does while another program is in front. The overlay runs on unscaled time; destroying it resumes too.
+    // phone does while another program is in front. The overlay runs on unscaled time; destroying it resumes
+    // too.
     static void SuspendAllBut(Node& overlay);
     static void Resume();
     static bool IsSuspended();

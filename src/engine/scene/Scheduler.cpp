@@ -25,7 +25,8 @@ std::vector<std::shared_ptr<RunningRoutine>> routines;
 
 void Step(RunningRoutine& running) {
     std::optional<Wait> wait;
-    Guard([&] { wait = running.routine.Step(running.ended); }, [&] { return "a routine of " + running.host->Describe(); });
+    Guard([&] { wait = running.routine.Step(running.ended); },
+          [&] { return "a routine of " + running.host->Describe(); });
     if (!wait) {
         running.ended = true;
         return;

@@ -50,6 +50,7 @@ TEST_F(WorldPictureTest, APaletteSwapDressesEveryUserOfTheMaterialEvenATornOffPa
 }
 
 TEST_F(WorldPictureTest, APaintThatThePaletteLacksIsReportedOnce) {
+    expectsFaults = true;
     Stage("  - {use: cube, with: {paint: trim}, palette: {main: f00}}");
     Shoot();
     Shoot();

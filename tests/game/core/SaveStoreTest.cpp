@@ -24,7 +24,9 @@ TEST_F(SaveStoreTest, ANewSaveStartsAtLevelOneWithAName) {
     auto values = Everything();
     EXPECT_THAT(values["plr_03382"], testing::MatchesRegex("玩家[0-9A-Za-z]{6}"));
     values.erase("plr_03382");
-    for (const char* key : {"s_id0018", "s_id010", "s_id011cor", "s_id0114", "s_id02", "s_id02chg", "s_id02ensh", "s_id02swrd", "s_id02t", "n_id6735", "n_id6737", "n_id6749", "n_id6755", "n_id6729", "plr_03314", "lc_95681", "lc_17404", "enm_3814_t"}) {
+    for (const char* key : {"s_id0018", "s_id010", "s_id011cor", "s_id0114", "s_id02", "s_id02chg",
+                            "s_id02ensh", "s_id02swrd", "s_id02t", "n_id6735", "n_id6737", "n_id6749",
+                            "n_id6755", "n_id6729", "plr_03314", "lc_95681", "lc_17404", "enm_3814_t"}) {
         EXPECT_EQ(values[key], "0") << key;
         values.erase(key);
     }

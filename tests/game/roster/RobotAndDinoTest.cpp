@@ -97,10 +97,13 @@ TEST_F(RobotAndDinoTest, ACoreGoesToOneWornPartAndMakesItTougher) {
         std::vector<std::string> carriers;
         for (const Ref<EnemyModule>& part : dino.BodyParts()) {
             if (part->IsCoreBoosted()) {
-                carriers.push_back(fmt::format("{} {:.3}", part->Owner().Name(), part->Health() / dino.getHealthTotal()));
+                carriers.push_back(
+                    fmt::format("{} {:.3}", part->Owner().Name(), part->Health() / dino.getHealthTotal()));
             }
         }
-        EXPECT_THAT(carriers, testing::ElementsAre(testing::AnyOf("noseShell 0.612", "noseShell 0.613", "hornL 0.35", "hornR 0.35", "breastplate 0.787", "breastplate 0.788")));
+        EXPECT_THAT(carriers, testing::ElementsAre(testing::AnyOf("noseShell 0.612", "noseShell 0.613",
+                                                                  "hornL 0.35", "hornR 0.35",
+                                                                  "breastplate 0.787", "breastplate 0.788")));
         EnemyController::inst->Disable();
     }
 }

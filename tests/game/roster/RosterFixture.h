@@ -16,7 +16,8 @@ class RosterFixture : public GameTest {
 protected:
     RosterFixture() {
         Preferences::SetInt("s_id008", 5);
-        for (const char* tutorial : {"s_id02", "s_id02t", "s_id02iap", "s_id02upgr", "s_id02mrg", "s_id02pvp"}) {
+        for (const char* tutorial :
+             {"s_id02", "s_id02t", "s_id02iap", "s_id02upgr", "s_id02mrg", "s_id02pvp"}) {
             Preferences::SetInt(tutorial, 2);
         }
     }
@@ -43,7 +44,9 @@ protected:
         return PlayerController::inst->healthMax() - PlayerController::inst->health();
     }
 
-    EnemyModule& Part(std::string_view name) const { return enemy->Owner().FindDescendant(name)->Require<EnemyModule>(); }
+    EnemyModule& Part(std::string_view name) const {
+        return enemy->Owner().FindDescendant(name)->Require<EnemyModule>();
+    }
 
     // Without hurting the enemy itself.
     static HitMode Hit(EnemyModule& part, float damage) {

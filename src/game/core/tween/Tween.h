@@ -14,9 +14,9 @@ enum class Space { LOCAL, WORLD };
 // The cycle that every kind of tween shares: delays, repeats, directions, timed events and callbacks.
 // Its owner keeps it as a member, sets the public fields, and restarts it as often as it likes.
 //
-// A tween runs on the tween host, so it goes on while its owner is inactive; destroying it, or the component that it is a member of, cancels it
-// silently. An idle tween takes its first step inside Start. Every other change of state from outside,
-// a restart included, takes effect at its next step.
+// A tween runs on the tween host, so it goes on while its owner is inactive; destroying it, or the component
+// that it is a member of, cancels it silently. An idle tween takes its first step inside Start. Every other
+// change of state from outside, a restart included, takes effect at its next step.
 class Tween : public Object {
 public:
     enum class State { OFF, PAUSE, INIT, PREPARE, ACTIVE, DELAY, START_DELAY, REPEAT, FINISH };
