@@ -114,7 +114,6 @@ void PlayerRobot::Prepare() {
         GetMeleeWeaponParent(right).Prepare(true);
     }
     SetAnimatorWeaponsParams();
-    knockedOut = false;
 }
 
 void PlayerRobot::HideBody() {
@@ -170,13 +169,11 @@ void PlayerRobot::OnGameOver() {
 }
 
 void PlayerRobot::KnockOut() {
-    knockedOut = true;
     OnGameOver();
     Animate(KNOCK_OUT);
 }
 
 void PlayerRobot::Revive() {
-    knockedOut = false;
     Animate(REVIVE);
 }
 
@@ -223,9 +220,8 @@ Routine PlayerRobot::ConfirmWindUp(bool handR) {
 
 void PlayerRobot::RepeatLostWindUp(bool handR) {
     const std::string_view expected = WindUpTransition(handR, GripOf(Arm(handR)));
-    const std::string_view current = animator->TransitionName();
-    if (!knockedOut && !twoHanded && !expected.empty() && current != expected &&
-        current != "AnyState -> Punched") {
+    const bool stillWanted = PlayerController::inst->attackIsPreparing();
+    if (stillWanted && !twoHanded && !expected.empty() && animator->TransitionName() != expected) {
         Animate(PUNCH_PREPARE);
     }
 }

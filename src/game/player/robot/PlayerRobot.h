@@ -104,7 +104,6 @@ private:
     TransformValues outfitModuleTransformValues;
 
     bool twoHanded = false;
-    bool knockedOut = false;
     RoutineHandle burstAnimation;
     TransformValues poseOnHide;
     float recoilStrength = 0;
