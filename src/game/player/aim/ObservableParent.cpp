@@ -140,6 +140,8 @@ void ObservableParent::SetSwordAimingMode(bool enabled, bool delay) {
 }
 
 void ObservableParent::OnKnockOut() {
+    // Nothing reports the end of this touch any more, and it must not outlast a revive.
+    mouseIsPressed = onControlButtonPressed = onFireButtonPressed = false;
     tweenRestoreRot.Break();
     BeginMove(knockOutPos, {});
     tweenKnockOut.Start();

@@ -318,6 +318,11 @@ bool PlayerRobot::hasWeapon() const {
     return armRight->Weapon() || armLeft->Weapon();
 }
 
+std::optional<TransformValues> PlayerRobot::GetOwnCameraUpgradePos(bool left) const {
+    const AbstractWeapon* weapon = Arm(!left).Weapon();
+    return weapon ? weapon->cameraUpgradePos : std::nullopt;
+}
+
 void PlayerRobot::SetAnimatorWeaponsParams() {
     const MeleeWeaponType right = GripOf(*armRight);
     const MeleeWeaponType left = GripOf(*armLeft);

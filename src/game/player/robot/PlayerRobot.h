@@ -55,6 +55,7 @@ public:
     void SetWeapon(WeaponFireAbstract* weapon, bool rightHand);
     void SetMeleeWeapon(MeleeWeapon* weapon, bool rightHand);
     bool hasWeapon() const;
+    std::optional<TransformValues> GetOwnCameraUpgradePos(bool left) const;
     bool twoHandedWeapon() const { return twoHanded; }
 
     void FirePrepared(WeaponParent& socket);
