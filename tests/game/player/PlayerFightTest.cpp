@@ -28,9 +28,10 @@ protected:
     }
 
     void BeginFightWearing(int item, EquipSlotType slot) {
-        Play(fmt::format("set s_id085_{0} int 1\n set s_id016_{0} int 2147483647\n"
-                         "set s_id015_{1} int {0}\n set s_id0155_{1} int 0\n restart\n wait 0.5",
-                         item, static_cast<int>(slot)));
+        Play(
+            fmt::format("set s_id085_{0} int 1\n set s_id016_{0} int 2147483647\n"
+                        "set s_id015_{1} int {0}\n set s_id0155_{1} int 0\n restart\n wait 0.5",
+                        item, static_cast<int>(slot)));
         BeginFight();
     }
 
