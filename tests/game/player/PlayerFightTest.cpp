@@ -2,7 +2,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Material.h"
 #include "game/battle/QuietFightTest.h"
-#include "game/core/states/GSt_cleanup.h"
 #include "game/core/states/GSt_revive.h"
 #include "game/enemy/Enemy.h"
 #include "game/player/PlayerController.h"
@@ -134,6 +133,20 @@ TEST_F(PlayerFightTest, ABlockJustInTimeStunsAndShortensTheHold) {
     EXPECT_FALSE(Player().blocking());
 }
 
+TEST_F(PlayerFightTest, AHitThatEmptiesTheEnergyShieldEndsTheBlockUntilItHasRecharged) {
+    BeginFightWearing(ENERGY_SHIELD, EquipSlotType::SHIELD);
+    Play("press block\n wait 0.5");
+    Hit(Player().getShieldEnergy());
+    Play("release\n wait 1");
+    EXPECT_FALSE(Player().blocking());
+    EXPECT_EQ(Pose(), "idle");
+    Player().StartBlocking();
+    EXPECT_FALSE(Player().blocking());
+
+    Play("wait 6\n press block");
+    EXPECT_TRUE(Player().blocking());
+}
+
 TEST_F(PlayerFightTest, ALateBlockHoldsASimpleHitAndBreaksUnderAHardOne) {
     BeginFightWearing(DEFAULT_SHIELD, EquipSlotType::SHIELD);
     Play("press block\n wait 0.5");
@@ -173,9 +186,7 @@ TEST_F(PlayerFightTest, ALostFightLeavesAWholeButDamagedRobotUntilItIsRepaired) 
     BeginFight();
     EXPECT_FALSE(At("playerRobot", "hips/chest/body").IsActive());
     Hit(9);
-    driver.Wait(2);
-    GameManager::inst->SetGameState(GSt_cleanup::inst);
-    Play("until 修理\n wait 1.2");
+    Play("until 继续\n wait 1\n tap 继续\n until 修理\n wait 1.2");
 
     const Material& paint = At("playerRobot").Require<Material>();
     EXPECT_TRUE(At("brokenFace").IsActive());
