@@ -1,0 +1,90 @@
+#include "engine/platform/Preferences.h"
+#include "game/core/GameManager.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/states/GSt_levelLost.h"
+#include "game/core/states/GSt_lvlComplete.h"
+#include "game/core/states/GSt_revive.h"
+#include "game/enemy/EnemyController.h"
+#include "game/player/PlayerController.h"
+#include "playtest/Fights.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using Store = PlayerPrefsController;
+
+class GameStatesTest : public GameTest {
+protected:
+    void FightAtLevel(int level) {
+        Preferences::SetInt("s_id008", level);
+        Preferences::SetInt("s_id02", 1);
+        driver.Boot();
+        tools::StartFight(0, {});
+        Await(GameStateType::ACTIVE);
+    }
+
+    void Await(GameStateType state) {
+        driver.WaitUntil([state] { return GameManager::inst->GetGameState() == state; }, EnumName(state));
+    }
+
+    static void Win() { EnemyController::inst->DealDamage(100, false, -1); }
+
+    void Lose() {
+        PlayerController::inst->DealDamage(100, 100, DamageType::HARD);
+        Await(GameStateType::LEVEL_LOST);
+    }
+};
+
+TEST_F(GameStatesTest, AWinPaysAtOnceAndAMultiplierOnlyTopsItUp) {
+    FightAtLevel(3);
+    Win();
+    EXPECT_EQ(Store::level, 4);
+    EXPECT_EQ(Store::golda, 100);
+    EXPECT_TRUE(Store::bannerActivated);
+
+    driver.Wait(3);
+    GSt_lvlComplete::inst->OnButtonNextPressed(300);
+    Await(GameStateType::PREPARE);
+    EXPECT_FALSE(GameState::retry);
+    driver.Restart();
+    EXPECT_EQ(Store::golda, 300);
+    EXPECT_EQ(Store::level, 4);
+}
+
+TEST_F(GameStatesTest, TheBannerWaitsForTheThirdFight) {
+    FightAtLevel(2);
+    Win();
+    EXPECT_FALSE(Store::bannerActivated);
+
+    driver.Reopen();
+    FightAtLevel(3);
+    Lose();
+    EXPECT_TRUE(Store::bannerActivated);
+}
+
+TEST_F(GameStatesTest, AReviveCountsAnAttemptAndGivingUpPaysAndLeavesTheRobotDamaged) {
+    FightAtLevel(3);
+    Lose();
+    EXPECT_TRUE(Store::playerRobotIsDamaged);
+
+    driver.Wait(2);
+    GameManager::inst->SetGameState(GSt_revive::inst);
+    EXPECT_FALSE(Store::playerRobotIsDamaged);
+    driver.Wait(2.4f);
+    EXPECT_EQ(GameManager::inst->GetGameState(), GameStateType::REVIVE);
+    driver.Wait(0.15f);
+    EXPECT_EQ(GameManager::inst->GetGameState(), GameStateType::ACTIVE);
+    EXPECT_EQ(Store::lvlAttempts, 2);
+
+    Lose();
+    driver.Wait(2);
+    GSt_levelLost::OnButtonRetryPressed();
+    Await(GameStateType::PREPARE);
+    EXPECT_EQ(Store::golda, 25);
+    EXPECT_EQ(Store::level, 3);
+    Play("until 修理");
+}
+
+} // namespace
+} // namespace game
