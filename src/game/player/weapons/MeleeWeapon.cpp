@@ -18,6 +18,7 @@ void MeleeWeapon::Bind(Fields& fields) {
     AbstractWeapon::Bind(fields);
     fields.Optional("meleeWeaponType", meleeWeaponType);
     fields.Optional("posStd", posStd);
+    fields.Optional("turnInward", turnInward);
     fields.Optional("manualHandScale", manualHandScale);
 }
 
@@ -77,6 +78,7 @@ void MeleeWeapon::LateUpdate() {
 void MeleeWeapon::FollowSocket() {
     meshRenderer->SetEnabled(!PlayerPrefsController::playerRobotIsDamaged);
     BoneFollower::Match(Owner(), socket->Owner(), posStd);
+    Owner().SetRotation(Owner().Rotation() * AngleAxis(armedToHandRight ? -turnInward : turnInward, UP_AXIS));
 }
 
 } // namespace game

@@ -43,6 +43,7 @@ private:
 
     Ref<MeshRenderer> meshRenderer;
     Vec3 posStd{0};
+    float turnInward = 0; // About its haft, so that the eye behind it sees more than its back.
     Ref<MeleeWeaponParent> socket;
 
     float damage = 0.4f;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/player/items/EquipTypePoolsController.h"
+
+namespace game {
+
+// The catalogue's ids.
+namespace item {
+enum : int {
+    KNUCKLES,
+    GAUNTLET,
+    HAMMER,
+    AXE,
+    SWORD,
+    BIG_SWORD,
+    ROCKET_LAUNCHER,
+    PLASMA_GUN,
+    MINIGUN,
+    ENERGY_SHIELD,
+    DEFLECTOR,
+    HANDS_SHIELD,
+    PLAIN_SHIELD,
+    ARMOUR_TOP,
+    ARMOUR_BOTTOM,
+    COUNT
+};
+} // namespace item
+
+// These two write the save, so they count from the next boot.
+
+inline ItemID SaveOwned(int baseID, int rarity = 1) {
+    return {baseID, EquipTypePoolsController::CreateSilentItem(baseID, rarity)};
+}
+
+inline ItemID SaveWorn(int baseID, EquipSlotType slot, int rarity = 1) {
+    const ItemID id = SaveOwned(baseID, rarity);
+    PlayerPrefsController::SetEquipSlot_SelectedItemID(slot, id);
+    return id;
+}
+
+// A new item in the running game, as if from a box.
+inline EquipItem& LootItem(int baseID, int rarity = 1) {
+    EquipTypePoolsController& pools = *EquipTypePoolsController::inst;
+    return *pools.GenerateLoot(pools.itemsPrefabs().at(baseID), rarity, true).front().lootedItem;
+}
+
+} // namespace game
