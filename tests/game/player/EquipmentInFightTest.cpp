@@ -1,4 +1,3 @@
-#include "engine/render/MeshRenderer.h"
 #include "game/battle/controls/ControlButtonsController.h"
 #include "game/core/GameManager.h"
 #include "game/enemy/Enemy.h"
@@ -11,6 +10,7 @@
 #include "game/player/weapons/guns/WeaponMinigun.h"
 #include "support/GameTest.h"
 #include "support/Outfitting.h"
+#include "game/core/states/GSt_cleanup.h"
 
 namespace game {
 namespace {
@@ -159,6 +159,28 @@ TEST_F(EquipmentTest, TheMinigunKeepsItsRoundsOnReleaseAndReloadsOnlyWhenEmpty) 
     Hold("attackLeft", 1.4f);
     driver.Wait(0.5f);
     EXPECT_EQ(minigun.RoundsLeft(), 14 - 9) << "the last release must not cut this burst";
+}
+
+TEST_F(EquipmentTest, ABurstEndsWithTheFightAndTheNextFightStartsLoaded) {
+    SaveWorn(item::MINIGUN, Slot::HAND_L);
+    Fight();
+    const auto& minigun = Worn<WeaponMinigun>(Slot::HAND_L);
+    driver.Press("attackLeft");
+    driver.Wait(0.9f);
+    Hit(5);
+    const int left = minigun.RoundsLeft();
+    driver.Release();
+    driver.Wait(2);
+    EXPECT_EQ(minigun.RoundsLeft(), left);
+
+    GameManager::inst->SetGameState(GSt_cleanup::inst);
+    driver.Until("buttonRepair/button");
+    driver.Wait(1);
+    driver.Tap("buttonRepair/button");
+    driver.Wait(2);
+    Fight();
+    Hold("attackLeft", 2.2f);
+    EXPECT_NEAR(DamageDealt(), 14 * 5, 0.01);
 }
 
 TEST_F(EquipmentTest, TheBigSwordHasOneButtonAndADragRollsItsCut) {

@@ -176,6 +176,21 @@ TEST_F(ItemsTest, ADamagedSaveIsMended) {
     EXPECT_EQ(Prefs::GetEquipSlot_SelectedItemID(Slot::ARMOUR_TOP), ItemID());
 }
 
+TEST_F(ItemsTest, ALockedCardSellsItselfForCoins) {
+    Prefs::SetEquipItemInstancesQuantity(item::AXE, 1);
+    driver.Step(2);
+    EquipItem& axe = *Pools().GetFirstItemOfPrimaryID(item::AXE);
+    axe.Owner().SetParent(&Scene::Root().FindDescendant("Canvas")->AddChild("shelf"), false);
+    driver.Tap("shelf/unlockForCoins");
+    EXPECT_FALSE(axe.IsUnlocked());
+
+    Prefs::AddGolda(axe.Price + 5, true, false);
+    driver.Tap("shelf/unlockForCoins");
+    EXPECT_EQ(Prefs::golda, 5);
+    driver.Restart();
+    EXPECT_TRUE(Pools().GetFirstItemOfPrimaryID(item::AXE)->IsUnlocked());
+}
+
 TEST_F(ItemsTest, SlotsAnswerOnlyOnceTheyAreAllIn) {
     driver.Step(2);
     Slots().ShowUp();

@@ -143,8 +143,7 @@ void EquipItem::UnlockForCoins() {
 
 void EquipItem::UnlockForVideo() {
     SoundPlayer::inst()->PlayButtonClick();
-    // TODO(menus): AdsController::ShowRewardedAd(OnVideoWatched) if IsRVready, else the ADS_OOPS toast at
-    // -520
+    // TODO(menus): AdsController::ShowRewardedAd(OnVideoWatched) if IsRVready, else the ADS_OOPS toast
 }
 
 void EquipItem::OnVideoWatched() {

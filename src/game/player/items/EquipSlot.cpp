@@ -122,8 +122,7 @@ bool EquipSlot::CheckIfSelectedItem(const EquipItem& other, bool checkByPrimaryI
 }
 
 bool EquipSlot::HasUpgradeableItem() const {
-    // TODO(inventory): item && EquipItemScreen::inst && CheckCanUpgradeItem(*item); slots are set up before
-    // it
+    // TODO(inventory): EquipItemScreen::CheckCanUpgradeItem(*item), unless there is no item or no screen yet
     return false;
 }
 

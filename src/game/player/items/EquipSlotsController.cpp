@@ -147,8 +147,7 @@ void EquipSlotsController::FindAndUseSlotForItem(EquipItem& item, bool inventory
             UpdateCamPos(slot);
         }
     }
-    // TODO(inventory): when inventoryMenuActive, run ItemsScrollListController::FitRectCourotine on the tween
-    // host
+    // TODO(inventory): when inventoryMenuActive, start ItemsScrollListController::FitRectCourotine
 }
 
 void EquipSlotsController::TakeOffTwoHanded() {
