@@ -10,7 +10,6 @@
 #include "game/player/weapons/guns/WeaponMinigun.h"
 #include "support/GameTest.h"
 #include "support/Outfitting.h"
-#include "game/core/states/GSt_cleanup.h"
 
 namespace game {
 namespace {
@@ -33,13 +32,16 @@ protected:
 
     void Fight() {
         Play("fight 0");
-        driver.WaitUntil([] { return GameManager::inst->GetGameState() == GameStateType::ACTIVE; }, "the fight");
+        driver.WaitUntil([] { return GameManager::inst->GetGameState() == GameStateType::ACTIVE; },
+                         "the fight");
         Enemies().SetBehaviourAllowed(false);
         driver.Wait(0.5f);
     }
 
     // As the player reads it.
-    static float DamageDealt() { return (1 - Enemies().getHealthPercent()) * Enemies().getHealthTotal() * 100; }
+    static float DamageDealt() {
+        return (1 - Enemies().getHealthPercent()) * Enemies().getHealthTotal() * 100;
+    }
 
     void Hold(std::string_view button, float seconds) {
         driver.Press(button);
@@ -96,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, EachGuardTest, testing::Range<int>(item::ENE
 TEST_F(EquipmentTest, APlainShieldThatIsTakenOffIsGone) {
     SaveWorn(item::PLAIN_SHIELD, Slot::SHIELD);
     driver.Step(2);
-    EquipSlotsController::inst->DeselectThisItemFromAllSlots(*Worn<Equip_Shield>(Slot::SHIELD).equipItem, true);
+    EquipSlotsController::inst->DeselectThisItemFromAllSlots(*Worn<Equip_Shield>(Slot::SHIELD).equipItem,
+                                                             true);
     Fight();
     EXPECT_FALSE(driver.Sees("block"));
     EXPECT_FALSE(Player().shieldSelected());
@@ -173,8 +176,7 @@ TEST_F(EquipmentTest, ABurstEndsWithTheFightAndTheNextFightStartsLoaded) {
     driver.Wait(2);
     EXPECT_EQ(minigun.RoundsLeft(), left);
 
-    GameManager::inst->SetGameState(GSt_cleanup::inst);
-    driver.Until("buttonRepair/button");
+    driver.Until("buttonRepair/button", 30);
     driver.Wait(1);
     driver.Tap("buttonRepair/button");
     driver.Wait(2);

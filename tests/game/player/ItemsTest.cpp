@@ -34,8 +34,8 @@ protected:
 
 TEST(EquipmentSpecTest, ValuesReadWell) {
     const std::pair<float, const char*> cases[] = {
-        {2.5f, "2.5"}, {2.04f, "2.04"}, {2, "2"},   {12.6f, "13"}, {2.25f, "2.3"},     {0.35f, "0.4"},
-        {9.999f, "10"}, {-1, "-1"},     {-2, "-2"}, {-0.001f, "0"}, {-0.0125f, "-0.01"}, {-0.25f, "-0.3"}};
+        {2.5f, "2.5"},  {2.04f, "2.04"}, {2, "2"},   {12.6f, "13"},  {2.25f, "2.3"},      {0.35f, "0.4"},
+        {9.999f, "10"}, {-1, "-1"},      {-2, "-2"}, {-0.001f, "0"}, {-0.0125f, "-0.01"}, {-0.25f, "-0.3"}};
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(EquipmentSpec::FloatToString(value), text);
     }
@@ -152,7 +152,8 @@ TEST_F(ItemsTest, WeaponsFindTheirHands) {
         Use(looted);
         driver.Step(2);
         EXPECT_EQ(Hands(), step.hands);
-        for (const AbstractWeapon* gear : Scene::Root().GetAllInChildren<AbstractWeapon>(Search::INCLUDE_INACTIVE)) {
+        for (const AbstractWeapon* gear :
+             Scene::Root().GetAllInChildren<AbstractWeapon>(Search::INCLUDE_INACTIVE)) {
             EXPECT_EQ(gear->Owner().IsActive(), gear->equipItem != nullptr) << gear->Describe();
         }
         EXPECT_EQ(Pools().GetAbstractEquipmentForItem(looted)->equipItem, &looted);
