@@ -3,6 +3,7 @@
 #include "game/player/PlayerController.h"
 
 #include "engine/effects/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/player/actions/DodgeMotion.h"
 #include "game/player/aim/PlayerRobotParent.h"
@@ -14,6 +15,8 @@
 #include "game/player/shields/Equip_Shield.h"
 #include "game/player/weapons/MeleeWeapon.h"
 #include "game/player/weapons/WeaponParent.h"
+#include "game/publishing/GameCtrl.h"
+#include "game/publishing/statistics/MyGameTj.h"
 
 namespace game {
 namespace {
@@ -35,7 +38,7 @@ Routine AllowLoadMessage() {
     co_await Seconds(0.01f);
     co_await NextFrame();
     co_await NextFrame();
-    // TODO(publishing): NX::GameCtrl::CanShowLoadMsg = true;
+    NX::GameCtrl::CanShowLoadMsg = true;
 }
 
 } // namespace
@@ -68,7 +71,7 @@ void PlayerController::Bind(Fields& fields) {
 }
 
 void PlayerController::OnCreate() {
-    // TODO(publishing): NX::MyGameTj::HomeShow();
+    NX::MyGameTj::HomeShow();
 }
 
 void PlayerController::OnEnable() {
@@ -89,6 +92,7 @@ void PlayerController::Prepare() {
     robot->Owner().SetParent(&Owner());
     robot->Prepare();
     TakeEquipmentFromSlots();
+    Renderer::RequestWarmUp(Owner());
     if (!PlayerPrefsController::playerRobotIsDamaged) {
         robot->Animate(RobotParameter::UPGRADE);
     }
