@@ -2,6 +2,7 @@
 
 #include "game/core/sound/SoundPlayer.h"
 #include "game/player/PlayerController.h"
+#include "game/player/items/EquipSlotsController.h"
 
 namespace game {
 namespace {
@@ -51,7 +52,7 @@ std::array<ControlButton*, 5> ControlButtonsController::Buttons() const {
 
 void ControlButtonsController::OnGoActive() {
     const PlayerController& player = *PlayerController::inst;
-    const bool hasShield = player.shieldSelected();
+    const bool hasShield = EquipSlotsController::inst->CheckSlotNotEmpty(EquipSlotType::SHIELD);
     const bool bothHands = player.getBothControlAttackButtons();
     buttonAttackRight->SetDisplayType(player.HandDisplayType(true));
     buttonAttackLeft->SetDisplayType(player.HandDisplayType(false));
