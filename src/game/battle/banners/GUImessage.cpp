@@ -4,6 +4,8 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/enemy/EnemyController.h"
+#include "game/publishing/GameCtrl.h"
+#include "game/publishing/statistics/MyGameTj.h"
 
 namespace game {
 namespace {
@@ -27,8 +29,8 @@ Routine PlayGongSoon() {
     SoundPlayer::inst()->PlayGong();
 }
 
-void ReportFight([[maybe_unused]] int level, [[maybe_unused]] bool won) {
-    // TODO(publishing): NX::MyGameTj::Level(level, {"IsWin", won, "Revice", NX::GameCtrl::revice})
+void ReportFight(int level, bool won) {
+    NX::MyGameTj::Level(level, {"IsWin", won ? "1" : "0", "Revice", std::to_string(NX::GameCtrl::revice)});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/battle/hud/TrailingBar.h"
 #include "game/battle/hud/WindUpMarks.h"
 #include "game/battle/input/GUI_Parent.h"
+#include "game/publishing/GameCtrl.h"
 
 namespace game {
 namespace {
@@ -55,7 +56,9 @@ void HealthBar::ShowUp(bool pvp, Node* target, Vec3 offset, float newHpMax, floa
     SetVal(val, false, 0, HitKind::PLAIN);
 
     nicknameTMP->Owner().SetActive(pvp);
-    // TODO(publishing): in PvP, nicknameTMP->SetText(NX::GameCtrl::GetPlayerName())
+    if (pvp) {
+nicknameTMP->SetText(NX::GameCtrl::GetPlayerName());
+}
     damageText->SetStartY(pvp ? DAMAGE_Y_PVP : DAMAGE_Y_DEFAULT);
     crown_go->SetActive(vip);
     skull_go->SetActive(boss);
