@@ -1,5 +1,7 @@
 #include "QuietFightTest.h"
+#include "game/battle/banners/AreaClearedFX.h"
 #include "game/battle/banners/GUImessage.h"
+#include "game/battle/hud/LVL_txt.h"
 
 namespace game {
 namespace {
@@ -28,6 +30,38 @@ TEST_F(BannersTest, AReleaseDuringTheFlyInEndsTheBannerAndASecondDropsTheWaiting
     EXPECT_TRUE(driver.Sees("胜利了！"));
     driver.Wait(0.5f);
     EXPECT_FALSE(At("fightBanner", "banner").IsActive());
+}
+
+TEST_F(BannersTest, TheStatisticsNameTheLevelThatWasFought) {
+    GUImessage::inst->ShowDefeat();
+    EXPECT_THAT(Play("calls"), testing::HasSubstr("LevelCount: 4, IsWin: 0, Revice: 0"));
+
+    BeginFight();
+    GUImessage::inst->CancelRemote();
+    EnemyController::inst->DealDamage(1000, false, -1);
+    EXPECT_THAT(Play("until 胜利了！\n calls"), testing::HasSubstr("LevelCount: 4, IsWin: 1, Revice: 0"));
+}
+
+TEST_F(BannersTest, TheAreaClearedStripOpensAndClosesForAnyColour) {
+    Node& strip = Scene::Instantiate("battle/banners/area_cleared", At("fightBanner").Parent());
+    EXPECT_FALSE(strip.IsActive());
+    strip.Require<AreaClearedFX>().Play(100);
+    driver.Wait(0.6f);
+    EXPECT_TRUE(driver.Sees("区域已肃清！"));
+    driver.Wait(0.8f);
+    EXPECT_FALSE(strip.IsActive());
+}
+
+TEST_F(BannersTest, TheLevelCaptionFinishesHidingBeforeItShowsAgain) {
+    Scene::Instantiate("battle/hud/captions#level", At("fightBanner").Parent());
+    LVL_txt::inst->ShowUp();
+    driver.Wait(0.5f);
+    LVL_txt::inst->HideDown();
+    LVL_txt::inst->ShowUp();
+    driver.Wait(0.4f);
+    EXPECT_LT(At("levelCaption").LocalScale().x, 0.1f);
+    driver.Wait(2);
+    EXPECT_TRUE(driver.Sees("LvL: 4"));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "QuietFightTest.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Projection.h"
 #include "game/battle/controls/ControlButtonsController.h"
 #include "game/battle/input/InputListener.h"
 #include "game/player/PlayerController.h"
+#include "support/Outfitting.h"
 
 namespace game {
 namespace {
@@ -17,6 +19,28 @@ auto Offers(const char* button) {
 
 Vec2 OnScreen(const Node& node) {
     return CanvasWorldToScreen(node.Position());
+}
+
+TEST_F(ControlsTest, TheEquipmentDecidesWhichButtonsComeAndWhere) {
+    const auto x = [](const char* button) { return OnScreen(At(button)).x - Screen::Width() / 2; };
+    BeginFight();
+    EXPECT_FALSE(driver.Sees("attackLeft"));
+    EXPECT_FALSE(driver.Sees("block"));
+    EXPECT_NEAR(x("attackRight"), 0, 1);
+    const float dodgeWithoutShield = x("dodgeRight");
+
+    driver.Reopen();
+    SaveWorn(item::SWORD, EquipSlotType::HAND_R);
+    SaveWorn(item::ROCKET_LAUNCHER, EquipSlotType::HAND_L);
+    SaveWorn(item::PLAIN_SHIELD, EquipSlotType::SHIELD);
+    driver.Wait(0.5f);
+    BeginFight();
+    EXPECT_GT(x("attackRight"), 50);
+    EXPECT_LT(x("attackLeft"), -50);
+    EXPECT_GT(x("dodgeRight"), dodgeWithoutShield);
+    EXPECT_NE(At("attackRight").Require<Image>().GetColor(), At("attackLeft").Require<Image>().GetColor());
+    driver.Press("block");
+    EXPECT_TRUE(PlayerController::inst->blocking());
 }
 
 TEST_F(ControlsTest, TheHeldAttackButtonFollowsTheFingerAndReloadsOnItsWayHome) {

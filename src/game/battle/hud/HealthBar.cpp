@@ -57,8 +57,8 @@ void HealthBar::ShowUp(bool pvp, Node* target, Vec3 offset, float newHpMax, floa
 
     nicknameTMP->Owner().SetActive(pvp);
     if (pvp) {
-nicknameTMP->SetText(NX::GameCtrl::GetPlayerName());
-}
+        nicknameTMP->SetText(NX::GameCtrl::GetPlayerName());
+    }
     damageText->SetStartY(pvp ? DAMAGE_Y_PVP : DAMAGE_Y_DEFAULT);
     crown_go->SetActive(vip);
     skull_go->SetActive(boss);
