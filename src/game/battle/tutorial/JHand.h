@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/core/SlidingPanel.h"
+#include "game/core/values/TransformValues.h"
+
+namespace engine {
+class Animator;
+}
+
+namespace game {
+
+// The hand that shows what a lesson wants: it taps a button, or drags the attack button. Its places count
+// from the control panel, and it moves in real time.
+class JHand : public Component {
+public:
+    void Bind(Fields& fields) override;
+
+    void ShowTapOnDodge() { ShowTap(tapDodgePos); }
+    void ShowTapOnBlock() { ShowTap(tapBlockPos); }
+    void ShowDragPunch();
+
+    // Ends whichever demonstration is running.
+    void Hide();
+
+private:
+    // In the order of the animator's parameters.
+    enum Parameter { PUSH, TAP };
+
+    void OnCreate() override;
+
+    void InitDemonstrations();
+    void Show();
+    void ShowTap(Vec2 position);
+    void Place(const TransformValues& pose);
+    void DragButton();
+
+    Ref<Animator> animator;
+    Vec2 tapDodgePos;
+    Vec2 tapBlockPos;
+    TransformValues dragPunchFrom;
+    TransformValues dragPunchTo;
+    Vec2 draggedButtonPos{8.9f, 264};
+    Curve dragPunchCurve;
+    Easing dragPunchButtonCurve;
+
+    float fullScale = 1; // Less while it shrinks from half grown.
+    SlidingPanel panel{*this, [this](float shown) { Owner().SetLocalScale(fullScale * shown); }};
+    TweenValue tweenTapTutorial{1};
+    TweenValue tweenDragPunch{
+        1, [this](float v) { Place(Lerp(dragPunchFrom, dragPunchTo, dragPunchCurve.Evaluate(v))); }};
+};
+
+} // namespace game

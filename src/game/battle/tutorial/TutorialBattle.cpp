@@ -1,0 +1,218 @@
+#include "game/battle/controls/ControlButtonAttack.h"
+#include "game/battle/controls/ControlButtonsController.h"
+#include "game/battle/effects/DarkenScreen.h"
+#include "game/battle/effects/SlowMoFX.h"
+#include "game/battle/tutorial/JHand.h"
+#include "game/battle/tutorial/TutorialController.h"
+#include "game/battle/tutorial/TutorialHint.h"
+#include "game/core/TimeScaleHandler.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/enemy/EnemyController.h"
+#include "game/player/PlayerController.h"
+#include "game/player/items/EquipItem.h"
+#include "game/player/items/EquipSlot.h"
+#include "game/player/items/EquipSlotsController.h"
+#include "game/player/items/EquipTypePoolsController.h"
+
+namespace game {
+namespace {
+
+constexpr int BLOCK_LEVEL = 2;
+constexpr float FREEZE_TIME = 0.55f;
+constexpr float RELEASE_HINT_TIME = 0.35f;
+constexpr float WEAPON_HINT_STAY = 3;
+
+void SetDodgesReady(float readiness) {
+    PlayerController::inst->OnDodgeLeftReady(readiness);
+    PlayerController::inst->OnDodgeRightReady(readiness);
+}
+
+void Thaw() {
+    TimeScaleHandler::SetTimeScale(1);
+    SlowMoFX::inst->Stop();
+    DarkenScreen::inst->Disable();
+}
+
+} // namespace
+
+void TutorialController::EnsureBlockIsEquipped() {
+    const EquipSlotsController& slots = *EquipSlotsController::inst;
+    if (slots.FindFirstSlotWithItem(*shieldItem, true)) {
+        return;
+    }
+    if (EquipItem* owned = EquipTypePoolsController::inst->GetFirstItemOfPrimaryID(shieldItem->Item_Unique_ID)) {
+        slots.Slot(EquipSlotType::SHIELD).CheckClickedItem(owned, false, false);
+    }
+}
+
+bool TutorialController::IsTutorialRequired() const {
+    return !ignoreTutorials && PlayerPrefsController::level == 1;
+}
+
+// Without a shield there is no block button, and the frozen fight would wait for it for ever.
+bool TutorialController::IsTutorialBlockRequired() const {
+    return !ignoreTutorials && PlayerPrefsController::level == BLOCK_LEVEL &&
+           !PlayerPrefsController::IsTutuorialBlockComplete() &&
+           EquipSlotsController::inst->CheckSlotNotEmpty(EquipSlotType::SHIELD);
+}
+
+void TutorialController::WithholdControls() const {
+    const ControlButtonsController& controls = *ControlButtonsController::inst;
+    if (IsTutorialRequired()) {
+        controls.buttonAttackRight->OnReady(0);
+        controls.buttonDodgeLeft->OnReady(0);
+        controls.buttonDodgeRight->OnReady(0);
+    } else if (IsTutorialBlockRequired()) {
+        for (ControlButton* button : controls.Buttons()) {
+            button->OnReady(0);
+        }
+    }
+}
+
+void TutorialController::StartTutorial() {
+    EnemyController::inst->SetBehaviourAllowed(false);
+    Teach(Lesson::DODGE, TeachDodge());
+}
+
+void TutorialController::StartBlockTutorial() {
+    EnemyController::inst->SetBehaviourAllowed(false);
+    Teach(Lesson::BLOCK, TeachBlock());
+}
+
+void TutorialController::CheckOnDodgePressed() {
+    if (Pass(Lesson::DODGE)) {
+        SetDodgesReady(0);
+        Teach(Lesson::DRAG, TeachDrag());
+    }
+}
+
+void TutorialController::CheckOnPunchPrepared() {
+    if (Pass(Lesson::DRAG)) {
+        SetDodgesReady(1);
+        Teach(Lesson::PUNCH, TeachRelease());
+    }
+}
+
+void TutorialController::CheckOnPunchReleased() {
+    if (Pass(Lesson::PUNCH)) {
+        StartRoutine(FreeEnemy());
+    }
+}
+
+void TutorialController::CheckOnBlockPressed() {
+    if (!Pass(Lesson::BLOCK)) {
+        return;
+    }
+    const ControlButtonsController& controls = *ControlButtonsController::inst;
+    for (ControlButton* button : controls.Buttons()) {
+        if (button != controls.buttonAttackLeft.Get() || PlayerController::inst->getBothControlAttackButtons()) {
+            button->OnReady(1);
+        }
+    }
+    PlayerPrefsController::SetTutorialBlockComplete();
+    lastHint = nullptr;
+    StartRoutine(FreeEnemy());
+    StartRoutine(FollowBlockLesson());
+}
+
+void TutorialController::Teach(Lesson next, Routine steps) {
+    waitingFor = next;
+    lessonSteps = StartRoutine(std::move(steps));
+}
+
+// Ends the lesson if it is the one waiting, along with whatever it had yet to show.
+bool TutorialController::Pass(Lesson done) {
+    if (waitingFor != done) {
+        return false;
+    }
+    waitingFor = Lesson::NONE;
+    lessonSteps.Stop();
+    hand->Hide();
+    Thaw();
+    if (lastHint) {
+        lastHint->Hide();
+    }
+    return true;
+}
+
+// The waits before a freeze are timed so that the enemy's blow hangs just short of landing.
+Routine TutorialController::TeachDodge() {
+    co_await RealSeconds(0.25f);
+    EnemyController::inst->Strike(DamageType::SIMPLE);
+    co_await RealSeconds(0.8f);
+    co_await Freeze(hints.dodge);
+    SetDodgesReady(1);
+    hand->ShowTapOnDodge();
+}
+
+Routine TutorialController::TeachDrag() {
+    co_await RealSeconds(1.4f);
+    co_await Freeze(hints.drag);
+    PlayerController::inst->OnHandRightReady(1);
+    hand->ShowDragPunch();
+}
+
+Routine TutorialController::TeachRelease() {
+    co_await Seconds(0.31f);
+    ShowHint(*hints.release, RELEASE_HINT_TIME);
+}
+
+Routine TutorialController::TeachBlock() {
+    co_await RealSeconds(1.15f);
+    EnemyController::inst->Strike(DamageType::SIMPLE);
+    co_await RealSeconds(0.925f);
+    co_await Freeze(hints.block);
+    ControlButtonsController::inst->buttonBlock->OnReady(1);
+    hand->ShowTapOnBlock();
+}
+
+Routine TutorialController::Freeze(Ref<TutorialHint> hint) {
+    TimeScaleHandler::ModulateTimeScale(0, FREEZE_TIME);
+    SlowMoFX::inst->Play();
+    DarkenScreen::inst->Show(FREEZE_TIME);
+    ShowHint(*hint, FREEZE_TIME);
+    co_await RealSeconds(FREEZE_TIME);
+}
+
+Routine TutorialController::FreeEnemy() {
+    co_await Seconds(0.5f);
+    EnemyController::inst->SetBehaviourAllowed(true);
+}
+
+Routine TutorialController::FollowBlockLesson() {
+    co_await Seconds(1.25f);
+    if (!hintActive()) {
+        co_await ShowWeaponHint(hints.energyShield);
+    }
+}
+
+void TutorialController::CheckChargeGunTutorial() {
+    if (!PlayerPrefsController::IsTutuorialChargeGunComplete() && !hintActive()) {
+        PlayerPrefsController::SetTutorialChargeGunComplete();
+        StartRoutine(ShowWeaponHint(hints.chargeGun));
+    }
+}
+
+void TutorialController::CheckSwordTutorial() {
+    if (!PlayerPrefsController::IsTutuorialSwordComplete() && !hintActive()) {
+        PlayerPrefsController::SetTutorialSwordComplete();
+        StartRoutine(ShowWeaponHint(hints.sword));
+    }
+}
+
+bool TutorialController::hintActive() const {
+    return lastHint && lastHint->IsShown();
+}
+
+void TutorialController::ShowHint(TutorialHint& hint, float time) {
+    lastHint = &hint;
+    hint.Show(time);
+}
+
+Routine TutorialController::ShowWeaponHint(Ref<TutorialHint> hint) {
+    ShowHint(*hint, FREEZE_TIME);
+    co_await Seconds(WEAPON_HINT_STAY);
+    hint->Hide();
+}
+
+} // namespace game

@@ -1,0 +1,35 @@
+#include "game/battle/tutorial/TutorialController.h"
+
+#include "engine/platform/Device.h"
+#include "game/battle/tutorial/JHand.h"
+#include "game/battle/tutorial/ShopHint.h"
+#include "game/battle/tutorial/TutorialHint.h"
+#include "game/player/items/EquipItem.h"
+
+namespace game {
+
+void TutorialController::Hints::Bind(Fields& fields) {
+    fields.Required("dodge", dodge);
+    fields.Required("drag", drag);
+    fields.Required("release", release);
+    fields.Required("block", block);
+    fields.Required("chargeGun", chargeGun);
+    fields.Required("sword", sword);
+    fields.Required("energyShield", energyShield);
+}
+
+void TutorialController::Bind(Fields& fields) {
+    fields.Required("hints", hints);
+    fields.Required("hand", hand);
+    fields.Required("shopHint", shopHint);
+    fields.Required("shieldItem", shieldItem);
+    fields.Required("gunItem", gunItem);
+    fields.Optional("ignoreTutorials", ignoreTutorials);
+}
+
+void TutorialController::OnCreate() {
+    inst = this;
+    ignoreTutorials = ignoreTutorials && Device::IsDevelopment();
+}
+
+} // namespace game

@@ -1,0 +1,310 @@
+#include "game/battle/effects/DarkenScreen.h"
+#include "game/battle/tutorial/ShopHint.h"
+#include "game/battle/tutorial/TutorialController.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/inventory/loot/Loot.h"
+#include "game/player/items/EquipItem.h"
+#include "game/player/items/EquipSlot.h"
+#include "game/player/items/EquipSlotsController.h"
+#include "game/player/items/EquipTypePoolsController.h"
+
+namespace game {
+namespace {
+
+using Prefs = PlayerPrefsController;
+
+constexpr int LOOT_BOX_LEVEL = 2;
+constexpr int SHOP_LEVEL = 3;
+constexpr int UPGRADE_LEVEL = 6;
+constexpr int MERGE_LEVEL = 8;
+constexpr int SHIELD_RARITY = 1;
+constexpr int GUN_RARITY = 2;
+constexpr float DARKEN_TIME = 0.55f;
+
+bool CanAffordShieldBox() {
+    // TODO(inventory): LootBoxSM_buyTutorial::CanStartSimpleShieldTutorial
+    return false;
+}
+
+bool IsMergeAvailable() {
+    // TODO(inventory): MergeSystem::CheckMergeAvailable
+    return false;
+}
+
+bool IsLeagueUnlocked() {
+    // TODO(pvp): PVPscreenMenu::currState is not OFF
+    return false;
+}
+
+void BlockMenu([[maybe_unused]] bool blocked) {
+    // TODO(menus): switch NewMainMenu's go_collider
+}
+
+void BlockItemList([[maybe_unused]] bool blocked) {
+    // TODO(inventory): switch InventoryMenu's go_scrollListCollider
+}
+
+void LockItemScreen([[maybe_unused]] bool locked) {
+    // TODO(inventory): enable EquipItemScreen's btnClose unless locked
+}
+
+void LockMergePanel([[maybe_unused]] bool locked) {
+    // TODO(inventory): MergeSystem's btn_close, btn_reset and release buttons are interactable unless locked
+}
+
+} // namespace
+
+bool TutorialController::InMenuTutorialActive() const {
+    return running.lootBox || running.shop || running.upgrade || running.merge || running.pvp;
+}
+
+// Loot boxes: first a simple one with the shield, and after the shop an advanced one with the gun.
+
+bool TutorialController::CheckStartLootBoxTutorial(int stageToStart) {
+    if (ignoreTutorials || stageToStart != Prefs::tutorialLootBoxStage || Prefs::level < LOOT_BOX_LEVEL) {
+        return false;
+    }
+    const bool isDue = (stageToStart == LOOTBOX_STAGE_SIMPLE_SHIELD && CanAffordShieldBox()) ||
+                       (stageToStart == LOOTBOX_STAGE_ADVANCED_ROCKET && Prefs::tutorialIAP_Complete);
+    if (isDue) {
+        running.lootBox = true;
+        buyButtonClicked = false;
+        DarkenScreen::inst->Show(DARKEN_TIME);
+        PointAtTab(Tab::LOOT_BOXES);
+    }
+    return isDue;
+}
+
+void TutorialController::CheckLootBoxMenuClicked() {
+    if (running.lootBox) {
+        OnTabReached();
+    }
+}
+
+void TutorialController::CheckLootBoxMenuIsOpened() {
+    if (running.lootBox && !std::exchange(buyButtonClicked, true)) {
+        shopHint->ShowOnLootBoxOpenButton();
+    }
+}
+
+LootBoxType TutorialController::GetLootBoxTypeForStage() const {
+    const bool isSecond = Prefs::tutorialLootBoxStage == LOOTBOX_STAGE_ADVANCED_ROCKET;
+    return isSecond ? LootBoxType::ADVANCED : LootBoxType::SIMPLE;
+}
+
+std::vector<Loot> TutorialController::GetLootBoxDesiredItem() const {
+    EquipTypePoolsController& pools = *EquipTypePoolsController::inst;
+    if (Prefs::tutorialLootBoxStage == LOOTBOX_STAGE_ADVANCED_ROCKET) {
+        return pools.GenerateLoot(gunItem, GUN_RARITY, true);
+    }
+    return pools.GenerateLoot(shieldItem, SHIELD_RARITY, true);
+}
+
+void TutorialController::CheckLootBoxButtonBuyClicked(bool equip) {
+    if (!running.lootBox) {
+        return;
+    }
+    shopHint->Hide();
+    Prefs::AddTutorialLootBoxStage();
+    if (!equip) {
+        running.lootBox = false;
+        FreeMenu();
+    }
+}
+
+void TutorialController::CheckLootBoxHolderShown() {
+    if (running.lootBox) {
+        shopHint->ShowOnLootBoxHolder();
+    }
+}
+
+void TutorialController::CheckEquipItemIsSelected() {
+    if (std::exchange(running.lootBox, false)) {
+        shopHint->Hide();
+        FreeMenu();
+        StartRoutine(ReturnToMissions());
+    }
+}
+
+Routine TutorialController::ReturnToMissions() {
+    if (Prefs::level == LOOT_BOX_LEVEL) {
+        // TODO(menus): MM_Btn_Missions::OnClickTutorial
+        co_return;
+    }
+    co_await Seconds(0.95f);
+    // TODO(menus): MM_Btn_Missions::OnClick, if the loot-box tab is still NewMainMenu's currMenuBtn
+}
+
+// The shop: its free combo pays for the second box.
+
+bool TutorialController::CheckStartIAPTutorial() {
+    const bool isDue = !ignoreTutorials && !Prefs::tutorialIAP_Complete && Prefs::level >= SHOP_LEVEL &&
+                       Prefs::tutorialLootBoxStage > LOOTBOX_STAGE_SIMPLE_SHIELD;
+    if (isDue) {
+        running.shop = true;
+        Prefs::RewindTutorialLootBoxStage(LOOTBOX_STAGE_ADVANCED_ROCKET);
+        DarkenScreen::inst->Show(DARKEN_TIME);
+        PointAtTab(Tab::SHOP);
+    }
+    return isDue;
+}
+
+void TutorialController::CheckIAPMenuClicked() {
+    if (running.shop) {
+        OnTabReached();
+        StartRoutine(PointAtComboOffer());
+    }
+}
+
+Routine TutorialController::PointAtComboOffer() {
+    co_await Seconds(0.2f);
+    if (running.shop) {
+        // TODO(menus): shopHint->ShowOnIAP_ComboOffer with the node of the shop's tutorial combo
+    }
+}
+
+void TutorialController::CheckIAP_ComboOfferClicked() {
+    if (std::exchange(running.shop, false)) {
+        PutHintAway();
+        Prefs::SetTutorialIAP_Complete();
+    }
+}
+
+// The upgrade of a worn item. The upgrade itself saves that it is done.
+
+bool TutorialController::CheckStartItemUpgradeTurorial() {
+    if (running.upgrade || ignoreTutorials || Prefs::tutorialUpgradeComplete || Prefs::level < UPGRADE_LEVEL) {
+        return false;
+    }
+    slotWithUpgradeableItem = EquipSlotsController::inst->FindUpgradeableSlot();
+    if (slotWithUpgradeableItem) {
+        running.upgrade = true;
+        PointAtTab(Tab::INVENTORY);
+    }
+    return running.upgrade;
+}
+
+void TutorialController::OnInventoryShowUp() {
+    if (!running.upgrade && !running.merge) {
+        return;
+    }
+    BlockMenu(false);
+    BlockItemList(true);
+    EquipSlot* slot = running.upgrade ? slotWithUpgradeableItem.Get() : nullptr;
+    EquipSlotsController::inst->MakeOnlyThisSlotInteractable(slot);
+    if (slot) {
+        shopHint->ShowPointToEquipSlot(slot->equipSlotType, slot->Owner());
+    } else {
+        // TODO(inventory): shopHint->GoToFlaskBtn with FlaskBtn's rt_flask
+    }
+}
+
+void TutorialController::OnEquipItemScreenShowUp() {
+    if (running.upgrade) {
+        LockItemScreen(true);
+        // TODO(inventory): shopHint->GoToUpgrade_Btn with EquipItemScreen's go_btnUpgrade_std
+    }
+}
+
+void TutorialController::OnClickUpgradeItemButton() {
+    if (std::exchange(running.upgrade, false)) {
+        PutHintAway();
+        LockItemScreen(false);
+        FreeInventory();
+        slotWithUpgradeableItem = nullptr;
+    }
+}
+
+// The first merge, which likewise saves itself.
+
+bool TutorialController::CheckStartMergeTurorial() {
+    if (running.merge || ignoreTutorials || Prefs::tutorialMergeComplete || Prefs::level < MERGE_LEVEL ||
+        !IsMergeAvailable()) {
+        return false;
+    }
+    running.merge = true;
+    PointAtTab(Tab::INVENTORY);
+    return true;
+}
+
+void TutorialController::OnMergeSystemShowUp() {
+    if (running.merge) {
+        BlockItemList(false);
+        LockMergePanel(true);
+        // TODO(inventory): shopHint->GoToMergeItems with InventoryMenu's rt_decoParent
+    }
+}
+
+void TutorialController::OnMergeableItemClicked() {
+    if (running.merge) {
+        BlockItemList(true);
+        // TODO(inventory): shopHint->GoToMergeButton with MergeSystem's go_btnMerge
+    }
+}
+
+void TutorialController::OnMergeButtonClicked() {
+    if (running.merge) {
+        PutHintAway();
+    }
+}
+
+void TutorialController::OnMergeComplete() {
+    if (std::exchange(running.merge, false)) {
+        LockMergePanel(false);
+        FreeInventory();
+    }
+}
+
+bool TutorialController::FlaskBtn_CanClick() const {
+    // TODO(inventory): false too while the merge tutorial runs and MergeSystem's flowChecker is not off
+    return !running.upgrade;
+}
+
+// The league, which only has to be looked at.
+
+bool TutorialController::CheckStartPvpTutorial() {
+    if (running.pvp || ignoreTutorials || Prefs::tutorialPvpComplete || !IsLeagueUnlocked()) {
+        return false;
+    }
+    running.pvp = true;
+    PointAtTab(Tab::PVP);
+    return true;
+}
+
+void TutorialController::OnPvpTutorialComplete() {
+    if (std::exchange(running.pvp, false)) {
+        PutHintAway();
+        Prefs::SetTutorialPvpComplete();
+        BlockMenu(false);
+        FreeMenu();
+    }
+}
+
+// What they share.
+
+void TutorialController::PointAtTab([[maybe_unused]] Tab tab) {
+    // TODO(menus): shopHint->ShowOnMenuBar with the tab's img_outline, then NewMainMenu::PrepareForTutorial
+}
+
+void TutorialController::OnTabReached() {
+    DarkenScreen::inst->Hide(DARKEN_TIME);
+    PutHintAway();
+    BlockMenu(false);
+}
+
+void TutorialController::PutHintAway() {
+    shopHint->Hide();
+    shopHint->Unparent();
+}
+
+void TutorialController::FreeMenu() {
+    // TODO(menus): NewMainMenu::RestoreButtonsEnabled
+}
+
+void TutorialController::FreeInventory() {
+    BlockItemList(false);
+    EquipSlotsController::inst->MakeAllSlotsInteractable();
+    FreeMenu();
+}
+
+} // namespace game
