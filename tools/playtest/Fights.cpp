@@ -8,6 +8,7 @@
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyController.h"
 #include "playtest/PlaytestError.h"
+#include "game/player/PlayerController.h"
 
 namespace tools {
 
@@ -17,8 +18,21 @@ int SavedLevel() {
     return PlayerPrefsController::level;
 }
 
+GameStateType CurrentState() {
+    return GameManager::inst ? GameManager::inst->GetGameState() : GameStateType::INIT;
+}
+
+std::string DescribeState() {
+    std::string text = fmt::format("{} level {}", EnumName(CurrentState()), SavedLevel());
+    if (const Enemy* enemy = EnemyController::inst ? EnemyController::inst->enemyCurr() : nullptr) {
+        text += fmt::format(" player {:.0f}% enemy {} {:.0f}%", 100 * PlayerController::inst->getHealthPercent(),
+                            enemy->id(), 100 * enemy->getHealthPercent());
+    }
+    return text;
+}
+
 Enemy& StartFight(int enemyID, const FightSetup& setup) {
-    if (!GameManager::inst || GameManager::inst->GetGameState() != GameStateType::PREPARE) {
+    if (CurrentState() != GameStateType::PREPARE) {
         throw PlaytestError("a fight can only start between fights");
     }
     Enemy& enemy = EnemyController::inst->GetEnemyByID(enemyID);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/enemy/EnemyTypes.h"
+#include "game/core/states/GameState.h"
 
 namespace game {
 class Enemy;
@@ -9,6 +10,12 @@ class Enemy;
 namespace tools {
 
 int SavedLevel();
+
+// INIT before the game's own scene is up.
+game::GameStateType CurrentState();
+
+// The state, the saved level and, once there is an enemy, both healths: "ACTIVE level 1 player 100% enemy 0 50%".
+std::string DescribeState();
 
 // Starts the lead-in of a fight against that enemy, past whatever menu is showing. Only between fights.
 game::Enemy& StartFight(int enemyID, const game::FightSetup& setup);

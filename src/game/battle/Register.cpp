@@ -64,6 +64,10 @@
 #include "game/battle/popups/Income_receivedElement.h"
 #include "game/battle/popups/OopsMsg.h"
 #include "game/battle/spectators/StickmenController.h"
+#include "game/battle/tutorial/TutorialController.h"
+#include "game/battle/tutorial/TutorialHint.h"
+#include "game/battle/tutorial/JHand.h"
+#include "game/battle/tutorial/ShopHint.h"
 
 namespace game {
 
@@ -85,6 +89,7 @@ void RegisterBattleComponents() {
     ComponentRegistry::Add<Income, Income_receivedElement, OopsMsg>();
     ComponentRegistry::Add<MenuGamover, MenuGamover_Win, Menu_Gamover_Fail>();
     ComponentRegistry::Add<RewardMultiplier, ReviveTimer, Riser>();
+    ComponentRegistry::Add<TutorialController, TutorialHint, JHand, ShopHint>();
 }
 
 } // namespace game

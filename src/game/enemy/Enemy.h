@@ -71,6 +71,7 @@ public:
     void InflictDamageToThePlayer(float damage, DamageType damageType, float damagePercentMin = 0);
 
     bool IsAttacking() const { return attackStarted; }
+    float TimeToStrike() const { return tweenStrikeItself.TimeLeft(); } // While it is attacking.
     bool IsBlocking() const { return blocking; }
 
     // What is done to it: EnemyDamage.cpp.

@@ -19,6 +19,7 @@
 #include "game/player/weapons/MeleeWeaponParent.h"
 #include "game/player/weapons/WeaponFireAbstract.h"
 #include "game/player/weapons/WeaponParent.h"
+#include "game/battle/tutorial/TutorialController.h"
 
 namespace game {
 namespace {
@@ -118,7 +119,7 @@ void PlayerController::PreparePunch() {
     robot->PreparePunch(attackHandRight);
     Scope::inst->Show(HandDisplayType(attackHandRight) == HandDisplay::SWORD ? ScopeMode::SWORD
                                                                              : ScopeMode::DEFAULT);
-    // TODO(battle): at level 1, TutorialController::CheckOnPunchPrepared
+    TutorialController::inst->CheckOnPunchPrepared();
 }
 
 void PlayerController::ReleasePunch(bool cancelled) {
@@ -135,7 +136,7 @@ void PlayerController::ReleasePunch(bool cancelled) {
     StartRoutine(LandPunch(attackHandRight));
     HideScope();
     SoundPlayer::inst()->PlaySwing(1);
-    // TODO(battle): at level 1, TutorialController::CheckOnPunchReleased
+    TutorialController::inst->CheckOnPunchReleased();
     WarnLeagueOpponent();
 }
 
@@ -180,7 +181,7 @@ void PlayerController::StartBlocking() {
     isBlocking = true;
     ObservableParent::inst->RestoreRotToDef(0.5f);
     robot->Animate(RobotParameter::BLOCK);
-    // TODO(battle): TutorialController::CheckOnBlockPressed
+    TutorialController::inst->CheckOnBlockPressed();
 }
 
 void PlayerController::EndBlocking() {
@@ -209,7 +210,7 @@ void PlayerController::Dodge(bool left) {
     DodgeReload(left).Start();
     robot->Dodge(left);
     dodgeMotion->Start(left);
-    // TODO(battle): at level 1, TutorialController::CheckOnDodgePressed
+    TutorialController::inst->CheckOnDodgePressed();
 }
 
 bool PlayerController::dodge() const {

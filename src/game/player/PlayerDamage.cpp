@@ -14,6 +14,7 @@
 #include "game/player/damage/BlockRules.h"
 #include "game/player/robot/PlayerRobot.h"
 #include "game/player/shields/Equip_Shield.h"
+#include "game/battle/tutorial/TutorialController.h"
 
 namespace game {
 namespace {
@@ -52,8 +53,7 @@ void PlayerController::DealDamage(float damage, float damageMin, DamageType dama
 }
 
 bool PlayerController::IgnoresHit(DamageType damageType) const {
-    // TODO(battle): also while TutorialController's dodgeTutorialActive or blockTutorialActive
-    return GameManager::inst->GetGameState() != GameStateType::ACTIVE ||
+    return TutorialController::inst->ShieldsPlayer() || GameManager::inst->GetGameState() != GameStateType::ACTIVE ||
            (dodge() && damageType != DamageType::UNAVOIDABLE_PROJECTILE);
 }
 

@@ -5,11 +5,12 @@
 #include "game/battle/level_end/RewardMultiplier.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/states/GSt_lvlComplete.h"
+#include "game/publishing/ads/AD.h"
 
 namespace game {
 namespace {
 
-[[maybe_unused]] constexpr const char* VIDEO_POSITION = "double_qrtb";
+constexpr const char* VIDEO_POSITION = "double_qrtb";
 constexpr float TOAST_Y = -420;
 
 } // namespace
@@ -29,7 +30,7 @@ void MenuGamover_Win::ShowUp(int earnedRaw) {
     reward = earnedRaw;
     Open();
     EarnedText::inst->Show(earnedRaw);
-    rewardMultiplier->ShowUp(earnedRaw, true /*READY*/);
+    rewardMultiplier->ShowUp(earnedRaw, NX::AD::IsVideoReady(VIDEO_POSITION, nullptr, true));
 }
 
 void MenuGamover_Win::HideDowh() {
@@ -44,7 +45,7 @@ void MenuGamover_Win::Decline() {
     GSt_lvlComplete::inst->OnButtonNextPressed(reward);
     // TODO(menus): AdsController::Interstitial_LevelFinished(true)
     HideDowh();
-    // TODO(publishing): NX::AD::OpenPlaque("level_fail")
+    NX::AD::OpenPlaque("level_fail");
 }
 
 void MenuGamover_Win::OpenVideo() {
@@ -54,7 +55,7 @@ void MenuGamover_Win::OpenVideo() {
     SoundPlayer::inst()->PlayButtonClick();
     if (CheckVideoReady(TOAST_Y)) {
         Log::Error("=>>video=0");
-        // TODO(publishing): NX::AD::OpenVideo(VIDEO_POSITION, [this] { PayMultiplied(); })
+        NX::AD::OpenVideo(VIDEO_POSITION, [this] { PayMultiplied(); });
     }
 }
 

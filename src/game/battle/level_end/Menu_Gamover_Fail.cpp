@@ -9,11 +9,13 @@
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/states/GSt_levelLost.h"
 #include "game/core/states/GSt_revive.h"
+#include "game/publishing/ads/AD.h"
+#include "game/publishing/GameCtrl.h"
 
 namespace game {
 namespace {
 
-[[maybe_unused]] constexpr const char* VIDEO_POSITION = "level_fail_qrtb";
+constexpr const char* VIDEO_POSITION = "level_fail_qrtb";
 constexpr int PRICE = MyFirebaseRemoteConfig::revive_price_cores;
 constexpr float TOAST_Y = -340;
 
@@ -34,7 +36,7 @@ void Menu_Gamover_Fail::OnCreate() {
 
 void Menu_Gamover_Fail::ShowUp() {
     Open();
-    reviveTimer->ShowUp(PRICE, true /*READY*/);
+    reviveTimer->ShowUp(PRICE, NX::AD::IsVideoReady(VIDEO_POSITION, nullptr, true));
 }
 
 void Menu_Gamover_Fail::HideDown() {
@@ -47,7 +49,7 @@ void Menu_Gamover_Fail::HideDown() {
 void Menu_Gamover_Fail::Decline() {
     GSt_levelLost::OnButtonRetryPressed();
     HideDown();
-    // TODO(publishing): NX::AD::OpenPlaque("restart_game")
+    NX::AD::OpenPlaque("restart_game");
 }
 
 void Menu_Gamover_Fail::AdRevive() {
@@ -56,7 +58,9 @@ void Menu_Gamover_Fail::AdRevive() {
     }
     SoundPlayer::inst()->PlayButtonClick();
     if (CheckVideoReady(TOAST_Y)) {
-        // TODO(publishing): SetTimePause(true), NX::AD::OpenVideo(VIDEO_POSITION, Revive, {}, {}, resume)
+        reviveTimer->SetTimePause(true);
+        const Action resume = [this] { reviveTimer->SetTimePause(false); };
+        NX::AD::OpenVideo(VIDEO_POSITION, [this] { Revive(); }, {}, {}, resume);
     }
 }
 
@@ -89,7 +93,7 @@ void Menu_Gamover_Fail::Revive() {
     if (!menuActive()) {
         return;
     }
-    // TODO(publishing): ++NX::GameCtrl::revice
+    ++*NX::GameCtrl::revice;
     HideDown();
     GameManager::inst->SetGameState(GSt_revive::inst);
 }

@@ -54,6 +54,7 @@ public:
     static inline Cached<bool> tutorialUpgradeComplete;
     static inline Cached<bool> tutorialPvpComplete;
     static void AddTutorialLootBoxStage();
+    static void RewindTutorialLootBoxStage(int stage) { tutorialLootBoxStage = stage; } // In memory only.
     static void SetTutorialIAP_Complete();
     static void SetTutorialMergeComplete();
     static void SetTutorialUpgradeComplete();

@@ -10,6 +10,7 @@
 #include "game/enemy/EnemyController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
+#include "game/battle/tutorial/TutorialController.h"
 
 namespace game {
 namespace {
@@ -62,8 +63,14 @@ void GSt_active::Apply() {
 
     VibrationUnit::Vibrate(12);
 
-    // TODO(battle): set blockTutorialCompleteBeforeLevel; start a due tutorial unless `revive`, else:
-    ControlButtonsController::inst->OnActive();
+    TutorialController& tutorial = *TutorialController::inst;
+    if (!revive && tutorial.IsTutorialRequired()) {
+        tutorial.StartTutorial();
+    } else if (!revive && tutorial.IsTutorialBlockRequired()) {
+        tutorial.StartBlockTutorial();
+    } else {
+        ControlButtonsController::inst->OnActive();
+    }
 
     // TODO(publishing): PalvexKit::TrackLevelEvents(Start, level)
 }

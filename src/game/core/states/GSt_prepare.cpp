@@ -14,6 +14,7 @@
 #include "game/core/states/GSt_active.h"
 #include "game/enemy/EnemyController.h"
 #include "game/player/PlayerController.h"
+#include "game/battle/tutorial/TutorialController.h"
 
 namespace game {
 
@@ -55,7 +56,9 @@ void GSt_prepare::ShowMainMenu() {
         // TODO(pvp): CheckTournamentState(-1, -1); the tab is PvP when CanShowUpAfterBattle, else missions
         // TODO(menus): on a retry ShowUp(tab), else ToggleMenuElementOn(tab) and ShowUp(); the tab's promos
     }
-    // TODO(battle): at level 2, TutorialController::EnsureBlockIsEquipped
+    if (level == 2) {
+        TutorialController::inst->EnsureBlockIsEquipped();
+    }
     Log::Error("LEVEL {}", level);
 }
 
@@ -80,7 +83,7 @@ Routine GSt_prepare::GoActiveCoroutine() {
 
     co_await Seconds(0.4f);
     ControlButtonsController::inst->OnGoActive();
-    // TODO(battle): grey the buttons that a due tutorial teaches
+    TutorialController::inst->WithholdControls();
     ShowHud();
 
     co_await Seconds(0.6f);

@@ -117,7 +117,7 @@ Color EquipItem::GetRarityColor(bool getNext) const {
 void EquipItem::OnCardClicked() {
     // TODO(inventory): while MergeSystem is not off, instead of the below: with mergeUnavailableNotif active,
     // a click and the toast "不能合并此物品" at -600; else TryToAddItem, with a click if it refuses
-    // TODO(tutorial): TutorialController::OnMergeableItemClicked when the merge panel accepts the item
+    // TODO(inventory): TutorialController::OnMergeableItemClicked when the merge panel accepts the item
     SoundPlayer::inst()->PlayButtonClick();
     // TODO(inventory): EquipItemScreen::ShowUp(*this)
 }

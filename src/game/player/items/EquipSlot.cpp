@@ -4,6 +4,7 @@
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
 #include "game/player/robot/UpgradeFX.h"
+#include "game/battle/tutorial/TutorialController.h"
 
 namespace game {
 
@@ -108,7 +109,7 @@ void EquipSlot::ApplyEquip(bool select, bool withFX, bool withSFX) {
     if (withFX) {
         PlayApplyEffect(withSFX);
     }
-    // TODO(tutorial): TutorialController::CheckEquipItemIsSelected
+    TutorialController::inst->CheckEquipItemIsSelected();
 }
 
 void EquipSlot::PlayApplyEffect(bool withSFX) {

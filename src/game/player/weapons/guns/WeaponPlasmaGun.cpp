@@ -11,6 +11,7 @@
 #include "game/player/aim/SliderParent.h"
 #include "game/player/weapons/guns/PlasmaBall.h"
 #include "game/player/weapons/guns/PlasmaWings.h"
+#include "game/battle/tutorial/TutorialController.h"
 
 namespace game {
 namespace {
@@ -69,7 +70,7 @@ void WeaponPlasmaGun::Disable() {
 }
 
 void WeaponPlasmaGun::OnAttackPrepare() {
-    // TODO(tutorial): TutorialController::CheckChargeGunTutorial
+    TutorialController::inst->CheckChargeGunTutorial();
     ArmCannon::OnAttackPrepare();
     preparingFire = true;
     wings->SpinUp(tweenChargeUp.GetTime() + PlayerController::inst->firePrepareTime());

@@ -2,6 +2,7 @@
 
 #include "engine/effects/ParticleSystem.h"
 #include "game/player/aim/ObservableParent.h"
+#include "game/battle/tutorial/TutorialController.h"
 
 namespace game {
 namespace {
@@ -18,7 +19,7 @@ void MeleeSword::Bind(Fields& fields) {
 
 void MeleeSword::OnAttackPrepare() {
     ObservableParent::inst->SetSwordAimingMode(true, false);
-    // TODO(tutorial): TutorialController::CheckSwordTutorial
+    TutorialController::inst->CheckSwordTutorial();
 }
 
 void MeleeSword::OnAttackStart() {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+// A skill is what the bot knows of one screen. It looks at the game; if its screen is up it makes one whole
+// move, leaves the pointer released, and returns true. To teach the bot a screen, add a file to skills/ and
+// list its function here.
+
+namespace tools {
+
+class Bot;
+
+bool FollowLesson(Bot& bot);
+
+bool PlayFight(Bot& bot);
+
+bool LeaveEndScreen(Bot& bot);
+
+bool StartNextFight(Bot& bot);
+
+// The first that applies makes the move, so what covers a screen stands before it.
+inline constexpr std::array SKILLS{
+    &FollowLesson,
+
+    &PlayFight,
+
+    &LeaveEndScreen,
+
+    &StartNextFight,
+};
+
+} // namespace tools

@@ -1,0 +1,109 @@
+#include "engine/physics/Collider.h"
+#include "engine/platform/Screen.h"
+#include "game/enemy/Enemy.h"
+#include "game/enemy/EnemyCollider.h"
+#include "game/enemy/EnemyController.h"
+#include "game/enemy/modules/EnemyModuleTrigger.h"
+#include "game/player/PlayerController.h"
+#include "game/player/aim/ObservableParent.h"
+#include "playtest/Fights.h"
+#include "playtest/autoplay/Bot.h"
+#include "playtest/autoplay/Skills.h"
+
+namespace tools {
+namespace {
+
+using namespace game;
+
+// Seconds before the enemy's blow.
+constexpr float DEFEND_LEAD = 0.25f;    // Inside the window of a perfect block.
+constexpr float LAST_ATTACK_LEAD = 1.3f; // Later, the wind-up would still be under way.
+
+constexpr float DEGREES_PER_CENTIMETRE = 12;
+constexpr float CENTIMETRES_PER_INCH = 2.54f;
+constexpr float AIM_TOLERANCE = 0.7f; // Degrees.
+constexpr int AIM_CORRECTIONS = 4;
+
+bool IsFighting() {
+    return CurrentState() == GameStateType::ACTIVE;
+}
+
+bool IsBlowDue(float lead) {
+    const Enemy& enemy = *EnemyController::inst->enemyCurr();
+    return enemy.IsAttacking() && enemy.TimeToStrike() <= lead;
+}
+
+// The pitch and yaw by which the aim is off that point.
+Vec2 AimError(Vec3 point) {
+    const Node& aim = ObservableParent::inst->Owner();
+    return Vec2(SignedAngles(ToEuler(LookRotation(point - aim.Position())) - aim.Angles()));
+}
+
+// The breakable part nearest to the aim, or else the nearest of the rest of the body.
+Ref<Collider> ChooseTarget() {
+    const auto rank = [](Collider& collider) {
+        return std::pair(!collider.Owner().Get<EnemyModuleTrigger>(),
+                         glm::length(AimError(collider.WorldBounds().Center())));
+    };
+    Collider* best = nullptr;
+    for (const EnemyCollider* mark : EnemyController::inst->Owner().GetAllInChildren<EnemyCollider>()) {
+        Collider* collider = mark->Owner().Get<Collider>();
+        if (collider && collider->IsLive() && (!best || rank(*collider) < rank(*best))) {
+            best = collider;
+        }
+    }
+    return best;
+}
+
+void Aim(Driver& driver) {
+    const float pixelsPerDegree = Screen::Density() / CENTIMETRES_PER_INCH / DEGREES_PER_CENTIMETRE;
+    const Ref<Collider> target = ChooseTarget();
+    for (int i = 0; i < AIM_CORRECTIONS && target && IsFighting(); ++i) {
+        const Vec2 error = AimError(target->WorldBounds().Center());
+        if (glm::length(error) > AIM_TOLERANCE) {
+            driver.Drag(Vec2(error.y, -error.x) * pixelsPerDegree);
+        } else {
+            driver.Wait(0.2f);
+        }
+    }
+}
+
+bool Attack(Bot& bot) {
+    const PlayerController& player = *PlayerController::inst;
+    const bool right = player.handRightAvailable() && bot.TryPress("attackRight");
+    if (!right && !(player.handLeftAvailable() && bot.TryPress("attackLeft"))) {
+        return false;
+    }
+    // A drag rolls a sword instead of aiming it.
+    if (player.HandDisplayType(right) != HandDisplay::SWORD) {
+        Aim(bot.driver);
+    }
+    bot.driver.Release();
+    return true;
+}
+
+bool Defend(Bot& bot) {
+    if (bot.TryPress("block")) {
+        bot.driver.Wait(2 * DEFEND_LEAD);
+        bot.driver.Release();
+        return true;
+    }
+    return bot.TryTap("dodgeLeft") || bot.TryTap("dodgeRight");
+}
+
+} // namespace
+
+bool PlayFight(Bot& bot) {
+    if (!IsFighting()) {
+        return false;
+    }
+    const bool isFree = !PlayerController::inst->actionPreparing();
+    const bool hasOpening = !IsBlowDue(LAST_ATTACK_LEAD) && !EnemyController::inst->enemyCurr()->IsBlocking();
+    const bool hasActed = isFree && (IsBlowDue(DEFEND_LEAD) ? Defend(bot) : hasOpening && Attack(bot));
+    if (!hasActed) {
+        bot.driver.Step(2);
+    }
+    return true;
+}
+
+} // namespace tools
