@@ -7,8 +7,8 @@
 #include "game/core/states/GSt_prepare.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyController.h"
-#include "playtest/PlaytestError.h"
 #include "game/player/PlayerController.h"
+#include "playtest/PlaytestError.h"
 
 namespace tools {
 
@@ -25,8 +25,9 @@ GameStateType CurrentState() {
 std::string DescribeState() {
     std::string text = fmt::format("{} level {}", EnumName(CurrentState()), SavedLevel());
     if (const Enemy* enemy = EnemyController::inst ? EnemyController::inst->enemyCurr() : nullptr) {
-        text += fmt::format(" player {:.0f}% enemy {} {:.0f}%", 100 * PlayerController::inst->getHealthPercent(),
-                            enemy->id(), 100 * enemy->getHealthPercent());
+        text +=
+            fmt::format(" player {:.0f}% enemy {} {:.0f}%", 100 * PlayerController::inst->getHealthPercent(),
+                        enemy->id(), 100 * enemy->getHealthPercent());
     }
     return text;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/enemy/EnemyTypes.h"
 #include "game/core/states/GameState.h"
+#include "game/enemy/EnemyTypes.h"
 
 namespace game {
 class Enemy;
@@ -14,7 +14,8 @@ int SavedLevel();
 // INIT before the game's own scene is up.
 game::GameStateType CurrentState();
 
-// The state, the saved level and, once there is an enemy, both healths: "ACTIVE level 1 player 100% enemy 0 50%".
+// The state, the saved level and, once there is an enemy, both healths: "ACTIVE level 1 player 100% enemy 0
+// 50%".
 std::string DescribeState();
 
 // Starts the lead-in of a fight against that enemy, past whatever menu is showing. Only between fights.

@@ -64,10 +64,10 @@
 #include "game/battle/popups/Income_receivedElement.h"
 #include "game/battle/popups/OopsMsg.h"
 #include "game/battle/spectators/StickmenController.h"
-#include "game/battle/tutorial/TutorialController.h"
-#include "game/battle/tutorial/TutorialHint.h"
 #include "game/battle/tutorial/JHand.h"
 #include "game/battle/tutorial/ShopHint.h"
+#include "game/battle/tutorial/TutorialController.h"
+#include "game/battle/tutorial/TutorialHint.h"
 
 namespace game {
 

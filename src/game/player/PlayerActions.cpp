@@ -5,6 +5,7 @@
 #include "game/battle/controls/ControlButtonsController.h"
 #include "game/battle/effects/PunchFX.h"
 #include "game/battle/hud/Scope.h"
+#include "game/battle/tutorial/TutorialController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/enemy/EnemyController.h"
@@ -19,7 +20,6 @@
 #include "game/player/weapons/MeleeWeaponParent.h"
 #include "game/player/weapons/WeaponFireAbstract.h"
 #include "game/player/weapons/WeaponParent.h"
-#include "game/battle/tutorial/TutorialController.h"
 
 namespace game {
 namespace {

@@ -4,6 +4,7 @@
 #include "game/battle/controls/ControlButtonsController.h"
 #include "game/battle/effects/WhiteNoise.h"
 #include "game/battle/hud/HUD_HealthBar_new.h"
+#include "game/battle/tutorial/TutorialController.h"
 #include "game/core/GameManager.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
@@ -14,7 +15,6 @@
 #include "game/player/damage/BlockRules.h"
 #include "game/player/robot/PlayerRobot.h"
 #include "game/player/shields/Equip_Shield.h"
-#include "game/battle/tutorial/TutorialController.h"
 
 namespace game {
 namespace {
@@ -53,7 +53,8 @@ void PlayerController::DealDamage(float damage, float damageMin, DamageType dama
 }
 
 bool PlayerController::IgnoresHit(DamageType damageType) const {
-    return TutorialController::inst->ShieldsPlayer() || GameManager::inst->GetGameState() != GameStateType::ACTIVE ||
+    return TutorialController::inst->ShieldsPlayer() ||
+           GameManager::inst->GetGameState() != GameStateType::ACTIVE ||
            (dodge() && damageType != DamageType::UNAVOIDABLE_PROJECTILE);
 }
 

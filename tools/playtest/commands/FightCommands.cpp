@@ -16,7 +16,9 @@ void Autoplay(const Command::Call& call) {
 
 void FinishFight(const Command::Call& call) {
     using enum game::GameStateType;
-    Bot(call.driver).PlayUntil([] { return CurrentState() == LEVEL_COMPLETE || CurrentState() == LEVEL_LOST; });
+    Bot(call.driver).PlayUntil([] {
+        return CurrentState() == LEVEL_COMPLETE || CurrentState() == LEVEL_LOST;
+    });
 }
 
 void PrintState(const Command::Call& call) {

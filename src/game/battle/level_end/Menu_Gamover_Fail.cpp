@@ -9,8 +9,8 @@
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/states/GSt_levelLost.h"
 #include "game/core/states/GSt_revive.h"
-#include "game/publishing/ads/AD.h"
 #include "game/publishing/GameCtrl.h"
+#include "game/publishing/ads/AD.h"
 
 namespace game {
 namespace {
@@ -60,7 +60,8 @@ void Menu_Gamover_Fail::AdRevive() {
     if (CheckVideoReady(TOAST_Y)) {
         reviveTimer->SetTimePause(true);
         const Action resume = [this] { reviveTimer->SetTimePause(false); };
-        NX::AD::OpenVideo(VIDEO_POSITION, [this] { Revive(); }, {}, {}, resume);
+        NX::AD::OpenVideo(
+            VIDEO_POSITION, [this] { Revive(); }, {}, {}, resume);
     }
 }
 

@@ -40,7 +40,8 @@ void TutorialController::EnsureBlockIsEquipped() {
     if (slots.FindFirstSlotWithItem(*shieldItem, true)) {
         return;
     }
-    if (EquipItem* owned = EquipTypePoolsController::inst->GetFirstItemOfPrimaryID(shieldItem->Item_Unique_ID)) {
+    if (EquipItem* owned =
+            EquipTypePoolsController::inst->GetFirstItemOfPrimaryID(shieldItem->Item_Unique_ID)) {
         slots.Slot(EquipSlotType::SHIELD).CheckClickedItem(owned, false, false);
     }
 }
@@ -105,7 +106,8 @@ void TutorialController::CheckOnBlockPressed() {
     }
     const ControlButtonsController& controls = *ControlButtonsController::inst;
     for (ControlButton* button : controls.Buttons()) {
-        if (button != controls.buttonAttackLeft.Get() || PlayerController::inst->getBothControlAttackButtons()) {
+        if (button != controls.buttonAttackLeft.Get() ||
+            PlayerController::inst->getBothControlAttackButtons()) {
             button->OnReady(1);
         }
     }

@@ -173,7 +173,8 @@ void TutorialController::CheckIAP_ComboOfferClicked() {
 // The upgrade of a worn item. The upgrade itself saves that it is done.
 
 bool TutorialController::CheckStartItemUpgradeTurorial() {
-    if (running.upgrade || ignoreTutorials || Prefs::tutorialUpgradeComplete || Prefs::level < UPGRADE_LEVEL) {
+    if (running.upgrade || ignoreTutorials || Prefs::tutorialUpgradeComplete ||
+        Prefs::level < UPGRADE_LEVEL) {
         return false;
     }
     slotWithUpgradeableItem = EquipSlotsController::inst->FindUpgradeableSlot();

@@ -4,13 +4,13 @@
 #include "engine/platform/Screen.h"
 #include "game/battle/controls/ControlButtonsController.h"
 #include "game/battle/input/InputListener.h"
+#include "game/battle/tutorial/TutorialController.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/VibrationUnit.h"
 #include "game/enemy/EnemyController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
-#include "game/battle/tutorial/TutorialController.h"
 
 namespace game {
 namespace {

@@ -9,12 +9,12 @@
 #include "game/battle/effects/AmbientTrails.h"
 #include "game/battle/input/InputListener.h"
 #include "game/battle/spectators/StickmenController.h"
+#include "game/battle/tutorial/TutorialController.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/states/GSt_active.h"
 #include "game/enemy/EnemyController.h"
 #include "game/player/PlayerController.h"
-#include "game/battle/tutorial/TutorialController.h"
 
 namespace game {
 
@@ -27,9 +27,8 @@ void GSt_prepare::Apply() {
     lastLevel = level;
 
     // TODO(worldmap): from level 3 the background is PlanetsSceneController::GetCurrentBG
-    if (level < 3) {
-        EnemyController::inst->PrepareDefault();
-    }
+    // TODO(worldmap): only below level 3, once the map chooses the enemy
+    EnemyController::inst->PrepareDefault();
     BackgroundController& backgrounds = *BackgroundController::inst;
     backgrounds.SetCurrBackground(backgrounds.GetDefaultBG());
     backgrounds.PrepareCurrBackground(true);
@@ -55,6 +54,10 @@ void GSt_prepare::ShowMainMenu() {
         // TODO(menus): at level 3 enable the inventory and PvP tabs, as their standard state
         // TODO(pvp): CheckTournamentState(-1, -1); the tab is PvP when CanShowUpAfterBattle, else missions
         // TODO(menus): on a retry ShowUp(tab), else ToggleMenuElementOn(tab) and ShowUp(); the tab's promos
+
+        // TODO(menus): drop these two, which keep the game going until there is a menu
+        ButtonPlay::inst->Show();
+        MainCamera::inst->Prepare();
     }
     if (level == 2) {
         TutorialController::inst->EnsureBlockIsEquipped();

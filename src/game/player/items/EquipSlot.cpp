@@ -1,10 +1,10 @@
 #include "game/player/items/EquipSlot.h"
 
+#include "game/battle/tutorial/TutorialController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
 #include "game/player/robot/UpgradeFX.h"
-#include "game/battle/tutorial/TutorialController.h"
 
 namespace game {
 

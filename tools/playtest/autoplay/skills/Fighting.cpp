@@ -16,7 +16,7 @@ namespace {
 using namespace game;
 
 // Seconds before the enemy's blow.
-constexpr float DEFEND_LEAD = 0.25f;    // Inside the window of a perfect block.
+constexpr float DEFEND_LEAD = 0.25f;     // Inside the window of a perfect block.
 constexpr float LAST_ATTACK_LEAD = 1.3f; // Later, the wind-up would still be under way.
 
 constexpr float DEGREES_PER_CENTIMETRE = 12;

@@ -4,6 +4,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "game/battle/camera/MainCamera.h"
 #include "game/battle/controls/ChargeFill.h"
+#include "game/battle/tutorial/TutorialController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
 #include "game/player/PlayerController.h"
@@ -11,7 +12,6 @@
 #include "game/player/aim/SliderParent.h"
 #include "game/player/weapons/guns/PlasmaBall.h"
 #include "game/player/weapons/guns/PlasmaWings.h"
-#include "game/battle/tutorial/TutorialController.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/player/weapons/melee/MeleeSword.h"
 
 #include "engine/effects/ParticleSystem.h"
-#include "game/player/aim/ObservableParent.h"
 #include "game/battle/tutorial/TutorialController.h"
+#include "game/player/aim/ObservableParent.h"
 
 namespace game {
 namespace {
