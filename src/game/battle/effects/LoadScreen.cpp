@@ -1,11 +1,10 @@
 #include "game/battle/effects/LoadScreen.h"
 
-#include "engine/ui/Graphic.h"
-
 namespace game {
 
 void LoadScreen::OnCreate() {
     inst = this;
+    pictures = FadeGroup(Owner());
     panel.Deact();
 }
 
@@ -17,12 +16,6 @@ void LoadScreen::Show(Action onFullyShowed, float time) {
 void LoadScreen::Hide(Action onHidden, float time) {
     panel.onHidden = std::move(onHidden);
     panel.Hide(time, Easing::InOutQuad);
-}
-
-void LoadScreen::Fade(float shown) {
-    for (Graphic* graphic : Owner().GetAllInChildren<Graphic>()) {
-        graphic->SetAlpha(shown);
-    }
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/FadeGroup.h"
 #include "game/core/SlidingPanel.h"
 
 namespace game {
@@ -16,9 +17,8 @@ public:
 private:
     void OnCreate() override;
 
-    void Fade(float shown);
-
-    SlidingPanel panel{*this, [this](float shown) { Fade(shown); }};
+    FadeGroup pictures;
+    SlidingPanel panel{*this, [this](float shown) { pictures.SetOpacity(shown); }};
 };
 
 } // namespace game
