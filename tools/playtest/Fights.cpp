@@ -9,6 +9,7 @@
 #include "game/enemy/EnemyController.h"
 #include "game/player/PlayerController.h"
 #include "playtest/PlaytestError.h"
+#include "game/battle/backgrounds/BackgroundController.h"
 
 namespace tools {
 
@@ -48,6 +49,16 @@ Enemy& StartFight(int enemyID, const FightSetup& setup) {
     // TODO(menus): put the main menu away
     GSt_prepare::OnPlayButtonPressed();
     return enemy;
+}
+
+void ShowLocation(std::string_view name) {
+    engine::Node* node = engine::Scene::Root().FindDescendant(name);
+    auto* location = node ? node->Get<game::Background>() : nullptr;
+    if (!location || !game::BackgroundController::inst) {
+        throw PlaytestError(fmt::format("there is no location named {}", name));
+    }
+    game::BackgroundController::inst->SetCurrBackground(*location);
+    game::BackgroundController::inst->PrepareCurrBackground(true);
 }
 
 } // namespace tools

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/core/states/GameState.h"
 #include "game/enemy/EnemyTypes.h"
 
@@ -17,6 +19,9 @@ game::GameStateType CurrentState();
 // The state, the saved level and, once there is an enemy, both healths: "ACTIVE level 1 player 100% enemy 0
 // 50%".
 std::string DescribeState();
+
+// Moves the game to the location with that node name, such as backgroundMoon, until the next prepare state.
+void ShowLocation(std::string_view name);
 
 // Starts the lead-in of a fight against that enemy, past whatever menu is showing. Only between fights.
 game::Enemy& StartFight(int enemyID, const game::FightSetup& setup);

@@ -164,6 +164,16 @@ TEST_F(WorldPictureTest, FogTakesTheHorizonsColourAndTheSkyLiesBehind) {
     EXPECT_THAT(Over({0, 30, 90}), LooksLike("f00"));
 }
 
+TEST_F(WorldPictureTest, FogIsNotTintedByAMeshsPicture) {
+    Stage(R"(
+  - use: cube
+    with: {paint: "#fff"}
+    Material: {look: scenery, texture: battle/locations/grounds/grass.svg})");
+    Atmosphere::Current() = {.sky = nullptr, .fogColor = {1, 0, 1, 1}, .fogDensity = 1};
+    Shoot();
+    EXPECT_THAT(Over({0, 0, 0}), LooksLike("f0f"));
+}
+
 TEST_F(WorldPictureTest, ATrailLingersForItsTimeAndIsWipedWhenSwitchedOff) {
     Node& node = *Stage("  - {name: tip, TrailRenderer: {time: 0.5, width: 1}}").Find("tip");
     const auto sweep = [&] {

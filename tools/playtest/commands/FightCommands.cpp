@@ -25,13 +25,18 @@ void PrintState(const Command::Call& call) {
     call.out << DescribeState() << '\n';
 }
 
+void Location(const Command::Call& call) {
+    ShowLocation(call.arguments[0]);
+}
+
 } // namespace
 
 Commands FightCommands() {
     return {{"fight ID [altered]", "starts a fight against that enemy, at the saved level", Fight},
             {"autoplay LEVEL", "a bot plays by pointer alone until that level is saved", Autoplay},
             {"autofight", "the bot plays until a fight is won or lost", FinishFight},
-            {"state", "prints the game's state, the level and the healths", PrintState}};
+            {"state", "prints the game's state, the level and the healths", PrintState},
+            {"location NAME", "moves to that location, such as backgroundMoon", Location}};
 }
 
 } // namespace tools

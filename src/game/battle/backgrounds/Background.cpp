@@ -10,6 +10,8 @@ namespace game {
 
 void Background::Bind(Fields& fields) {
     fields.Required("scenery", sceneryFile);
+    fields.Optional("planet", identity.planet);
+    fields.Optional("id", identity.id);
     fields.Optional("fogOnActive", fightFogDensity);
     fields.Optional("alienEnvironment", isAlien);
     fields.Optional("enableWater", enableWater);
