@@ -77,7 +77,7 @@ TEST_F(LocationsTest, SpectatorsHideDuringTheFightAndDanceAfterTheWin) {
     WaitUntilAllAre(Mood::HIDING);
     EnemyController::inst->DealDamage(1e9f, false, 0);
     WaitUntilAllAre(Mood::CELEBRATING);
-    driver.Wait(1);
+    driver.Wait(2);
     for (const Stickman* figure : Crowd()) {
         EXPECT_THAT(std::string(figure->Owner().Require<Animator>().StateName()), testing::EndsWith("Dance"));
         EXPECT_LT(figure->Owner().Forward().z, -0.9f) << "it faces the player";

@@ -34,9 +34,9 @@ void GSt_prepare::Apply() {
     backgrounds.PrepareCurrBackground(true);
 
     PlayerController::inst->Prepare();
+    MainCamera::inst->Prepare();
 
     if (retry) {
-        MainCamera::inst->Prepare();
         ButtonRepair::inst->Show();
     } else {
         ShowMainMenu();
