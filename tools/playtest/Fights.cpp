@@ -1,5 +1,6 @@
 #include "playtest/Fights.h"
 
+#include "game/battle/backgrounds/BackgroundController.h"
 #include "game/battle/buttons/ButtonPlay.h"
 #include "game/battle/buttons/ButtonRepair.h"
 #include "game/core/GameManager.h"
@@ -9,7 +10,6 @@
 #include "game/enemy/EnemyController.h"
 #include "game/player/PlayerController.h"
 #include "playtest/PlaytestError.h"
-#include "game/battle/backgrounds/BackgroundController.h"
 
 namespace tools {
 
