@@ -2,7 +2,9 @@
 
 #include "engine/scene/Scene.h"
 #include "playtest/Driver.h"
+#include "playtest/Fights.h"
 #include "playtest/Script.h"
+#include "playtest/autoplay/Bot.h"
 
 namespace tools {
 namespace {
@@ -33,6 +35,13 @@ void AddSleepers(Driver& driver) {
     }
 }
 
+// From the lead-in to the curtain. The saved level rises, so only the first round has the lesson, and the
+// later ones end on the victory panel.
+void FightFirstEnemy(Driver& driver) {
+    StartFight(0, {});
+    Bot(driver).PlayToLevel(SavedLevel() + 1);
+}
+
 } // namespace
 
 std::vector<Scenario> AllScenarios() {
@@ -44,7 +53,7 @@ std::vector<Scenario> AllScenarios() {
          .scene = "scenes/showcase",
          .prepare = Script("wait 0"),
          .round = Script("wait 3")},
-        // TODO(battle): add the heaviest fight, with a whole fight as its round
+        {.name = "first_fight", .prepare = Script("autoplay 1"), .round = FightFirstEnemy},
 
         // TODO(menus): add the heaviest menu
     };

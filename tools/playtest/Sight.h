@@ -45,7 +45,6 @@ public:
     bool Sees(const engine::Node& node) const;
     // A point where a press reaches the node. Throws PlaytestError, with the reason, when there is none.
     engine::Vec2 Reach(const engine::Node& node) const;
-    std::optional<engine::Vec2> TryReach(const engine::Node& node) const;
 
 private:
     // Of a node under a canvas.
@@ -65,6 +64,7 @@ private:
     std::vector<engine::Vec2> Samples(const engine::Node& node, const engine::Rect& rect) const;
     const engine::Node* CoverAt(const engine::Node& node, engine::Vec2 point) const;
     bool Sees(const engine::Node& node, const engine::Rect& rect) const;
+    std::optional<engine::Vec2> TryReach(const engine::Node& node) const;
 
     std::vector<const engine::Node*> nodes;
     std::unordered_map<const engine::Node*, Standing> standings;

@@ -44,9 +44,13 @@ void Bot::MakeMove() {
 
 bool Bot::TryPress(std::string_view target) {
     const Sight sight;
-    for (const engine::Node* node : sight.Find(target)) {
-        if (const auto point = sight.TryReach(*node)) {
-            driver.PressAt(*point);
+    const std::vector<const engine::Node*> named = sight.Find(target);
+    if (named.empty()) {
+        return false;
+    }
+    for (const Sight::Pressable& button : sight.Pressables()) {
+        if (std::ranges::any_of(named, [&](const engine::Node* node) { return node->IsInside(*button.node); })) {
+            driver.PressAt(button.point);
             return true;
         }
     }

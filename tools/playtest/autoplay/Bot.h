@@ -19,7 +19,8 @@ public:
     // Until `isDone`, which is asked between moves.
     void PlayUntil(const std::function<bool()>& isDone);
 
-    // For skills. Each does nothing and returns false unless a press would reach the target now.
+    // For skills. The target is a button or something on one; unless it would answer now, they do nothing
+    // and return false.
     bool TryPress(std::string_view target);
     bool TryTap(std::string_view target);
 

@@ -1,0 +1,122 @@
+#include "engine/ui/Text.h"
+#include "game/battle/QuietFightTest.h"
+#include "game/battle/level_end/ReviveTimer.h"
+#include "game/battle/level_end/RewardMultiplier.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/player/PlayerController.h"
+#include "game/publishing/GameCtrl.h"
+
+namespace game {
+namespace {
+
+using Store = PlayerPrefsController;
+using enum GameStateType;
+using testing::Contains;
+using testing::HasSubstr;
+
+class LevelEndTest : public QuietFightTest {
+protected:
+    void Win() {
+        BeginFight();
+        EnemyController::inst->DealDamage(1000, false, -1);
+        driver.Until("dial");
+    }
+
+    // Returns as the timer starts to rise.
+    void Lose() {
+        BeginFight();
+        PlayerController::inst->DealDamage(1000, 1000, DamageType::HARD);
+        driver.WaitUntil([] { return At("timer").IsActive(); }, "the timer");
+    }
+
+    void Await(GameStateType state) {
+        driver.WaitUntil([state] { return tools::CurrentState() == state; }, EnumName(state));
+    }
+
+    static std::string Digit() { return At("timer", "digit").Require<Text>().GetText(); }
+};
+
+TEST(RewardMultiplierRules, ABoundaryBelongsToTheBoardBelowIt) {
+    for (const auto& [angle, board] : {std::pair{-37.5f, 0}, {-9.5f, 2}, {-9.4f, 3}, {9.5f, 3}, {37.5f, 6}}) {
+        EXPECT_EQ(RewardMultiplier::BoardAt(angle), board) << angle;
+    }
+}
+
+TEST_F(LevelEndTest, AVideoPaysWhatTheNeedleStopsAt) {
+    Win();
+    Play("wait 1\n video skip\n tap videoButton\n wait 1");
+    EXPECT_EQ(Store::golda, 100);
+    EXPECT_THAT(driver.Misfits(), testing::IsEmpty());
+
+    Play("video watch\n tap videoButton\n wait 3.2");
+    const int board = RewardMultiplier::BoardAt(Tween::GetRotation(At("needle")).z);
+    Await(PREPARE);
+    EXPECT_EQ(Store::golda, 100 * RewardMultiplier::Multipliers[board]);
+}
+
+TEST_F(LevelEndTest, DecliningComesLateAndPaysOnce) {
+    Play("video none");
+    Win();
+    driver.Wait(1.5f);
+    EXPECT_FALSE(driver.Sees("放弃"));
+    EXPECT_FALSE(driver.Sees("videoButton"));
+
+    Play("wait 0.6\n calls\n tap 放弃\n tap 放弃");
+    EXPECT_THAT(driver.TakeCalls(), Contains(HasSubstr("level_fail")));
+    Await(PREPARE);
+    EXPECT_EQ(Store::golda, 100);
+}
+
+TEST_F(LevelEndTest, TheCountRunsDownAndGivesUp) {
+    Lose();
+    driver.Wait(1);
+    for (const char* digit : {"5", "4", "3", "2"}) {
+        EXPECT_EQ(Digit(), digit);
+        driver.Wait(1);
+    }
+    EXPECT_THAT(driver.Misfits(), testing::IsEmpty());
+    driver.Wait(0.7f);
+    EXPECT_EQ(Digit(), "0");
+    EXPECT_EQ(Store::golda, 0);
+    driver.Wait(0.4f);
+    EXPECT_EQ(Store::golda, 25);
+    driver.Until("修理");
+}
+
+TEST_F(LevelEndTest, ExactlyThePriceInCoresRevivesOnce) {
+    Store::AddCores(10, true, false);
+    Lose();
+    Play("wait 1\n tap coresButton");
+    EXPECT_EQ(Store::cores, 0);
+    EXPECT_EQ(*NX::GameCtrl::revice, 1);
+    Await(ACTIVE);
+    driver.Wait(4);
+    EXPECT_EQ(Store::golda, 0) << "the count has ended with the panel";
+}
+
+TEST_F(LevelEndTest, OnlyAWatchedVideoRevivesEvenInTheLastMoment) {
+    Lose();
+    Play("wait 1\n video skip\n tap videoButton");
+    driver.WaitUntil([] { return Digit() == "0"; }, "the end of the count");
+    EXPECT_EQ(tools::CurrentState(), LEVEL_LOST);
+
+    Play("video watch\n tap videoButton");
+    Await(ACTIVE);
+    EXPECT_EQ(Store::golda, 0);
+}
+
+TEST_F(LevelEndTest, ACountThatIsHeldBeforeItStartsWaits) {
+    Lose();
+    ReviveTimer& timer = At("menuGamoverFail").Require<ReviveTimer>();
+    timer.ShowPaused(true);
+    driver.Wait(8);
+    EXPECT_TRUE(driver.Sees("II"));
+    EXPECT_EQ(Store::golda, 0);
+
+    timer.ShowPaused(false);
+    driver.Wait(1.5f);
+    EXPECT_TRUE(driver.Sees("4"));
+}
+
+} // namespace
+} // namespace game

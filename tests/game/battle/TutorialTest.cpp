@@ -1,0 +1,127 @@
+#include "engine/platform/Preferences.h"
+#include "game/battle/tutorial/ShopHint.h"
+#include "game/battle/tutorial/TutorialController.h"
+#include "game/inventory/loot/Loot.h"
+#include "game/player/PlayerController.h"
+#include "game/player/items/EquipItem.h"
+#include "playtest/Fights.h"
+#include "support/GameTest.h"
+#include "support/Outfitting.h"
+
+namespace game {
+namespace {
+
+using Store = PlayerPrefsController;
+using testing::ElementsAre;
+using testing::EndsWith;
+
+class TutorialTest : public GameTest {
+protected:
+    static TutorialController& Tutorial() { return *TutorialController::inst; }
+
+    void FightAtLevel(int level, int enemyID) {
+        Preferences::SetInt("s_id008", level);
+        driver.Until("goldaGUI");
+        tools::StartFight(enemyID, {});
+        driver.WaitUntil([] { return tools::CurrentState() == GameStateType::ACTIVE; }, "the fight");
+    }
+
+    // Waits for a hint, and returns the buttons that the frozen fight offers.
+    std::vector<std::string> OfferedAt(const std::string& hint) {
+        driver.Until(hint);
+        driver.Wait(3);
+        EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_EQ(PlayerController::inst->getHealthPercent(), 1);
+        EXPECT_THAT(driver.Misfits(), testing::IsEmpty());
+        return driver.Buttons();
+    }
+};
+
+TEST_F(TutorialTest, EachStepOfTheFirstLessonOffersOnlyItsOwnControl) {
+    FightAtLevel(1, 0);
+    EXPECT_THAT(OfferedAt("闪避"), ElementsAre(EndsWith("dodgeLeft"), EndsWith("dodgeRight")));
+    driver.Tap("dodgeLeft");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_THAT(OfferedAt("拖动屏幕瞄准"), ElementsAre(EndsWith("attackRight")));
+
+    Play("press attackRight\n wait 6");
+    EXPECT_TRUE(driver.Sees("松开屏幕攻击"));
+    EXPECT_EQ(PlayerController::inst->getHealthPercent(), 1);
+    Play("release\n wait 8");
+    EXPECT_FALSE(driver.Sees("松开屏幕攻击"));
+    EXPECT_LT(PlayerController::inst->getHealthPercent(), 1) << "the enemy fights on its own now";
+}
+
+TEST_F(TutorialTest, TheBlockLessonPutsTheShieldOnAndIsSaved) {
+    SaveOwned(item::ENERGY_SHIELD);
+    FightAtLevel(2, 1);
+    EXPECT_THAT(OfferedAt("防御"), ElementsAre(EndsWith("block")));
+    Play("tap block\n until hintEnergyShield 2");
+    EXPECT_EQ(Preferences::GetInt("s_id02"), 1);
+    EXPECT_FALSE(Tutorial().IsTutorialBlockRequired());
+    Play("wait 1.5\n tap attackRight");
+}
+
+TEST_F(TutorialTest, WithoutAShieldThereIsNoBlockLesson) {
+    FightAtLevel(2, 1);
+    Play("tap attackRight\n wait 4");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Preferences::GetInt("s_id02"), 0);
+}
+
+TEST_F(TutorialTest, AWeaponHintWaitsForAnotherToLeave) {
+    SaveWorn(item::SWORD, EquipSlotType::HAND_R);
+    FightAtLevel(4, 0);
+    Play("tap attackRight\n until hintSword 1");
+    Tutorial().CheckChargeGunTutorial();
+    EXPECT_EQ(Preferences::GetInt("s_id02swrd"), 1);
+    EXPECT_EQ(Preferences::GetInt("s_id02chg"), 0);
+
+    driver.Wait(3.5f);
+    Tutorial().CheckSwordTutorial();
+    Tutorial().CheckChargeGunTutorial();
+    Play("until hintChargeGun 1");
+    EXPECT_FALSE(driver.Sees("hintSword"));
+}
+
+TEST_F(TutorialTest, TheGunBoxFollowsTheShop) {
+    Play("set s_id008 int 3\n set s_id02t int 1\n until goldaGUI");
+    EXPECT_FALSE(Tutorial().CheckStartLootBoxTutorial(1));
+    ASSERT_TRUE(Tutorial().CheckStartIAPTutorial());
+    Tutorial().CheckIAP_ComboOfferClicked();
+    EXPECT_FALSE(Tutorial().CheckStartIAPTutorial());
+
+    ASSERT_TRUE(Tutorial().CheckStartLootBoxTutorial(1));
+    EXPECT_EQ(Tutorial().GetLootBoxTypeForStage(), LootBoxType::ADVANCED);
+    const EquipItem& gun = *Tutorial().GetLootBoxDesiredItem().at(0).lootedItem;
+    EXPECT_EQ(gun.Item_Unique_ID, item::ROCKET_LAUNCHER);
+    EXPECT_EQ(gun.currRarityLevel(), 2);
+
+    Tutorial().CheckLootBoxButtonBuyClicked(true);
+    Tutorial().CheckEquipItemIsSelected();
+    EXPECT_FALSE(Tutorial().InMenuTutorialActive());
+    EXPECT_FALSE(Tutorial().CheckStartLootBoxTutorial(2));
+    EXPECT_EQ(Preferences::GetInt("s_id02t"), 2);
+}
+
+TEST_F(TutorialTest, ThePointerCatchesUpWithAMovingTarget) {
+    driver.Until("goldaGUI");
+    ShopHint& hint = *Scene::Root().GetInChildren<ShopHint>();
+    Node& target = Scene::Root().FindDescendant("Canvas")->AddChild("target");
+    const auto spotlightMiss = [&] {
+        return glm::length(Vec2(target.ToLocal(hint.Owner().FindDescendant("roundHole")->Position())));
+    };
+
+    hint.ShowOnMenuBar(target);
+    target.SetAnchoredPosition({100, -300});
+    EXPECT_LT(spotlightMiss(), 5);
+
+    hint.GoToUpgrade_Btn(target);
+    driver.Wait(0.2f);
+    target.SetAnchoredPosition({-150, 200});
+    driver.Wait(0.3f);
+    EXPECT_LT(spotlightMiss(), 15);
+}
+
+} // namespace
+} // namespace game

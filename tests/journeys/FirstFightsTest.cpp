@@ -1,0 +1,38 @@
+#include "game/core/save/PlayerPrefsController.h"
+#include "playtest/autoplay/Bot.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using testing::IsEmpty;
+
+using FirstFightsTest = GameTest;
+
+TEST_F(FirstFightsTest, ANewPlayerIsTaughtToFightWinsAndKeepsThePrize) {
+    tools::Bot bot(driver);
+    bot.PlayUntil([this] { return driver.Sees("战斗！"); });
+
+    Play("until 闪避\n wait 1\n tap dodgeRight\n until 拖动屏幕瞄准\n wait 1");
+    Play("press attackRight\n drag 0 20\n until 松开屏幕攻击\n wait 0.5\n release\n wait 0.5");
+    EXPECT_THAT(Play("state"), testing::Not(testing::EndsWith(" 100%\n"))) << "the first punch lands";
+
+    Play("autofight\n until 胜利了！\n wait 1");
+    EXPECT_THAT(driver.Misfits(), IsEmpty());
+    Play("tap 下一关\n autoplay 2\n wait 1.5");
+    EXPECT_TRUE(driver.Sees("100")) << "on the counter";
+
+    driver.Restart();
+    driver.Until("goldaGUI");
+    EXPECT_EQ(PlayerPrefsController::level, 2);
+    EXPECT_EQ(PlayerPrefsController::golda, 100);
+}
+
+TEST_F(FirstFightsTest, TheBotGetsThroughTheFirstLevelsUnaided) {
+    Play("autoplay 5");
+    EXPECT_EQ(PlayerPrefsController::level, 5);
+    EXPECT_GE(PlayerPrefsController::golda, 400);
+}
+
+} // namespace
+} // namespace game
