@@ -15,9 +15,9 @@ namespace {
 using CurrencyTest = QuietFightTest;
 
 TEST(CurrencyRules, AmountsAreCutNeverRounded) {
-    const std::pair<int, const char*> cases[] = {
-        {999, "999"},      {1000, "1.0k"},      {1999, "1.9k"},      {123456, "123.4k"},
-        {1234567, "1.2M"}, {INT_MAX, "2.1B:)"}, {-1234, "-1.2k"}, {-1000000000, "LOL"}};
+    const std::pair<int, const char*> cases[] = {{999, "999"},       {1000, "1.0k"},      {1999, "1.9k"},
+                                                 {123456, "123.4k"}, {1234567, "1.2M"},   {INT_MAX, "2.1B:)"},
+                                                 {-1234, "-1.2k"},   {-1000000000, "LOL"}};
     for (const auto& [amount, text] : cases) {
         EXPECT_EQ(CompactAmount(amount), text);
     }

@@ -12,7 +12,8 @@ protected:
         Income::Elements elements;
         for (int i = 0; i < count; ++i) {
             Node& node = Scene::Instantiate("battle/popups/elements#coins", &At("Canvas"));
-            elements.emplace_back(&node.Require<Income_receivedElement>())->SetAmountText(fmt::format("+{}", i));
+            elements.emplace_back(&node.Require<Income_receivedElement>())
+                ->SetAmountText(fmt::format("+{}", i));
         }
         return elements;
     }

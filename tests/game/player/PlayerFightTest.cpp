@@ -2,7 +2,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Material.h"
 #include "game/battle/QuietFightTest.h"
-#include "game/core/states/GSt_revive.h"
+#include "game/core/save/PlayerPrefsController.h"
 #include "game/enemy/Enemy.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
@@ -173,8 +173,8 @@ TEST_F(PlayerFightTest, AKnockOutDropsTheViewAndAReviveRestoresHealthOnly) {
     EXPECT_NEAR(At("aimRig").Position().y, 1.175f, 0.001f);
     EXPECT_FALSE(Player().commonAvailable()) << "the first hit's stagger ended after the knock-out";
 
-    GameManager::inst->SetGameState(GSt_revive::inst);
-    driver.Wait(2.6f);
+    PlayerPrefsController::AddCores(10, true, false);
+    Play("wait 1\n tap coresButton\n wait 2.6");
     EXPECT_EQ(Player().getHealthPercent(), 1);
     EXPECT_EQ(Player().GetArmorPercent(false), 0);
     EXPECT_NEAR(At("aimRig").Position().y, 3.5f, 0.001f);

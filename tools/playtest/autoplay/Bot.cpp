@@ -49,7 +49,8 @@ bool Bot::TryPress(std::string_view target) {
         return false;
     }
     for (const Sight::Pressable& button : sight.Pressables()) {
-        if (std::ranges::any_of(named, [&](const engine::Node* node) { return node->IsInside(*button.node); })) {
+        if (std::ranges::any_of(named,
+                                [&](const engine::Node* node) { return node->IsInside(*button.node); })) {
             driver.PressAt(button.point);
             return true;
         }
