@@ -16,6 +16,7 @@
 #include "game/core/states/GSt_init.h"
 #include "game/core/tween/TweenController.h"
 #include "game/enemy/EnemyController.h"
+#include "game/inventory/loot/UpgradeCardsController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
 #include "game/player/items/EquipSlotsController.h"
@@ -47,6 +48,7 @@ void GameManager::Bind(Fields& fields) {
     fields.Required("observableParent", observableParent);
     fields.Required("mainCamera", mainCamera);
     fields.Required("enemyController", enemyController);
+    fields.Required("upCardsController", upCardsController);
     fields.Required("eqPoolsController", eqPoolsController);
     fields.Required("eqSlotsController", eqSlotsController);
     fields.Required("income", income);
@@ -82,7 +84,7 @@ void GameManager::InitControllers() {
     mainCamera->Init();
     observableParent->Init();
 
-    // TODO(inventory): upCardsController->Init()
+    upCardsController->Init();
     // TODO(menus): notificationController->Init(), iapController->Init()
     income->Init();
     // TODO(inventory): go_inventorySystem->SetActive(true), inventoryMenu->Init(), which takes over these two

@@ -19,6 +19,7 @@ class HUD_HealthBar_new;
 class ObservableParent;
 class PlayerController;
 class TweenController;
+class UpgradeCardsController;
 
 // The composition root: it initialises the game's controllers in one fixed order and holds the current
 // game state. It stands last in the scene, so that every other active component has been created and
@@ -49,6 +50,7 @@ private:
     Ref<BackgroundController> backgroundController;
     Ref<PlayerController> playerController;
     Ref<ObservableParent> observableParent;
+    Ref<UpgradeCardsController> upCardsController;
     Ref<MainCamera> mainCamera;
     Ref<EnemyController> enemyController;
     Ref<EquipTypePoolsController> eqPoolsController;

@@ -1,11 +1,12 @@
 #include "game/inventory/Register.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/inventory/loot/UpgradeCardsController.h"
 
 namespace game {
 
 void RegisterInventoryComponents() {
-    // TODO(inventory): list the components
+    ComponentRegistry::Add<UpgradeCardsController>();
 }
 
 } // namespace game
