@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "desktop/sdk/PublisherSdk.h"
 #include "engine/base/FatalError.h"
 #include "engine/data/Content.h"
 #include "engine/model/MeshData.h"
@@ -50,6 +51,7 @@ Set::Set(const std::string& name, const Request& request, Renderer& renderer, Ve
     : request(request), renderer(renderer) {
     Screen::SetSize(screenSize);
     game::RegisterComponents();
+    desktop::PublisherSdk::RegisterComponents();
     settings = Fields::Read<Settings>(Content::Load(SETTINGS));
     wings = &Scene::Root().AddChild("wings");
     wings->SetActive(false);

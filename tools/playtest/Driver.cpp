@@ -7,6 +7,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/WallClock.h"
 #include "engine/scene/Time.h"
+#include "game/Game.h"
 
 namespace tools {
 namespace {
@@ -32,6 +33,9 @@ Driver::Driver(desktop::Options startOptions, DateTime clock)
       listener([this](LogLevel level, std::string_view line) { Hear(level, line); }) {
     if (options.dataFolder.empty()) {
         options.dataFolder = temporaryFolder.emplace().Path();
+    }
+    if (options.scene.empty()) {
+        options.scene = game::GAME_SCENE;
     }
     options.seed = options.seed.value_or(1);
     Open();

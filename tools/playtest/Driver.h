@@ -26,7 +26,8 @@ public:
     static constexpr int FRAMES_PER_SECOND = 60;
     static constexpr float DEFAULT_PATIENCE = 10;
 
-    // Without a data folder it plays in a temporary one. The seed is 1 unless the options say otherwise.
+    // Without a data folder it plays in a temporary one. Unless the options say otherwise, the seed is 1 and
+    // it starts in the game scene, past the login.
     explicit Driver(desktop::Options options = {}, engine::DateTime clock = DefaultClock());
     ~Driver();
 

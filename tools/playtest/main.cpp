@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "desktop/CommandLine.h"
+#include "game/Game.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
 #include "playtest/Words.h"
@@ -29,13 +30,14 @@ void Play(const desktop::Options& options, engine::DateTime clock, const std::st
 } // namespace
 
 int main(int count, char** arguments) {
-    desktop::Options options;
+    desktop::Options options{.scene = game::START_SCENE};
     engine::DateTime clock = tools::Driver::DefaultClock();
     std::string script;
 
     desktop::CommandLine commandLine(
         "playtest",
-        "Plays the game by a script, with no display. Without --data-dir it starts a new game.\n\n" +
+        "Plays the game by a script, with no display. Without --data-dir it starts a new game.\n"
+        "It starts at the login, as a player does; --scene scenes/game goes straight in.\n\n" +
             tools::DescribeCommands());
     commandLine.AddGameOptions(options);
     commandLine.AddOption("--seed", "N", "The seed of the game's dice (1)",

@@ -1,6 +1,7 @@
 #include "engine/effects/Register.h"
 
 #include "engine/effects/Drift.h"
+#include "engine/effects/Entrance.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/Spin.h"
 #include "engine/effects/Sway.h"
@@ -9,7 +10,7 @@
 namespace engine {
 
 void RegisterEffectsComponents() {
-    ComponentRegistry::Add<Drift, ParticleSystem, Spin, Sway>();
+    ComponentRegistry::Add<Drift, Entrance, ParticleSystem, Spin, Sway>();
     ComponentRegistry::AddShorthand<Spin>("spin");
 }
 

@@ -18,7 +18,7 @@ constexpr const char* PROTOCOLS = "http,https";
 // Requests are rare, so each has a multi handle of its own and owes nothing to the others.
 class CurlTransfer {
 public:
-    explicit CurlTransfer(const WebQuery& query) {
+    explicit CurlTransfer(const WebQuery& query) : onBody(query.onBody) {
         curl_easy_setopt(easy, CURLOPT_URL, query.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
@@ -26,7 +26,7 @@ public:
         curl_easy_setopt(easy, CURLOPT_NOBODY, query.method == WebQuery::Method::HEAD ? 1L : 0L);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::lround(query.timeoutSeconds * 1000));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Append);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         if (query.range) {
             const std::string last = query.range->last ? std::to_string(*query.range->last) : "";
             curl_easy_setopt(easy, CURLOPT_RANGE, fmt::format("{}-{}", query.range->first, last).c_str());
@@ -59,16 +59,25 @@ public:
     }
 
 private:
-    static std::size_t Append(const char* bytes, std::size_t size, std::size_t count, std::string* body) {
-        body->append(bytes, size * count);
-        return size * count;
+    static std::size_t Append(const char* bytes, std::size_t size, std::size_t count, CurlTransfer* self) {
+        const std::string_view piece(bytes, size * count);
+        if (self->onBody) {
+            self->onBody(self->Status(), piece);
+        } else {
+            self->body += piece;
+        }
+        return piece.size();
+    }
+
+    int Status() const {
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        return static_cast<int>(status);
     }
 
     WebResponse TakeResponse() {
         constexpr int AFTER_REDIRECTS = -1;
-        long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-        WebResponse response{.status = static_cast<int>(status), .body = std::move(body)};
+        WebResponse response{.status = Status(), .body = std::move(body)};
         curl_header* header = nullptr;
         while ((header = curl_easy_nextheader(easy, CURLH_HEADER, AFTER_REDIRECTS, header)) != nullptr) {
             response.headers.emplace_back(header->name, header->value);
@@ -79,6 +88,7 @@ private:
     CURL* easy = curl_easy_init();
     CURLM* multi = curl_multi_init();
     std::string body;
+    decltype(WebQuery::onBody) onBody;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
 
 namespace engine {
@@ -18,6 +19,19 @@ const std::filesystem::path& Files::DataFolder() {
 
 void Files::SetDataFolder(std::filesystem::path folder) {
     dataFolder = std::move(folder);
+}
+
+void Files::EmptyDataFolder() {
+    if (dataFolder->empty()) {
+        return;
+    }
+    std::error_code error;
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::directory_iterator(*dataFolder, error)) {
+        if (std::filesystem::remove_all(entry.path(), error); error) {
+            Log::Error("Cannot delete {} ({})", entry.path().string(), error.message());
+        }
+    }
 }
 
 std::optional<std::string> Files::Read(const std::filesystem::path& path) {

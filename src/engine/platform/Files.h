@@ -12,6 +12,8 @@ public:
     // Where the save, the log and the credentials are kept; empty in a run that keeps nothing.
     static const std::filesystem::path& DataFolder();
     static void SetDataFolder(std::filesystem::path folder);
+    // Deletes all that is in it. A link goes, but not what it leads to.
+    static void EmptyDataFolder();
 
     // Nothing if it is not a readable file.
     static std::optional<std::string> Read(const std::filesystem::path& path);

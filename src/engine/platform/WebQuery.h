@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,8 @@ struct WebQuery {
     // For the whole transfer; 0 for no limit.
     float timeoutSeconds = 0;
     std::optional<Range> range;
+    // Takes the body piece by piece as it arrives, in place of the response.
+    std::function<void(int status, std::string_view bytes)> onBody;
 };
 
 } // namespace engine

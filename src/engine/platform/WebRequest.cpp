@@ -23,7 +23,7 @@ WebResponse ReadLocalFile(const std::string& path) {
 
 } // namespace
 
-WebRequest::WebRequest(const WebQuery& query) {
+WebRequest::WebRequest(const WebQuery& query) : onBody(query.onBody) {
     if (query.url.starts_with(FILE_SCHEME)) {
         transfer = [path = query.url.substr(FILE_SCHEME.size())] { return ReadLocalFile(path); };
         return;
@@ -38,6 +38,9 @@ bool WebRequest::IsDone() {
     }
     if (!response && (response = transfer())) {
         transfer = nullptr;
+        if (onBody && !response->body.empty()) { // It came in one piece, as a local file does.
+            onBody(response->status, std::exchange(response->body, {}));
+        }
         if (response->Succeeded() && response->status >= WebResponse::FIRST_ERROR_STATUS) {
             response->error = "HTTP status " + std::to_string(response->status);
         }

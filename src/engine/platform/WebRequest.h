@@ -22,6 +22,7 @@ public:
 
 private:
     WebTransport::Transfer transfer;
+    decltype(WebQuery::onBody) onBody;
     std::optional<WebResponse> response;
     bool asked = false;
 };

@@ -37,6 +37,12 @@ void Camera::Bind(Fields& fields) {
     fields.Optional("layers", layers);
     fields.Optional("keepDepth", keepDepth);
     fields.Check(lens.fov > 0 && lens.fov < 180, "fov must lie between 0 and 180");
+
+    if (float atRatio = 1; fields.Optional("atRatio", atRatio)) {
+        fields.Check(atRatio > 0, "atRatio must be above 0");
+        const float halfWidth = std::tan(glm::radians(lens.fov / 2)) * Screen::Ratio() / atRatio;
+        lens.fov = 2 * glm::degrees(std::atan(halfWidth));
+    }
 }
 
 bool Camera::SeesLayer(int layer) const {

@@ -65,7 +65,7 @@ void GameTest::MySetActive(Node* go, bool vis) {
 }
 
 void GameTest::ResetGameData() {
-    // TODO(publishing): empty the data folder
+    Files::EmptyDataFolder();
     Preferences::DeleteAll();
     Preferences::Flush();
     Zq::ToolManager::ApplicationExit();

@@ -1,10 +1,7 @@
-#include <future>
-
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include "engine/platform/WebRequest.h"
+#include "support/LoopbackServer.h"
 
 namespace engine {
 namespace {
@@ -12,38 +9,17 @@ namespace {
 using testing::HasSubstr;
 using testing::StartsWith;
 
-// A server on the loopback interface. It leaves a client waiting until it is told to answer.
 class WebRequestTest : public testing::Test {
 protected:
-    void SetUp() override {
-        setenv("no_proxy", "127.0.0.1", 1);
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof(address);
-        ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&address), size), 0);
-        ASSERT_EQ(listen(server, 1), 0);
-        getsockname(server, reinterpret_cast<sockaddr*>(&address), &size);
-        url = fmt::format("http://127.0.0.1:{}/file", ntohs(address.sin_port));
+    WebResponse Exchange(const WebQuery& query, const std::string& reply) {
+        std::future<std::string> serving = server.Serve({reply});
+        WebResponse response = WebRequest(query).Wait();
+        received = serving.get();
+        return response;
     }
 
-    void TearDown() override { close(server); }
-
-    WebResponse Exchange(const WebQuery& query, std::string_view reply) {
-        auto serving = std::async(std::launch::async, [&] { Serve(reply); });
-        return WebRequest(query).Wait();
-    }
-
-    void Serve(std::string_view reply) {
-        const int client = accept(server, nullptr, nullptr);
-        received.clear();
-        for (char byte = 0; !received.ends_with("\r\n\r\n") && recv(client, &byte, 1, 0) == 1;) {
-            received += byte;
-        }
-        send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
-        close(client);
-    }
-
-    int server = socket(AF_INET, SOCK_STREAM, 0);
-    std::string url;
+    LoopbackServer server;
+    std::string url = server.Url();
     std::string received;
 };
 

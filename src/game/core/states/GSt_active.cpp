@@ -11,6 +11,7 @@
 #include "game/enemy/EnemyController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
+#include "game/publishing/PalvexKit.h"
 
 namespace game {
 namespace {
@@ -72,7 +73,7 @@ void GSt_active::Apply() {
         ControlButtonsController::inst->OnActive();
     }
 
-    // TODO(publishing): PalvexKit::TrackLevelEvents(Start, level)
+    PalvexKit::TrackLevelEvents(PalvexKit::LevelEvents::START, PlayerPrefsController::level);
 }
 
 void GSt_active::OnMouseDown() {

@@ -11,6 +11,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/VibrationUnit.h"
 #include "game/enemy/EnemyController.h"
+#include "game/publishing/PalvexKit.h"
 
 namespace game {
 namespace {
@@ -31,7 +32,7 @@ void GSt_levelLost::Apply() {
 
     VibrationUnit::VibrateLevelLost();
 
-    // TODO(publishing): PalvexKit::TrackLevelEvents(Fail, level)
+    PalvexKit::TrackLevelEvents(PalvexKit::LevelEvents::FAIL, PlayerPrefsController::level);
     PlayerPrefsController::TrackLastBattleResult_set(false, MeasureStrengths());
     if (PlayerPrefsController::level >= MyFirebaseRemoteConfig::banner_grace_level) {
         ActivateBanner();

@@ -15,6 +15,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
 #include "game/player/robot/PlayerRobot.h"
+#include "game/publishing/PalvexKit.h"
 
 namespace game {
 namespace {
@@ -41,7 +42,7 @@ void GSt_lvlComplete::Apply() {
     ClearInputSlots();
     InputListener::inst->MouseUp_delegate = std::move(releaseAim);
 
-    // TODO(publishing): PalvexKit::TrackLevelEvents(Complete, level)
+    PalvexKit::TrackLevelEvents(PalvexKit::LevelEvents::COMPLETE, PlayerPrefsController::level);
     PlayerPrefsController::TrackLastBattleResult_set(true, MeasureStrengths());
     PlayerPrefsController::LevelComplete();
     if (PlayerPrefsController::level > MyFirebaseRemoteConfig::banner_grace_level) {

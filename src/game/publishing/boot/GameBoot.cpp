@@ -1,0 +1,72 @@
+#include "game/publishing/boot/GameBoot.h"
+
+#include "game/publishing/GameCtrl.h"
+#include "game/publishing/GameTest.h"
+#include "game/publishing/Platform.h"
+#include "game/publishing/boot/ChannelConfig.h"
+#include "game/publishing/web/Loaders.h"
+
+namespace game::NX {
+namespace {
+
+constexpr const char* GAME_CONFIG_PATH = "mygameconfig.json";
+
+struct GameConfigs {
+    void Bind(JsonFields& fields) { fields.Field("configs", configs); }
+
+    std::vector<ChannelConfig> configs;
+};
+
+PerRun<bool> isFirstLoaded;
+PerRun<Action> onFirstLoaded;
+
+void ChanelSetting() {
+    const std::string channel = Platform::GetChannel();
+    GameCtrl::MyDebug("=Platform.GetChannel()" + channel);
+    *GameCtrl::isOppoChanel |= channel.find("oppo") != std::string::npos;
+}
+
+ChannelConfig GetConfigOfChannel(const std::string& text) {
+    const std::vector<ChannelConfig> configs =
+        JsonFields::Parse<GameConfigs>(text).value_or(GameConfigs{}).configs;
+    GameCtrl::MyDebug(configs.empty() ? "get gameconfig fail" : "get gameconfig text: " + text);
+
+    const std::string channel = Platform::GetChannel();
+    ChannelConfig config = ChannelConfig::Select(configs, channel);
+    Log::Info("Channel {} uses {}", channel, JsonFields::ToString(config));
+    return config;
+}
+
+void TurnOnSwitches(const ChannelConfig& config) {
+    if (config.tool) {
+        GameTest::SetEnabled(true);
+    }
+    *GameTest::isSkipVideoAd |= config.skipAd;
+    *GameTest::isSkipPlaqueAd |= config.skipPlaqueAd;
+    *GameTest::skipBanner |= config.skipBanner;
+    *GameTest::skipLoadmsg |= config.skipLoadmsg;
+}
+
+} // namespace
+
+void GameBoot::LoadGame(Action onLoaded) {
+    ChanelSetting();
+    if (isFirstLoaded) {
+        Call(onLoaded);
+        return;
+    }
+    onFirstLoaded = std::move(onLoaded);
+    Loaders::LoadStreamingAsset(GAME_CONFIG_PATH, onLoadedGameConfig);
+    GameCtrl::SetBuyTime();
+}
+
+void GameBoot::onLoadedGameConfig(const std::string& text) {
+    if (std::exchange(*isFirstLoaded, true)) {
+        return;
+    }
+    GameTest::CheckTestProjectId(Platform::GetPrjid());
+    TurnOnSwitches(GetConfigOfChannel(text));
+    CallOnce(*onFirstLoaded);
+}
+
+} // namespace game::NX

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game::NX {
+
+// What must happen once in a run before the game scene starts: the channel's record is read from the
+// configuration file and its switches are turned on, and the daily counter is brought up to date.
+class GameBoot {
+public:
+    // Calls `onLoaded` when that is done: at once if it has been, and never if a later call comes first.
+    static void LoadGame(Action onLoaded);
+
+    // The second half of the boot, given the file's text.
+    static void onLoadedGameConfig(const std::string& text);
+};
+
+} // namespace game::NX

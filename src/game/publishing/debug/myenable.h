@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+// Put it on a node to see in the log when that is switched off.
+class myenable : public Component {
+    void OnDisable() override { Log::Error("OnDisable"); }
+};
+
+} // namespace game

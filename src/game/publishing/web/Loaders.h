@@ -1,0 +1,40 @@
+#pragma once
+
+#include <variant>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/platform/WebQuery.h"
+#include "engine/platform/WebResponse.h"
+#include "engine/render/Texture.h"
+#include "game/Prelude.h"
+
+namespace game::NX {
+
+// Reads packaged files and web addresses in the background. A load that fails is logged, and answers with an
+// empty text or no texture.
+class Loaders {
+public:
+    using TextHandler = std::function<void(const std::string&)>;
+    using TextureHandler = std::function<void(TexturePtr)>;
+    using Resource = std::variant<std::string, TexturePtr, AudioClip>;
+    using ResourceHandler = std::function<void(const std::optional<Resource>&)>;
+
+    // A blank path is answered at once.
+    static void LoadStreamingAsset(const std::string& assetPath, TextHandler callback);
+    static void LoadStreamingAsset(const std::string& assetPath, TextureHandler callback);
+
+    // The text is the bytes as they came, so this serves for any file.
+    static void LoadWebText(const std::string& url, TextHandler onLoaded);
+    static void LoadWebTexture(const std::string& url, TextureHandler onLoaded);
+
+    // For a routine to await: makes the request and leaves its end in `response`.
+    static Routine Fetch(WebQuery query, WebResponse* response);
+
+    // A packaged text, picture or sound by its path without the ending.
+    static std::optional<Resource> LoadResource(const std::string& path);
+    static void LoadResourceAsync(const std::string& path, ResourceHandler callback);
+    // What has been found once is kept for the run, and answered at once.
+    static void LoadResourceCached(const std::string& path, ResourceHandler callback);
+};
+
+} // namespace game::NX

@@ -1,0 +1,206 @@
+#include "PublishingTest.h"
+#include "engine/audio/Audio.h"
+#include "engine/data/Content.h"
+#include "game/publishing/GameCtrl.h"
+#include "game/publishing/GameTest.h"
+#include "game/publishing/ads/AD.h"
+#include "game/publishing/ads/NativeAds.h"
+#include "game/publishing/sdk/ads/ADManager.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+using NX::AD;
+using NX::NativeAds;
+
+class AdsTest : public PublishingTest {
+protected:
+    AdsTest() { driver.Boot(); }
+
+    engine::Action Note(const std::string& word) {
+        return [this, word] { heard += word + ' '; };
+    }
+
+    void OpenVideo() {
+        AD::OpenVideo("gift_qrtb", Note("played"), Note("failed"), Note("notReady"), Note("completed"));
+    }
+    std::string Heard() { return std::exchange(heard, {}); }
+
+    Node& Add(const std::string& yaml) {
+        const std::string name = fmt::format("test/node{}", ++added);
+        Content::Define(name, yaml);
+        return Scene::Instantiate(name);
+    }
+
+    std::string heard;
+    int added = 0;
+};
+
+TEST_F(AdsTest, AVideoHoldsTheGameAndPaysOnlyWhenWatchedToItsEnd) {
+    const double start = Time::Now();
+    OpenVideo();
+    OpenVideo();
+    Play("wait 2.8\nfits");
+    EXPECT_TRUE(Audio::IsPaused());
+    EXPECT_EQ(Time::Now(), start);
+    EXPECT_EQ(Heard(), "");
+    driver.Wait(0.3f);
+    EXPECT_EQ(Heard(), "played completed ");
+    EXPECT_FALSE(Audio::IsPaused());
+
+    for (const char* leaving : {"tap closeAd", "back"}) {
+        OpenVideo();
+        Play(fmt::format("wait 1\n{}\nwait 0.1", leaving));
+        EXPECT_EQ(Heard(), "failed completed ");
+        EXPECT_FALSE(Audio::IsPaused());
+    }
+    Play("video none");
+    OpenVideo();
+    driver.Step();
+    EXPECT_EQ(Heard(), "notReady completed ");
+
+    driver.Restart();
+    EXPECT_EQ(NX::GameCtrl::levelTimes(), 1);
+}
+
+TEST_F(AdsTest, ASkippedVideoPaysOnceAtTheEndOfTheFrameAndBeforeItIsCounted) {
+    NX::GameTest::isSkipVideoAd = true;
+    AD::OpenVideo("gift_qrtb", [&] { heard += std::to_string(NX::GameCtrl::levelTimes()); });
+    OpenVideo(); // Between the result and its handlers.
+    EXPECT_EQ(Heard(), "");
+    driver.Step();
+    EXPECT_EQ(Heard(), "0");
+    EXPECT_EQ(NX::GameCtrl::levelTimes(), 1);
+    EXPECT_THAT(Calls("openAd"), IsEmpty());
+}
+
+TEST_F(AdsTest, OnlyAWellFormedResultForItsPositionEndsAVideo) {
+    Silence("openAd");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"adName":"gift_qrtb"})", "failed completed "},
+        {R"({"adName":"gift_qrtb","adResult":5})", "notReady completed "},
+        {R"({"adName":"gift_qrtb","adResult":0,"msg":"#####"})", ""},
+        {R"({"adName":"box_qrtb","adResult":0})", ""},
+        {R"({"adName":"gift_qrtb","adResult":0)", ""},
+        {" ", ""},
+        {R"({"adName":"gift_qrtb","adResult":0,"msg":"####"})", "played completed "},
+    };
+    for (const auto& [payload, handlers] : cases) {
+        OpenVideo();
+        Receive("ADManager", "VideoCallBack", payload);
+        EXPECT_EQ(Heard(), handlers) << payload;
+    }
+}
+
+TEST_F(AdsTest, AHandlerMayOpenItsPositionAgain) {
+    Play("video skip");
+    const auto again = [&](Zq::ADResult, const Zq::ADParam&) { heard += "again"; };
+    Zq::ADManager::Instance()->OpenAd("gift_qrtb", [&](Zq::ADResult, const Zq::ADParam&) {
+        Zq::ADManager::Instance()->OpenAd("gift_qrtb", again);
+    });
+    driver.Step(3);
+    EXPECT_EQ(Heard(), "again");
+    EXPECT_FALSE(Audio::IsPaused());
+}
+
+TEST_F(AdsTest, AVideoWaitsBehindAnInterstitialButNotTheOtherWayRound) {
+    AD::OpenPlaque("level_win", {}, {}, Note("noPlaque"));
+    EXPECT_EQ(Heard(), "noPlaque ");
+
+    driver.Bridge().DefineAnswer(SDK, "isAdReady", true);
+    AD::OpenPlaque("level_win", {}, {}, {}, Note("plaque"));
+    AD::OpenPlaque("level_fail", {}, {}, {}, Note("second"));
+    OpenVideo();
+    Play("wait 0.5\nfits\ntap resume\nwait 0.1");
+    AD::OpenPlaque("level_fail", {}, {}, {}, Note("third"));
+    driver.Wait(3.2f);
+    EXPECT_EQ(Heard(), "plaque played completed ");
+    EXPECT_FALSE(Scene::IsSuspended() || Audio::IsPaused());
+}
+
+TEST_F(AdsTest, ReadinessIsCachedAndSubscribersHearOnlyOfChanges) {
+    const RoutineHandle subscription =
+        AD::SubscribeVideoReady("gift_qrtb", {}, [&](bool ready) { heard += ready ? "+" : "-"; });
+    EXPECT_TRUE(AD::IsVideoReady_Lazy("gift_qrtb"));
+    Play("wait 2\nvideo none\nwait 2");
+    EXPECT_TRUE(AD::IsVideoReady_Lazy("gift_qrtb"));
+    subscription.Stop();
+    driver.Wait(1.1f);
+    EXPECT_FALSE(AD::IsVideoReady_Lazy("gift_qrtb"));
+    Play("video watch\nwait 2");
+    EXPECT_EQ(Heard(), "+-");
+}
+
+TEST_F(AdsTest, TheReviewSwitchIsAskedAgainUntilItAnswersButOnlySixTimes) {
+    Silence("getCustomSwitch");
+    Node& panel =
+        Add("{MyAdAuditSwitchV: {videoAdName: box_qrtb, rvIcon: [icon]}, children: [{name: icon}]}");
+    EXPECT_TRUE(panel.Child(0).IsActive());
+    EXPECT_THAT(Calls("ad_video_ready"), ElementsAre(HasSubstr("{ad_pos: box_qrtb}")));
+    driver.Wait(4);
+    driver.Bridge().DefineAnswer(SDK, "getCustomSwitch", "0");
+    driver.Wait(3);
+    panel.SetActive(false);
+    panel.SetActive(true);
+    EXPECT_FALSE(panel.Child(0).IsActive());
+
+    driver.Restart();
+    Silence("getCustomSwitch");
+    driver.TakeCalls();
+    EXPECT_TRUE(NX::GameTest::IsVideoIconShow());
+    driver.Wait(30);
+    EXPECT_THAT(Calls("getCustomSwitch"), SizeIs(6));
+}
+
+TEST_F(AdsTest, ANativeAdOpensOverItsAnchorOnceReadyUnlessThatIsGone) {
+    Node& canvas = Add("{Canvas: {}, children: [{AdHutui: {}, anchor: [0.75, 0, 1, 0.25]}]}");
+    NativeAds::ShowHutui();
+    driver.Wait(2);
+    driver.Bridge().DefineAnswer(SDK, "isAdReady", true);
+    driver.Wait(3);
+    EXPECT_THAT(Calls("openYsAd"), ElementsAre(R"(openYsAd("mini_video", 121, 270, 364, 810, 1))"));
+
+    Silence("isAdReady");
+    NativeAds::ShowHutui();
+    canvas.Destroy();
+    driver.Bridge().DefineAnswer(SDK, "isAdReady", true);
+    driver.Wait(2);
+    EXPECT_THAT(Calls("openYsAd"), IsEmpty());
+}
+
+TEST_F(AdsTest, APanelPutsTheMessageBlockBackAsItFoundIt) {
+    using Place = NativeAds::Place;
+    Add("{Canvas: {}, children: [{use: publishing/ad_anchors}]}");
+    Node& panel = Add("{active: false, MyPanelSetAdsStatus: {showLoadMsg: true, showLoadMsgLow: true}}");
+    for (const std::optional<Place> before :
+         {std::optional(Place::HIGH), std::optional(Place::LOW), std::optional<Place>()}) {
+        NativeAds::CloseLoadMsg();
+        if (before) {
+            NativeAds::ShowLoadMsg(*before);
+        }
+        panel.SetActive(true);
+        EXPECT_EQ(NativeAds::LoadMsgPlace(), Place::LOW);
+        panel.SetActive(false);
+        EXPECT_EQ(NativeAds::LoadMsgPlace(), before);
+    }
+    // Quitting hides it too, when the ad manager is gone.
+    panel.SetActive(true);
+}
+
+TEST_F(AdsTest, ADelayedInterstitialNeedsItsChannelAndItsPanel) {
+    Node& panel = Add("{active: false, MyPanelSetAdsStatus: {delayPlaque: true, plaqueNameStr: exit_game}}");
+    for (const auto& [isOppo, seconds, asked] :
+         {std::tuple(false, 2.0f, 0), {true, 1.0f, 0}, {true, 1.3f, 1}}) {
+        NX::GameCtrl::isOppoChanel = isOppo;
+        panel.SetActive(true);
+        driver.Wait(seconds);
+        panel.SetActive(false);
+        driver.Wait(1);
+        EXPECT_THAT(Calls("exit_game"), SizeIs(asked));
+    }
+}
+
+} // namespace
+
+} // namespace game
