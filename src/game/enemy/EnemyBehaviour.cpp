@@ -125,7 +125,7 @@ Routine Enemy::UnrestrictActionsOnAttackCoroutine(float delay) {
     restrictActionsOnAttackCondition = false;
 }
 
-void Enemy::InflictDamageToThePlayer(float damage, [[maybe_unused]] DamageType damageType,
+void Enemy::InflictDamageToThePlayer(float damage, DamageType damageType,
                                      float damagePercentMin) {
     const float dealt = currLevelDamageMultiplier * damage;
     const float least = (damagePercentMin == 0 ? DAMAGE_DEF_MIN_PERCENT : damagePercentMin) * dealt;

@@ -6,6 +6,8 @@
 #include "game/core/states/GSt_lvlComplete.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyAuras.h"
+#include "engine/base/FatalError.h"
+#include "engine/render/Renderer.h"
 
 namespace game {
 namespace {
@@ -58,6 +60,14 @@ void EnemyController::Init() {
     InitAll(enemies);
     // TODO(pvp): initialise the league's robot
     InitAll(bosses);
+
+    for (const Enemies* list : {&enemies, &bosses}) {
+        for (const Ref<Enemy>& enemy : *list) {
+            if (enemy->id() < 0 || &GetEnemyByID(enemy->id()) != enemy) {
+                throw FatalError(enemy->Describe() + " needs an id of its own, of 0 or more");
+            }
+        }
+    }
 }
 
 Enemy& EnemyController::GetEnemyByID(int enemyID) const {
@@ -112,6 +122,12 @@ void EnemyController::PrepareForPlanetMission(Enemy& enemy, FightSetup setup) {
 void EnemyController::Prepare(Enemy& enemy, const FightSetup& setup) {
     current = &enemy;
     enemy.Prepare(setup);
+    // The other enemies wait for their own fights; the shots and effects beside them are everybody's.
+    for (Node* child : Owner().Children()) {
+        if (!child->Get<Enemy>()) {
+            Renderer::RequestWarmUp(*child);
+        }
+    }
 }
 
 void EnemyController::Appear() {

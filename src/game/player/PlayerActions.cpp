@@ -86,6 +86,13 @@ void PlayerController::CheckCancelAttack() {
     }
 }
 
+void PlayerController::OnEnemyDefeated() {
+    // The buttons are about to go, so the release of one that is being held would never arrive.
+    CheckCancelAttack();
+    RequestReleaseAction();
+    robot->OnGameOver();
+}
+
 // Until further notice, unless `time` is positive.
 void PlayerController::CommonUnavailable(float time) {
     locked = true;

@@ -42,6 +42,7 @@ public:
     void OnBodyHidden();
     void GoActive();
     void Tease();
+    void OnEnemyDefeated();
     void OnLvlComplete();
     void Revive();
     void Disable();

@@ -13,6 +13,11 @@ constexpr float FIRST_LEVEL_EXTRA_PAUSE = 0.75f;
 
 } // namespace
 
+void AngryRobot1::Bind(Fields& fields) {
+    RosterEnemy::Bind(fields);
+    fields.Check(leftHand && rightHand && HasRow("headPunch"), "the robot needs both hands and a 'headPunch'");
+}
+
 void AngryRobot1::Prepare(const FightSetup& setup) {
     firstLevel = PlayerPrefsController::level == 1;
     RosterEnemy::Prepare(setup);

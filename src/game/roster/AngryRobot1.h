@@ -8,6 +8,7 @@ namespace game {
 // lost arm takes attacks away. On level 1 it is the tutorial's sparring partner, and goes easy.
 class AngryRobot1 : public RosterEnemy {
 public:
+    void Bind(Fields& fields) override;
     void Prepare(const FightSetup& setup) override;
     float getHealthTotal() const override;
 

@@ -52,6 +52,27 @@ protected:
     static void Hit(float damage) { Player().DealDamage(damage, 0, DamageType::SIMPLE); }
 };
 
+TEST_F(EquipmentTest, AnAttackHeldAtTheVictoryIsCalledOff) {
+    SaveWorn(item::SWORD, Slot::HAND_R);
+    Fight();
+    Play("press attackRight\n drag -120 0");
+    ASSERT_NE(PlayerRobotParent::inst->Owner().LocalAngles(), Vec3(0));
+    Enemies().DealDamage(100, false, -1);
+    driver.Wait(2);
+    EXPECT_FALSE(Player().actionPreparing());
+    EXPECT_EQ(PlayerRobotParent::inst->Owner().LocalAngles(), Vec3(0));
+}
+
+TEST_F(EquipmentTest, TheMinigunFiresAgainRightAfterABurst) {
+    SaveWorn(item::MINIGUN, Slot::HAND_L);
+    Fight();
+    Hold("attackLeft", 1.25f);
+    const float firstBurst = DamageDealt();
+    driver.Wait(0.05f);
+    Hold("attackLeft", 1.4f);
+    EXPECT_GT(DamageDealt(), firstBurst + 20);
+}
+
 class EachWeaponTest : public EquipmentTest, public testing::WithParamInterface<int> {};
 
 TEST_P(EachWeaponTest, HurtsInTheVeryNextFightAndIsStillWornAfterARestart) {

@@ -46,6 +46,23 @@ TEST_F(RobotAndDinoTest, TheLessonsBringAWeakRobotAndThenAWeakDinosaur) {
     EXPECT_EQ(EnemyController::inst->enemyCurr()->id(), ROBOT) << "in place of an enemy that does not exist";
 }
 
+TEST_F(RobotAndDinoTest, OnlyALongWindUpIsBlocked) {
+    Fight(ROBOT, {.level = 11}).SetAllowBehaviour(true);
+    const auto blocksWithin = [this](float seconds) {
+        for (int frame = 0; frame < seconds * 60 && !enemy->IsBlocking(); ++frame) {
+            // Each strike is called off, so that the player is never knocked out of the wind-up.
+            if (enemy->IsAttacking()) {
+                enemy->DealDamage(0, false, -1);
+            }
+            driver.Step();
+        }
+        return enemy->IsBlocking();
+    };
+    EXPECT_FALSE(blocksWithin(30));
+    driver.Press("attackRight");
+    EXPECT_TRUE(blocksWithin(30));
+}
+
 TEST_F(RobotAndDinoTest, OnlyAnEarlyHitBreaksAStrike) {
     Fight(ROBOT);
     for (const auto& [delay, damage] : {std::pair{0.6f, 0.0f}, {0.8f, 0.2f}}) {

@@ -27,11 +27,10 @@ protected:
     }
 
     void SufferEveryAttack() {
-        const auto& strikes = static_cast<RosterEnemy&>(*enemy).Strikes();
         for (const DamageType kind : {DamageType::SIMPLE, DamageType::HARD}) {
             EXPECT_GT(DamageOf(kind), 0) << EnumName(kind);
         }
-        if (strikes.contains("projectile") && (GetParam() || !strikes.at("projectile").firesWeapon)) {
+        if (static_cast<RosterEnemy&>(*enemy).allowWeapon()) {
             EXPECT_GT(DamageOf(DamageType::PROJECTILE), 0);
         }
         EXPECT_EQ(State(), "idle");

@@ -6,8 +6,16 @@ namespace tools {
 namespace {
 
 void Fight(const Command::Call& call) {
-    const bool altered = call.arguments.size() > 1 && ParseChoice(call.arguments[1], {"altered"}) == 0;
-    StartFight(Parse<int>(call.arguments[0]), {.altered = altered, .level = SavedLevel()});
+    game::FightSetup setup{.level = SavedLevel()};
+    const std::array flags{&setup.altered, &setup.isWeaken, &setup.isCoreBoosted};
+    for (const std::string& word : std::span(call.arguments).subspan(1)) {
+        if (const std::optional<int> level = TryParse<int>(word)) {
+            setup.level = *level;
+        } else {
+            *flags.at(ParseChoice(word, {"altered", "weakened", "boosted"})) = true;
+        }
+    }
+    StartFight(Parse<int>(call.arguments[0]), setup);
 }
 
 void Autoplay(const Command::Call& call) {
@@ -32,7 +40,7 @@ void Location(const Command::Call& call) {
 } // namespace
 
 Commands FightCommands() {
-    return {{"fight ID [altered]", "starts a fight against that enemy, at the saved level", Fight},
+    return {{"fight ID [altered] [weakened] [boosted] [LEVEL]", "starts a fight against that enemy", Fight},
             {"autoplay LEVEL", "a bot plays by pointer alone until that level is saved", Autoplay},
             {"autofight", "the bot plays until a fight is won or lost", FinishFight},
             {"state", "prints the game's state, the level and the healths", PrintState},

@@ -14,7 +14,6 @@
 #include "game/enemy/EnemyController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
-#include "game/player/robot/PlayerRobot.h"
 #include "game/publishing/PalvexKit.h"
 
 namespace game {
@@ -49,7 +48,7 @@ void GSt_lvlComplete::Apply() {
         ActivateBanner();
     }
 
-    PlayerController::inst->playerRobot()->OnGameOver();
+    PlayerController::inst->OnEnemyDefeated();
 
     StickmenController::inst->OnLvlComplete();
 

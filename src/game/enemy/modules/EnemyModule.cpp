@@ -12,6 +12,7 @@
 #include "game/enemy/modules/EnemyModuleTossed.h"
 #include "game/enemy/modules/EnemyModuleTrigger.h"
 #include "game/enemy/weapons/EnemyWeaponAbstract.h"
+#include "engine/base/FatalError.h"
 
 namespace game {
 namespace {
@@ -51,6 +52,7 @@ void EnemyModule::Bind(Fields& fields) {
     fields.Optional("reloadCurve", reloadCurve);
 
     fields.Check(maxHealthPercent > 0, "maxHealthPercent must be above 0");
+    fields.Check(std::min(reloadDelayMin, reloadDelayMax) > 0, "a part cannot grow back at once");
     fields.Check(!reloadable || !tossedPartItself, "a part that grows back needs separate debris");
     fields.Check(!HasPieces() || (!reloadable && !relatedWeapon),
                  "only a single part can grow back or carry a weapon");
@@ -63,11 +65,8 @@ void EnemyModule::Init(EnemyModule* parentModule) {
     siblingIndexStd = Owner().SiblingIndex();
     poseStd = TransformValues(Owner());
 
-    if (!parentModule && triggers.empty()) {
-        triggers.emplace_back(&Owner().Require<EnemyModuleTrigger>());
-    }
-    for (const Ref<EnemyModuleTrigger>& trigger : triggers) {
-        trigger->Init(*this);
+    if (!parentModule) {
+        InitTriggers();
     }
     for (const Ref<EnemyModule>& piece : componentModules) {
         piece->Init(this);
@@ -90,6 +89,23 @@ void EnemyModule::Init(EnemyModule* parentModule) {
     };
     InitRegrowth();
     Owner().SetActive(false);
+}
+
+void EnemyModule::InitTriggers() {
+    // Aiming at a piece is aiming at the whole, which may be hidden by then.
+    if (triggers.empty()) {
+        triggers.emplace_back(Owner().Get<EnemyModuleTrigger>());
+    }
+    for (const Ref<EnemyModule>& piece : componentModules) {
+        triggers.emplace_back(piece->Owner().Get<EnemyModuleTrigger>());
+    }
+    std::erase(triggers, nullptr);
+    if (triggers.empty()) {
+        throw FatalError(Describe() + " needs an EnemyModuleTrigger");
+    }
+    for (const Ref<EnemyModuleTrigger>& trigger : triggers) {
+        trigger->Init(*this);
+    }
 }
 
 void EnemyModule::FindLook() {
@@ -152,6 +168,9 @@ void EnemyModule::Prepare(float enemyHealthTotal, bool isWeaken, bool isCoreBoos
     UpdateOutlineColor();
     UnHighlight();
     tweenBlink.Break();
+    if (partTossed) {
+        partTossed->SetEmissionColor(emissionColorStd);
+    }
     SetEmissionColor(emissionColorStd);
 }
 
@@ -306,6 +325,9 @@ void EnemyModule::Throw() {
         Owner().SetParent(nullptr);
     } else {
         Owner().SetActive(false);
+        if (partTossed) {
+            partTossed->Disable(); // It may still be lying where it fell last time.
+        }
     }
     if (flies) {
         partTossed->TossAway(Vec3(outward.x, 1, outward.z) * TOSS_FORCE);

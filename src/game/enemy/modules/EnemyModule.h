@@ -77,6 +77,7 @@ protected:
 
 private:
     bool HasPieces() const { return !componentModules.empty(); }
+    void InitTriggers();
     void FindLook();
     void InitRegrowth();
     void Regrow();

@@ -17,7 +17,7 @@ void EnemyModuleTossed::Bind(Fields& fields) {
 void EnemyModuleTossed::Init() {
     meshRenderer = &Owner().Require<MeshRenderer>();
     rigidbody = &Owner().Require<RigidBody>();
-    scaleStd = Owner().LocalScale();
+    poseStd = TransformValues(Owner());
     tweenDispose.SetTime(disposeTime);
     tweenDispose.onComplete = [this] { Disable(); };
     Disable();
@@ -47,7 +47,7 @@ void EnemyModuleTossed::TossAway(Vec3 force) {
 void EnemyModuleTossed::Disable() {
     tweenDispose.Break();
     rigidbody->SetKinematic(true);
-    Owner().SetLocalScale(scaleStd);
+    poseStd.ApplyTo(Owner());
     Owner().SetActive(false);
 }
 

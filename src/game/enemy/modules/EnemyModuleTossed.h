@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/tween/TweenValue.h"
+#include "game/core/values/TransformValues.h"
 
 namespace engine {
 class MeshRenderer;
@@ -30,8 +31,8 @@ private:
 
     Ref<MeshRenderer> meshRenderer;
     Ref<RigidBody> rigidbody;
-    Vec3 scaleStd{1};
-    TweenValue tweenDispose{1, 0, 1, [this](float size) { Owner().SetLocalScale(scaleStd * size); }};
+    TransformValues poseStd;
+    TweenValue tweenDispose{1, 0, 1, [this](float size) { Owner().SetLocalScale(poseStd.scale * size); }};
 };
 
 } // namespace game

@@ -107,7 +107,7 @@ void ObservableParent::OnDrag(Vec2 mousePos) {
     }
     const Vec2 drag = mousePos - std::exchange(mouseLastPos, mousePos);
     if (swordAimingMode) {
-        [[maybe_unused]] const Vec3 roll = PlayerRobotParent::inst->Roll(drag.x * swordRotStepModifier);
+        const Vec3 roll = PlayerRobotParent::inst->Roll(drag.x * swordRotStepModifier);
         Scope::inst->SetSwordRotation(roll);
         return;
     }

@@ -26,7 +26,7 @@ public:
     EquipSlot& HandSlot(bool right) const {
         return Slot(right ? EquipSlotType::HAND_R : EquipSlotType::HAND_L);
     }
-    bool CheckSlotNotEmpty(EquipSlotType type) const { return Slot(type).NotEmpty(); }
+    bool CheckSlotNotEmpty(EquipSlotType type) const { return Slot(type).selectedItem() != nullptr; }
     std::vector<EquipSlot*> SlotsHolding(const EquipItem& item) const;
     EquipSlot* FindFirstSlotWithItem(const EquipItem& item, bool checkByPrimaryItemID_only) const;
     EquipSlot* FindUpgradeableSlot() const;

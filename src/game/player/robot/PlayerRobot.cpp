@@ -232,6 +232,7 @@ bool PlayerRobot::ReleasePunch(bool handR) {
 }
 
 void PlayerRobot::PrepareFire(bool handR) {
+    gunHiding[handR].Stop(); // Left over from the last shot, it would fold the gun away again.
     BeginAttack(handR, FIRE_PREPARE);
     GetWeaponParent(handR).PrepareToFire();
 }
@@ -276,7 +277,7 @@ void PlayerRobot::HideWeapon(bool handRight, bool instant) {
     if (instant) {
         GetWeaponParent(handRight).Hide();
     } else {
-        StartRoutine(HideWeaponLater(handRight));
+        gunHiding[handRight] = StartRoutine(HideWeaponLater(handRight));
     }
 }
 

@@ -106,6 +106,7 @@ private:
 
     bool twoHanded = false;
     RoutineHandle burstAnimation;
+    std::array<RoutineHandle, 2> gunHiding; // Left, right.
     TransformValues poseOnHide;
     float recoilStrength = 0;
     TweenValue tweenHideBody{0.5f, {}, Easing::InOutQuad};

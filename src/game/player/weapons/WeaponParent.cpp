@@ -46,6 +46,14 @@ void WeaponParent::Hide() {
     tweenArm.Play(Tween::Direction::BACKWARD, TIME_DISARM, Easing::InOutQuad);
 }
 
+void WeaponParent::OnGameOver() {
+    // A gun that is still unfolding must not open fire after the fight.
+    if (tweenArm.IsActive() && tweenArm.onComplete) {
+        Hide();
+    }
+    Forward(&WeaponFireAbstract::OnGameOver);
+}
+
 void WeaponParent::Place(float armed) {
     if (held) {
         held->SetArmedPosPercent(armed);

@@ -17,7 +17,7 @@ public:
     void Hide();
     void Fire() { Forward(&WeaponFireAbstract::Fire); }
     void QuickLoad() { Forward(&WeaponFireAbstract::QuickLoad); }
-    void OnGameOver() { Forward(&WeaponFireAbstract::OnGameOver); }
+    void OnGameOver();
 
 private:
     void Place(float armed);

@@ -8,6 +8,7 @@
 #include "game/enemy/modules/EnemyModule.h"
 #include "game/enemy/weapons/EnemyProjectile.h"
 #include "game/enemy/weapons/EnemyWeaponAbstract.h"
+#include "engine/animation/Animator.h"
 
 namespace game {
 namespace {
@@ -44,10 +45,16 @@ void RosterEnemy::Bind(Fields& fields) {
                  "a roster enemy needs an animator, a shaker, a material, and its aura and stun anchors");
     fields.Check(!enemyName().empty() && enemySprite(), "a roster enemy needs a name and a portrait");
     fields.Check(hasBodyParts(), "a roster enemy needs body parts");
+    fields.Check(strikes.contains("simple") && strikes.contains("hard"), "the strikes 'simple' and 'hard' are needed");
+    for (const auto& [name, row] : strikes) {
+        const auto sharesShot = [&row = row](const auto& other) { return other.second.shot == row.shot; };
+        fields.Check(!row.shot || std::ranges::count_if(strikes, sharesShot) == 1, "a shot belongs to one strike");
+    }
 }
 
 void RosterEnemy::Init() {
     Enemy::Init();
+    CheckParameters();
     for (const Ref<EnemyModule>& part : bodyParts) {
         InitPart(*part);
     }
@@ -57,6 +64,19 @@ void RosterEnemy::Init() {
         }
     }
     Disable();
+}
+
+// Looking a name up fails when the animator lacks it: better now than in mid-fight.
+void RosterEnemy::CheckParameters() const {
+    std::vector names{arrival.trigger, tease.trigger, guard.trigger, guard.blockedTrigger, guard.endTrigger,
+                      punched.trigger, stun.trigger, stun.flag, knockOut.trigger, leftHandFlag};
+    for (const auto& [name, row] : strikes) {
+        names.push_back(row.trigger);
+    }
+    std::erase(names, "");
+    for (const std::string& name : names) {
+        animator->Parameter(name);
+    }
 }
 
 void RosterEnemy::InitPart(EnemyModule& part) {
@@ -145,7 +165,7 @@ void RosterEnemy::Strike(DamageType damageType) {
 }
 
 const StrikeRow& RosterEnemy::RowFor(DamageType damageType) const {
-    if (damageType == DamageType::PROJECTILE && strikes.contains("projectile")) {
+    if (damageType == DamageType::PROJECTILE && HasRow("projectile")) {
         return Row("projectile");
     }
     return Row(damageType == DamageType::HARD ? "hard" : "simple");

@@ -26,12 +26,11 @@ public:
     void DealDamage(float damage, bool projectile, float crit) override;
     void Stun() override;
 
-    const std::map<std::string, StrikeRow>& Strikes() const { return strikes; }
+    virtual bool allowWeapon() const { return Variant().useWeapon; }
 
 protected:
     // The questions that a type answers in its own way.
 
-    virtual bool allowWeapon() const { return Variant().useWeapon; }
     // What the loop strikes with, having chosen that kind.
     virtual DamageType Remap(DamageType chosen) const { return chosen; }
     // By default the row named "simple", "hard" or "projectile".
@@ -59,6 +58,7 @@ protected:
     void Perform(const Act& act, bool mirrored = false);
     void PlayCues(const std::vector<Cue>& cues, bool belongToStrike = false);
     void Inflict(const StrikeRow& row);
+    bool HasRow(const std::string& name) const { return strikes.contains(name); }
     const StrikeRow& Row(const std::string& name) const { return strikes.at(name); }
 
     // A part counts as lost from the hit that destroys it until it has fully grown back.
@@ -82,6 +82,7 @@ protected:
 private:
     void StrikeItself() final;
 
+    void CheckParameters() const;
     void InitPart(EnemyModule& part);
     void PrepareParts(const FightSetup& setup);
     EnemyModule* PickCoreCarrier() const;
