@@ -125,8 +125,7 @@ Routine Enemy::UnrestrictActionsOnAttackCoroutine(float delay) {
     restrictActionsOnAttackCondition = false;
 }
 
-void Enemy::InflictDamageToThePlayer(float damage, DamageType damageType,
-                                     float damagePercentMin) {
+void Enemy::InflictDamageToThePlayer(float damage, DamageType damageType, float damagePercentMin) {
     const float dealt = currLevelDamageMultiplier * damage;
     const float least = (damagePercentMin == 0 ? DAMAGE_DEF_MIN_PERCENT : damagePercentMin) * dealt;
     PlayerController::inst->DealDamage(dealt, least, damageType);

@@ -1,13 +1,13 @@
 #include "game/enemy/EnemyController.h"
 
+#include "engine/base/FatalError.h"
+#include "engine/render/Renderer.h"
 #include "game/battle/hud/HealthBar.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/states/GSt_lvlComplete.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyAuras.h"
-#include "engine/base/FatalError.h"
-#include "engine/render/Renderer.h"
 
 namespace game {
 namespace {

@@ -15,7 +15,8 @@ constexpr float FIRST_LEVEL_EXTRA_PAUSE = 0.75f;
 
 void AngryRobot1::Bind(Fields& fields) {
     RosterEnemy::Bind(fields);
-    fields.Check(leftHand && rightHand && HasRow("headPunch"), "the robot needs both hands and a 'headPunch'");
+    fields.Check(leftHand && rightHand && HasRow("headPunch"),
+                 "the robot needs both hands and a 'headPunch'");
 }
 
 void AngryRobot1::Prepare(const FightSetup& setup) {

@@ -11,7 +11,8 @@ class EnemyModuleTest : public RosterFixture {
 protected:
     EnemyModule& Build(std::string_view yaml) {
         Fight(0);
-        Content::Define("test/part", fmt::format("import: [roster/common]\nname: holder\nchildren: {}", yaml));
+        Content::Define("test/part",
+                        fmt::format("import: [roster/common]\nname: holder\nchildren: {}", yaml));
         holder = &Scene::Instantiate("test/part");
         EnemyModule& part = holder->Child(0).Require<EnemyModule>();
         part.Init();
@@ -70,7 +71,9 @@ TEST_F(EnemyModuleTest, APartGrowsBackOnlyWhileTheFightLasts) {
 }
 
 TEST_F(EnemyModuleTest, AnInvisiblePartBreaksWithoutDebris) {
-    EnemyModule& spot = Build("[{collider: {sphere: 1}, EnemyModuleTrigger: {}, EnemyModule: {maxHealthPercent: 1, invisible: true}}]");
+    EnemyModule& spot = Build(
+        "[{collider: {sphere: 1}, EnemyModuleTrigger: {}, EnemyModule: {maxHealthPercent: 1, invisible: "
+        "true}}]");
     spot.Prepare(1, false, false);
     EXPECT_EQ(Hit(spot, 1), HitMode::DESTROYED);
     EXPECT_EQ(losses, 1);

@@ -1,5 +1,6 @@
 #include "game/enemy/modules/EnemyModule.h"
 
+#include "engine/base/FatalError.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
@@ -12,7 +13,6 @@
 #include "game/enemy/modules/EnemyModuleTossed.h"
 #include "game/enemy/modules/EnemyModuleTrigger.h"
 #include "game/enemy/weapons/EnemyWeaponAbstract.h"
-#include "engine/base/FatalError.h"
 
 namespace game {
 namespace {

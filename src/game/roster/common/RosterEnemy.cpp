@@ -1,5 +1,6 @@
 #include "game/roster/common/RosterEnemy.h"
 
+#include "engine/animation/Animator.h"
 #include "game/battle/camera/MainCamera.h"
 #include "game/battle/effects/KnockedOutEffect.h"
 #include "game/core/sound/SoundPlayer.h"
@@ -8,7 +9,6 @@
 #include "game/enemy/modules/EnemyModule.h"
 #include "game/enemy/weapons/EnemyProjectile.h"
 #include "game/enemy/weapons/EnemyWeaponAbstract.h"
-#include "engine/animation/Animator.h"
 
 namespace game {
 namespace {
@@ -45,10 +45,12 @@ void RosterEnemy::Bind(Fields& fields) {
                  "a roster enemy needs an animator, a shaker, a material, and its aura and stun anchors");
     fields.Check(!enemyName().empty() && enemySprite(), "a roster enemy needs a name and a portrait");
     fields.Check(hasBodyParts(), "a roster enemy needs body parts");
-    fields.Check(strikes.contains("simple") && strikes.contains("hard"), "the strikes 'simple' and 'hard' are needed");
+    fields.Check(strikes.contains("simple") && strikes.contains("hard"),
+                 "the strikes 'simple' and 'hard' are needed");
     for (const auto& [name, row] : strikes) {
         const auto sharesShot = [&row = row](const auto& other) { return other.second.shot == row.shot; };
-        fields.Check(!row.shot || std::ranges::count_if(strikes, sharesShot) == 1, "a shot belongs to one strike");
+        fields.Check(!row.shot || std::ranges::count_if(strikes, sharesShot) == 1,
+                     "a shot belongs to one strike");
     }
 }
 
@@ -69,7 +71,7 @@ void RosterEnemy::Init() {
 // Looking a name up fails when the animator lacks it: better now than in mid-fight.
 void RosterEnemy::CheckParameters() const {
     std::vector names{arrival.trigger, tease.trigger, guard.trigger, guard.blockedTrigger, guard.endTrigger,
-                      punched.trigger, stun.trigger, stun.flag, knockOut.trigger, leftHandFlag};
+                      punched.trigger, stun.trigger,  stun.flag,     knockOut.trigger,     leftHandFlag};
     for (const auto& [name, row] : strikes) {
         names.push_back(row.trigger);
     }
