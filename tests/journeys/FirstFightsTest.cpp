@@ -1,5 +1,5 @@
+#include "game/Game.h"
 #include "game/core/save/PlayerPrefsController.h"
-#include "playtest/autoplay/Bot.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -7,12 +7,13 @@ namespace {
 
 using testing::IsEmpty;
 
-using FirstFightsTest = GameTest;
+class FirstFightsTest : public GameTest {
+protected:
+    FirstFightsTest() : GameTest({.scene = START_SCENE}) {}
+};
 
 TEST_F(FirstFightsTest, ANewPlayerIsTaughtToFightWinsAndKeepsThePrize) {
-    tools::Bot bot(driver);
-    bot.PlayUntil([this] { return driver.Sees("战斗！"); });
-
+    Play("wait 1\n tap agree\n tap guestLogin\n until 开始\n wait 1.5\n tap 开始\n until 战斗！");
     Play("until 闪避\n wait 1\n tap dodgeRight\n until 拖动屏幕瞄准\n wait 1");
     Play("press attackRight\n drag 0 20\n until 松开屏幕攻击\n wait 0.5\n release\n wait 0.5");
     EXPECT_THAT(Play("state"), testing::Not(testing::EndsWith(" 100%\n"))) << "the first punch lands";

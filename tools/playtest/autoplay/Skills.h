@@ -10,6 +10,8 @@ namespace tools {
 
 class Bot;
 
+bool LogInAsGuest(Bot& bot);
+
 bool FollowLesson(Bot& bot);
 
 bool PlayFight(Bot& bot);
@@ -20,6 +22,8 @@ bool StartNextFight(Bot& bot);
 
 // The first that applies makes the move, so what covers a screen stands before it.
 inline constexpr std::array SKILLS{
+    &LogInAsGuest,
+
     &FollowLesson,
 
     &PlayFight,
