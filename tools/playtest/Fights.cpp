@@ -8,6 +8,7 @@
 #include "game/core/states/GSt_prepare.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyController.h"
+#include "game/menus/tab_bar/NewMainMenu.h"
 #include "game/player/PlayerController.h"
 #include "playtest/PlaytestError.h"
 
@@ -46,7 +47,7 @@ Enemy& StartFight(int enemyID, const FightSetup& setup) {
 
     ButtonPlay::inst->Deact();
     ButtonRepair::inst->Deact();
-    // TODO(menus): put the main menu away
+    NewMainMenu::inst->Deact();
     GSt_prepare::OnPlayButtonPressed();
     return enemy;
 }

@@ -17,6 +17,8 @@
 #include "game/core/tween/TweenController.h"
 #include "game/enemy/EnemyController.h"
 #include "game/inventory/loot/UpgradeCardsController.h"
+#include "game/menus/ads/AdsController.h"
+#include "game/menus/tab_bar/NewMainMenu.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
 #include "game/player/items/EquipSlotsController.h"
@@ -51,6 +53,8 @@ void GameManager::Bind(Fields& fields) {
     fields.Required("upCardsController", upCardsController);
     fields.Required("eqPoolsController", eqPoolsController);
     fields.Required("eqSlotsController", eqSlotsController);
+    fields.Required("adsController", adsController);
+    fields.Required("newMainMenu", newMainMenu);
     fields.Required("income", income);
     fields.Required("goldaGUI", goldaGUI);
     fields.Required("coresGUI", coresGUI);
@@ -71,7 +75,7 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::InitControllers() {
-    // TODO(menus): adsController->Init(), first so that every layout can ask it
+    adsController->Init(); // First, since every layout asks it.
 
     PlayerPrefsController::Init();
     VibrationUnit::Init();
@@ -105,7 +109,7 @@ void GameManager::InitControllers() {
 }
 
 void GameManager::OnStart() {
-    // TODO(menus): newMainMenu->Init()
+    newMainMenu->Init();
     SetGameState(GSt_init::inst);
 }
 

@@ -5,6 +5,7 @@
 
 namespace game {
 
+class AdsController;
 class BackgroundController;
 class ButtonPlay;
 class ButtonRepair;
@@ -16,6 +17,7 @@ class Income;
 class MainCamera;
 class EnemyController;
 class HUD_HealthBar_new;
+class NewMainMenu;
 class ObservableParent;
 class PlayerController;
 class TweenController;
@@ -55,6 +57,8 @@ private:
     Ref<EnemyController> enemyController;
     Ref<EquipTypePoolsController> eqPoolsController;
     Ref<EquipSlotsController> eqSlotsController;
+    Ref<AdsController> adsController;
+    Ref<NewMainMenu> newMainMenu;
     Ref<Income> income;
     Ref<GoldaGUI> goldaGUI;
     Ref<CoresGUI> coresGUI;

@@ -2,6 +2,7 @@
 
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/states/GSt_prepare.h"
+#include "game/menus/tab_bar/NewMainMenu.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ void ButtonPlay::Init() {
 void ButtonPlay::OnPressed() {
     SoundPlayer::inst()->PlayButtonClick();
     Hide();
-    // TODO(menus): NewMainMenu::HideDown
+    NewMainMenu::inst->HideDown();
     GSt_prepare::OnPlayButtonPressed();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/battle/buttons/MyButton.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/menus/ads/AdsController.h"
 
 namespace game {
 
@@ -40,8 +41,7 @@ void RisingButton::Hide() {
 }
 
 void RisingButton::UpdatePos_main() {
-    // TODO(menus): and AdsController::IsBannerActive
-    const bool hasBanner = !PlayerPrefsController::noAds() && PlayerPrefsController::level != 1;
+    const bool hasBanner = AdsController::ReservesBanner() && PlayerPrefsController::level != 1;
     posY_shown = hasBanner ? stdPosY_ads : stdPosY_noAds;
     if (panel.IsOn()) {
         Place(1);

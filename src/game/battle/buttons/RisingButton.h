@@ -12,6 +12,8 @@ class RisingButton : public Component {
 public:
     void Bind(Fields& fields) override;
 
+    const FlowChecker& flowChecker() const { return panel; }
+
     // Each is ignored unless the button is at rest at the other end.
     void Show();
     void Hide();

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "game/battle/backgrounds/BackgroundController.h"
 #include "game/battle/camera/Framing.h"
+#include "game/menus/ads/AdsController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
 
@@ -26,8 +27,7 @@ constexpr float BOMB_FORCE = 1.2f;
 constexpr Vec3 KNOCKED_OUT_ROLL{0, 0, -10};
 
 bool HasBanner() {
-    // TODO(menus): AdsController::IsBannerActive
-    return true;
+    return AdsController::inst->IsBannerActive();
 }
 
 Atmosphere SpaceAtmosphere() {

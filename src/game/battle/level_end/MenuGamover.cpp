@@ -4,6 +4,7 @@
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/states/GSt_levelLost.h"
 #include "game/core/states/GSt_lvlComplete.h"
+#include "game/menus/ads/AdsController.h"
 
 namespace game {
 namespace {
@@ -73,7 +74,7 @@ void MenuGamover::OnPressed(bool next) {
     SoundPlayer::inst()->PlayButtonClick();
     if (next) {
         GSt_lvlComplete::inst->OnButtonNextPressed(-1);
-        // TODO(menus): AdsController::Interstitial_LevelFinished(true)
+        AdsController::inst->Interstitial_LevelFinished(true);
     } else {
         GSt_levelLost::OnButtonRetryPressed();
     }

@@ -5,6 +5,7 @@
 #include "game/battle/level_end/RewardMultiplier.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/states/GSt_lvlComplete.h"
+#include "game/menus/ads/AdsController.h"
 #include "game/publishing/ads/AD.h"
 
 namespace game {
@@ -43,7 +44,7 @@ void MenuGamover_Win::HideDowh() {
 
 void MenuGamover_Win::Decline() {
     GSt_lvlComplete::inst->OnButtonNextPressed(reward);
-    // TODO(menus): AdsController::Interstitial_LevelFinished(true)
+    AdsController::inst->Interstitial_LevelFinished(true);
     HideDowh();
     NX::AD::OpenPlaque("level_fail");
 }
@@ -53,7 +54,7 @@ void MenuGamover_Win::OpenVideo() {
         return;
     }
     SoundPlayer::inst()->PlayButtonClick();
-    if (CheckVideoReady(TOAST_Y)) {
+    if (AdsController::CheckVideoReady(TOAST_Y)) {
         Log::Error("=>>video=0");
         NX::AD::OpenVideo(VIDEO_POSITION, [this] { PayMultiplied(); });
     }

@@ -9,6 +9,7 @@
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/states/GSt_levelLost.h"
 #include "game/core/states/GSt_revive.h"
+#include "game/menus/ads/AdsController.h"
 #include "game/publishing/GameCtrl.h"
 #include "game/publishing/ads/AD.h"
 
@@ -57,7 +58,7 @@ void Menu_Gamover_Fail::AdRevive() {
         return;
     }
     SoundPlayer::inst()->PlayButtonClick();
-    if (CheckVideoReady(TOAST_Y)) {
+    if (AdsController::CheckVideoReady(TOAST_Y)) {
         reviveTimer->SetTimePause(true);
         const Action resume = [this] { reviveTimer->SetTimePause(false); };
         NX::AD::OpenVideo(

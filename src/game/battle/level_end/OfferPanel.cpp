@@ -2,7 +2,6 @@
 
 #include "game/battle/buttons/MyButton.h"
 #include "game/battle/effects/DarkenScreen.h"
-#include "game/battle/popups/OopsMsg.h"
 #include "game/core/sound/SoundPlayer.h"
 
 namespace game {
@@ -49,15 +48,6 @@ void OfferPanel::Close() {
 Routine OfferPanel::ShowDullButtonLater() {
     co_await Seconds(dull_delay);
     dullPanel.Show(dull_showUpTime, Easing::InOutQuad);
-}
-
-bool OfferPanel::CheckVideoReady(float toastY) {
-    // TODO(menus): AdsController::IsRVready
-    const bool isReady = true;
-    if (!isReady) {
-        OopsMsg::inst->ShowUp(OopsMsg::ADS_OOPS, OopsMsg::DEFAULT_TIME, toastY);
-    }
-    return isReady;
 }
 
 } // namespace game

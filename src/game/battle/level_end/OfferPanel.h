@@ -22,9 +22,6 @@ protected:
     void Open();
     void Close();
 
-    // Whether a video can be offered at all. If not, the toast says so at that height.
-    static bool CheckVideoReady(float toastY);
-
 private:
     virtual void Decline() = 0;
 

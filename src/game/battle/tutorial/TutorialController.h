@@ -10,6 +10,7 @@ namespace game {
 class EquipItem;
 class EquipSlot;
 class JHand;
+class MM_Btn;
 class ShopHint;
 class TutorialHint;
 struct Loot;
@@ -90,8 +91,6 @@ public:
     bool ignoreTutorials = false;
 
 private:
-    enum class Tab { LOOT_BOXES, SHOP, INVENTORY, PVP };
-
     struct Hints {
         Ref<TutorialHint> dodge;
         Ref<TutorialHint> drag;
@@ -127,7 +126,7 @@ private:
     void ShowHint(TutorialHint& hint, float time);
     Routine ShowWeaponHint(Ref<TutorialHint> hint);
 
-    void PointAtTab(Tab tab);
+    void PointAtTab(MM_Btn& tab);
     void OnTabReached();
     void PutHintAway();
     void FreeMenu();

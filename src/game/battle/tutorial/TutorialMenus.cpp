@@ -3,6 +3,12 @@
 #include "game/battle/tutorial/TutorialController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/inventory/loot/Loot.h"
+#include "game/menus/tab_bar/MM_Btn_IAP.h"
+#include "game/menus/tab_bar/MM_Btn_Inventory.h"
+#include "game/menus/tab_bar/MM_Btn_Lootboxes.h"
+#include "game/menus/tab_bar/MM_Btn_Missions.h"
+#include "game/menus/tab_bar/MM_Btn_PVP.h"
+#include "game/menus/tab_bar/NewMainMenu.h"
 #include "game/player/items/EquipItem.h"
 #include "game/player/items/EquipSlot.h"
 #include "game/player/items/EquipSlotsController.h"
@@ -36,10 +42,6 @@ bool IsLeagueUnlocked() {
     return false;
 }
 
-void BlockMenu([[maybe_unused]] bool blocked) {
-    // TODO(menus): switch NewMainMenu's go_collider
-}
-
 void BlockItemList([[maybe_unused]] bool blocked) {
     // TODO(inventory): switch InventoryMenu's go_scrollListCollider
 }
@@ -70,7 +72,7 @@ bool TutorialController::CheckStartLootBoxTutorial(int stageToStart) {
         running.lootBox = true;
         buyButtonClicked = false;
         DarkenScreen::inst->Show(DARKEN_TIME);
-        PointAtTab(Tab::LOOT_BOXES);
+        PointAtTab(*MM_Btn_Lootboxes::inst);
     }
     return isDue;
 }
@@ -128,11 +130,13 @@ void TutorialController::CheckEquipItemIsSelected() {
 
 Routine TutorialController::ReturnToMissions() {
     if (Prefs::level == LOOT_BOX_LEVEL) {
-        // TODO(menus): MM_Btn_Missions::OnClickTutorial
+        MM_Btn_Missions::inst->OnClickTutorial();
         co_return;
     }
     co_await Seconds(0.95f);
-    // TODO(menus): MM_Btn_Missions::OnClick, if the loot-box tab is still NewMainMenu's currMenuBtn
+    if (NewMainMenu::inst->currMenuBtn() == MM_Btn_Lootboxes::inst.Get()) {
+        MM_Btn_Missions::inst->OnClick();
+    }
 }
 
 // The shop: its free combo pays for the second box.
@@ -144,7 +148,7 @@ bool TutorialController::CheckStartIAPTutorial() {
         running.shop = true;
         Prefs::RewindTutorialLootBoxStage(LOOTBOX_STAGE_ADVANCED_ROCKET);
         DarkenScreen::inst->Show(DARKEN_TIME);
-        PointAtTab(Tab::SHOP);
+        PointAtTab(*MM_Btn_IAP::inst);
     }
     return isDue;
 }
@@ -180,7 +184,7 @@ bool TutorialController::CheckStartItemUpgradeTurorial() {
     slotWithUpgradeableItem = EquipSlotsController::inst->FindUpgradeableSlot();
     if (slotWithUpgradeableItem) {
         running.upgrade = true;
-        PointAtTab(Tab::INVENTORY);
+        PointAtTab(*MM_Btn_Inventory::inst);
     }
     return running.upgrade;
 }
@@ -189,7 +193,7 @@ void TutorialController::OnInventoryShowUp() {
     if (!running.upgrade && !running.merge) {
         return;
     }
-    BlockMenu(false);
+    NewMainMenu::inst->SetBlocked(false);
     BlockItemList(true);
     EquipSlot* slot = running.upgrade ? slotWithUpgradeableItem.Get() : nullptr;
     EquipSlotsController::inst->MakeOnlyThisSlotInteractable(slot);
@@ -224,7 +228,7 @@ bool TutorialController::CheckStartMergeTurorial() {
         return false;
     }
     running.merge = true;
-    PointAtTab(Tab::INVENTORY);
+    PointAtTab(*MM_Btn_Inventory::inst);
     return true;
 }
 
@@ -268,7 +272,7 @@ bool TutorialController::CheckStartPvpTutorial() {
         return false;
     }
     running.pvp = true;
-    PointAtTab(Tab::PVP);
+    PointAtTab(*MM_Btn_PVP::inst);
     return true;
 }
 
@@ -276,21 +280,22 @@ void TutorialController::OnPvpTutorialComplete() {
     if (std::exchange(running.pvp, false)) {
         PutHintAway();
         Prefs::SetTutorialPvpComplete();
-        BlockMenu(false);
+        NewMainMenu::inst->SetBlocked(false);
         FreeMenu();
     }
 }
 
 // What they share.
 
-void TutorialController::PointAtTab([[maybe_unused]] Tab tab) {
-    // TODO(menus): shopHint->ShowOnMenuBar with the tab's img_outline, then NewMainMenu::PrepareForTutorial
+void TutorialController::PointAtTab(MM_Btn& tab) {
+    shopHint->ShowOnMenuBar(tab.Outline());
+    NewMainMenu::inst->PrepareForTutorial(tab);
 }
 
 void TutorialController::OnTabReached() {
     DarkenScreen::inst->Hide(DARKEN_TIME);
     PutHintAway();
-    BlockMenu(false);
+    NewMainMenu::inst->SetBlocked(false);
 }
 
 void TutorialController::PutHintAway() {
@@ -299,7 +304,7 @@ void TutorialController::PutHintAway() {
 }
 
 void TutorialController::FreeMenu() {
-    // TODO(menus): NewMainMenu::RestoreButtonsEnabled
+    NewMainMenu::inst->RestoreButtonsEnabled();
 }
 
 void TutorialController::FreeInventory() {

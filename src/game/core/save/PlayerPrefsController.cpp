@@ -7,6 +7,8 @@
 #include "game/core/save/SaveEncodings.h"
 #include "game/core/save/SaveKeys.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/menus/tab_bar/MM_Btn_Inventory.h"
+#include "game/menus/tab_bar/MM_Btn_Lootboxes.h"
 
 namespace game {
 namespace {
@@ -40,7 +42,9 @@ int AddCurrency(const SaveKey<int>& key, int balance, int amount) {
 }
 
 void CheckLootBoxesTab() {
-    // TODO(menus): CheckAndStartNotif of the loot-box tab when it exists
+    if (MM_Btn_Lootboxes::inst) {
+        MM_Btn_Lootboxes::inst->CheckAndStartNotif();
+    }
 }
 
 } // namespace
@@ -138,7 +142,9 @@ void PlayerPrefsController::AddGolda(int amount, bool updateTxt, bool checkNotif
         GoldaGUI::inst->UpdateGoldaText(0);
     }
     if (checkNotifs) {
-        // TODO(menus): CheckAndStartNotif of the inventory tab when it exists
+        if (MM_Btn_Inventory::inst) {
+            MM_Btn_Inventory::inst->CheckAndStartNotif();
+        }
         CheckLootBoxesTab();
     }
 }

@@ -11,6 +11,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/VibrationUnit.h"
 #include "game/enemy/EnemyController.h"
+#include "game/menus/ads/AdsController.h"
 #include "game/publishing/PalvexKit.h"
 
 namespace game {
@@ -62,7 +63,7 @@ void GSt_levelLost::OnButtonRetryPressed() {
     PlayerPrefsController::AddGolda(GOLDA_FOR_LVL_FAIL, false, true);
     EnemyController::inst->OnLevelLost();
     ShowCoinsThenCleanUp(before, GOLDA_FOR_LVL_FAIL);
-    // TODO(menus): AdsController::Interstitial_LevelFinished(false)
+    AdsController::inst->Interstitial_LevelFinished(false);
 }
 
 } // namespace game

@@ -12,6 +12,7 @@
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemy/EnemyController.h"
+#include "game/menus/tab_bar/MM_Btn_Missions.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
 #include "game/publishing/PalvexKit.h"
@@ -86,7 +87,7 @@ void GSt_lvlComplete::OnButtonNextPressed(int totalGoldaToAdd) {
     const int before = PlayerPrefsController::golda - goldaForLvlComplete_dull;
     const int total = totalGoldaToAdd > 0 ? totalGoldaToAdd : goldaForLvlComplete_dull;
     PlayerPrefsController::AddGolda(std::max(total - goldaForLvlComplete_dull, 0), false, true);
-    // TODO(menus): MM_Btn_Missions::CheckAndStartNotif
+    MM_Btn_Missions::inst->CheckAndStartNotif();
     ShowCoinsThenCleanUp(before, total);
 }
 

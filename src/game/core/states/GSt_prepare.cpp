@@ -14,9 +14,18 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/states/GSt_active.h"
 #include "game/enemy/EnemyController.h"
+#include "game/menus/tab_bar/MM_Btn_Inventory.h"
+#include "game/menus/tab_bar/MM_Btn_Missions.h"
+#include "game/menus/tab_bar/MM_Btn_PVP.h"
+#include "game/menus/tab_bar/NewMainMenu.h"
 #include "game/player/PlayerController.h"
 
 namespace game {
+namespace {
+
+constexpr int ALL_TABS_LEVEL = 3;
+
+} // namespace
 
 PerRun<GSt_prepare> GSt_prepare::inst;
 
@@ -51,18 +60,30 @@ void GSt_prepare::ShowMainMenu() {
         ButtonPlay::inst->Show();
         MainCamera::inst->Prepare();
     } else {
-        // TODO(menus): at level 3 enable the inventory and PvP tabs, as their standard state
-        // TODO(pvp): CheckTournamentState(-1, -1); the tab is PvP when CanShowUpAfterBattle, else missions
-        // TODO(menus): on a retry ShowUp(tab), else ToggleMenuElementOn(tab) and ShowUp(); the tab's promos
-
-        // TODO(menus): drop these two, which keep the game going until there is a menu
-        ButtonPlay::inst->Show();
-        MainCamera::inst->Prepare();
+        ShowTabBar();
     }
     if (level == 2) {
         TutorialController::inst->EnsureBlockIsEquipped();
     }
     Log::Error("LEVEL {}", level);
+}
+
+void GSt_prepare::ShowTabBar() {
+    if (PlayerPrefsController::level == ALL_TABS_LEVEL) {
+        MM_Btn_Inventory::inst->SetEnabled(true, true);
+        MM_Btn_PVP::inst->SetEnabled(true, true);
+    }
+    // TODO(pvp): CheckTournamentState(-1, -1); the tab is MM_Btn_PVP when CanShowUpAfterBattle
+    MM_Btn& tab = *MM_Btn_Missions::inst;
+
+    NewMainMenu& menu = *NewMainMenu::inst;
+    if (retry) {
+        menu.ShowUp(&tab);
+    } else {
+        menu.ToggleMenuElementOn(tab);
+        menu.ShowUp();
+    }
+    // TODO(worldmap): on the tween host, TryToShowIAPpromosCRT of the tab's screen
 }
 
 void GSt_prepare::OnPlayButtonPressed() {

@@ -20,6 +20,7 @@ public:
 private:
     void Apply() override;
 
+    static void ShowTabBar();
     static Routine GoActiveCoroutine();
     static Routine ShowEnemyCoroutine();
 

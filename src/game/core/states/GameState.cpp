@@ -8,6 +8,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/states/GSt_cleanup.h"
 #include "game/enemy/EnemyController.h"
+#include "game/menus/ads/AdsController.h"
 #include "game/player/PlayerController.h"
 
 namespace game {
@@ -29,7 +30,7 @@ void GameState::ClearInputSlots() {
 
 void GameState::ActivateBanner() {
     PlayerPrefsController::WriteBannerActivated();
-    // TODO(menus): AdsController::ShowBanner
+    AdsController::inst->ShowBanner();
 }
 
 BattleStrengths GameState::MeasureStrengths() {

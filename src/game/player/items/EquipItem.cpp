@@ -4,6 +4,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/menus/ads/AdsController.h"
 #include "game/player/items/AbstractEquipment.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
@@ -143,7 +144,9 @@ void EquipItem::UnlockForCoins() {
 
 void EquipItem::UnlockForVideo() {
     SoundPlayer::inst()->PlayButtonClick();
-    // TODO(menus): AdsController::ShowRewardedAd(OnVideoWatched) if IsRVready, else the ADS_OOPS toast
+    if (AdsController::CheckVideoReady()) {
+        AdsController::inst->ShowRewardedAd([this] { OnVideoWatched(); });
+    }
 }
 
 void EquipItem::OnVideoWatched() {

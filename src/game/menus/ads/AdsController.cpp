@@ -1,0 +1,23 @@
+#include "game/menus/ads/AdsController.h"
+
+#include "game/core/save/PlayerPrefsController.h"
+
+namespace game {
+
+bool AdsController::ReservesBanner() {
+    return !PlayerPrefsController::noAds() && inst->IsBannerActive();
+}
+
+bool AdsController::CheckVideoReady(float toastY) {
+    const bool isReady = inst->IsRVready();
+    if (!isReady) {
+        OopsMsg::inst->ShowUp(OopsMsg::ADS_OOPS, OopsMsg::DEFAULT_TIME, toastY);
+    }
+    return isReady;
+}
+
+void AdsController::ShowRewardedAd(const Action& /*onSuccessAdEvent*/) {
+    Log::Error("视频广告位-点我干啥");
+}
+
+} // namespace game

@@ -1,0 +1,122 @@
+#include "game/menus/tab_bar/MM_Btn_Inventory.h"
+
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/sound/SoundPlayer.h"
+#include "game/player/items/EquipTypePoolsController.h"
+
+namespace game {
+namespace {
+
+constexpr int UNLOCK_LEVEL = 3;
+constexpr float WIGGLE_PAUSE = 3;
+constexpr float PULSE_PAUSE = 1;
+constexpr float BADGE_SCALE = 0.92f;
+constexpr float BADGE_SQUASH = 0.44f;
+
+bool HasUnseenItem() {
+    for (const auto& [baseID, items] : EquipTypePoolsController::inst->instances_primID_rarLvl()) {
+        for (const Ref<EquipItem>& item : items) {
+            if (PlayerPrefsController::CheckIfEquipItemIsUnseen(item->itemID_tuple)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool HasUnseenOutfit() {
+    // TODO(inventory): CustomizationMenu::HasAtLeastOneUnseenSkin
+    return false;
+}
+
+bool CanMerge() {
+    // TODO(inventory): FlaskBtn::CheckMergeAvailable
+    return false;
+}
+
+bool CanUpgrade() {
+    // TODO(inventory): EquipItemScreen::CheckCanUpgradeItems(true)
+    return false;
+}
+
+} // namespace
+
+void MM_Btn_Inventory::Bind(Fields& fields) {
+    MM_Btn::Bind(fields);
+    fields.Required("badge", badge);
+    fields.Required("upgradeBadge", upgradeBadge);
+    fields.Required("curve_notification", curve_notification);
+}
+
+void MM_Btn_Inventory::Init() {
+    inst = this;
+    wiggle.looping = Tween::Looping::REPEAT;
+    wiggle.SetDelay(WIGGLE_PAUSE);
+    upgradePulse.looping = Tween::Looping::REPEAT;
+    upgradePulse.SetDelay(PULSE_PAUSE);
+    BaseInit(PlayerPrefsController::level >= UNLOCK_LEVEL);
+}
+
+bool MM_Btn_Inventory::CanShowUpThisMenu() const {
+    // TODO(inventory): InventoryMenu and CustomizationMenu are both off
+    return true;
+}
+
+bool MM_Btn_Inventory::CanHideDownThisMenu() const {
+    // TODO(inventory): one of InventoryMenu and CustomizationMenu is on, and the other off
+    return true;
+}
+
+void MM_Btn_Inventory::ShowUpThisMenu() {
+    // TODO(inventory): InventoryMenu::ShowUp(false)
+    SoundPlayer::inst()->PlayMenuOpenClose(true);
+}
+
+void MM_Btn_Inventory::HideDownThisMenu() {
+    // TODO(inventory): HideDown(false) of InventoryMenu and of CustomizationMenu
+}
+
+void MM_Btn_Inventory::CheckAndStartNotif() {
+    if (IsUsable()) {
+        CheckAndStartNotif_afterUpgrade(CanUpgrade());
+    }
+}
+
+void MM_Btn_Inventory::CheckAndStartNotif_afterUpgrade(bool canUpgrade) {
+    // Asked first and always, since the flask button updates its own badge as it answers.
+    const bool canMerge = CanMerge();
+    ShowBadges(canMerge || HasUnseenItem() || HasUnseenOutfit(), canUpgrade);
+}
+
+void MM_Btn_Inventory::CheckAndStartNotif_afterMerge(bool canMerge) {
+    ShowBadges(canMerge || HasUnseenItem() || HasUnseenOutfit(), CanUpgrade());
+}
+
+void MM_Btn_Inventory::CheckAndStartNotif_onNewSkinAdded() {
+    if (IsUsable()) {
+        ShowBadges(true, CanUpgrade());
+    }
+}
+
+void MM_Btn_Inventory::StopNotif() {
+    ShowBadges(false, false);
+}
+
+void MM_Btn_Inventory::ShowBadges(bool hasNews, bool canUpgrade) {
+    lastUpgradeAnswer = canUpgrade;
+    badge->SetActive(hasNews);
+    upgradeBadge->SetActive(canUpgrade);
+    if (!KeepRunning(wiggle, hasNews || canUpgrade)) {
+        TiltIcon(0);
+    }
+    if (!KeepRunning(upgradePulse, canUpgrade)) {
+        SquashUpgradeBadge(0);
+    }
+}
+
+void MM_Btn_Inventory::SquashUpgradeBadge(float squash) {
+    upgradeBadge->SetLocalScale(
+        {BADGE_SCALE + BADGE_SQUASH * squash, BADGE_SCALE - BADGE_SQUASH * squash, 1});
+}
+
+} // namespace game

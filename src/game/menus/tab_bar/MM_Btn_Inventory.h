@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/menus/tab_bar/MM_Btn.h"
+
+namespace game {
+
+// The inventory's tab. One badge stands for something new or mergeable and one for an affordable upgrade;
+// with either, the icon wiggles.
+class MM_Btn_Inventory : public MM_Btn {
+public:
+    static inline Ref<MM_Btn_Inventory> inst;
+
+    void Bind(Fields& fields) override;
+
+    void Init() override;
+    bool CanShowUpThisMenu() const override;
+    bool CanHideDownThisMenu() const override;
+    void ShowUpThisMenu() override;
+    void HideDownThisMenu() override;
+    void CheckAndStartNotif() override;
+    void StopNotif() override;
+
+    // For callers that know part of the answer. The first two work on a tab that is not usable, too.
+    void CheckAndStartNotif_afterUpgrade(bool canUpgrade);
+    void CheckAndStartNotif_afterMerge(bool canMerge);
+    void CheckAndStartNotif_onNewSkinAdded();
+
+    bool mainBtnHasNotification_canUpgrade() const { return lastUpgradeAnswer; }
+
+    Curve curve_notification; // The wiggle, which other screens borrow.
+
+private:
+    void ShowBadges(bool hasNews, bool canUpgrade);
+    void SquashUpgradeBadge(float squash);
+
+    Ref<Node> badge;
+    Ref<Node> upgradeBadge;
+
+    bool lastUpgradeAnswer = false;
+    TweenValue wiggle{0.75f, [this](float v) { TiltIcon(curve_notification.Evaluate(v)); }};
+    TweenValue upgradePulse{0.7f, [this](float v) { SquashUpgradeBadge(curve_notification.Evaluate(v)); }};
+};
+
+} // namespace game

@@ -1,0 +1,68 @@
+#include "game/menus/tab_bar/MM_Btn_PVP.h"
+
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/sound/SoundPlayer.h"
+
+namespace game {
+namespace {
+
+constexpr int UNLOCK_LEVEL = 3;
+
+} // namespace
+
+void MM_Btn_PVP::Bind(Fields& fields) {
+    MM_Btn::Bind(fields);
+    fields.Required("badge", badge);
+}
+
+void MM_Btn_PVP::Init() {
+    inst = this;
+    pulse.looping = Tween::Looping::PING_PONG;
+    BaseInit(PlayerPrefsController::level >= UNLOCK_LEVEL);
+}
+
+bool MM_Btn_PVP::CanShowUpThisMenu() const {
+    // TODO(pvp): PVPscreenMenu::CanShowUp
+    return true;
+}
+
+bool MM_Btn_PVP::CanHideDownThisMenu() const {
+    // TODO(pvp): PVPscreenMenu::CanHideDown
+    return true;
+}
+
+void MM_Btn_PVP::ShowUpThisMenu() {
+    ToggleThisMenuOn();
+    SoundPlayer::inst()->PlayButtonClick();
+}
+
+void MM_Btn_PVP::HideDownThisMenu() {
+    // TODO(pvp): PVPscreenMenu::HideDown
+}
+
+void MM_Btn_PVP::ToggleThisMenuOn() {
+    // TODO(pvp): PVPscreenMenu::ShowUp
+}
+
+void MM_Btn_PVP::CheckAndStartNotif() {
+    ShowBadge(IsUsable() && PlayerPrefsController::GetPVPnotificationActive());
+}
+
+void MM_Btn_PVP::StopNotif() {
+    ShowBadge(false);
+}
+
+void MM_Btn_PVP::PollLeague() {
+    if (leaguePoll.IsDue()) {
+        // TODO(pvp): PVPscreenMenu::UpdateTimerAndCheckClaim
+    }
+}
+
+void MM_Btn_PVP::ShowBadge(bool isShown) {
+    badge->SetActive(isShown);
+    if (!KeepRunning(pulse, isShown)) {
+        SwellIcon(0);
+    }
+}
+
+} // namespace game
