@@ -1,15 +1,25 @@
 #include "game/roster/Register.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/roster/AngryBlackKnight.h"
 #include "game/roster/AngryDino.h"
 #include "game/roster/AngryDinoModuleTeeth.h"
+#include "game/roster/AngryGalaxyRobot.h"
+#include "game/roster/AngryGolemFire.h"
 #include "game/roster/AngryRobot1.h"
+#include "game/roster/AngryTankerRobot.h"
+#include "game/roster/AngryTrooperRobot.h"
+#include "game/roster/BlackKnightHorns.h"
+#include "game/roster/common/StunWobble.h"
 
 namespace game {
 
 void RegisterRosterComponents() {
     ComponentRegistry::Add<AngryDino, AngryDinoModuleTeeth>();
     ComponentRegistry::Add<AngryRobot1>();
+    ComponentRegistry::Add<AngryBlackKnight, BlackKnightHorns>();
+    ComponentRegistry::Add<AngryGalaxyRobot, AngryTrooperRobot, AngryGolemFire, AngryTankerRobot>();
+    ComponentRegistry::Add<StunWobble>();
 }
 
 } // namespace game

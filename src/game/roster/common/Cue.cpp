@@ -15,6 +15,7 @@ void Cue::Bind(Fields& fields) {
     fields.Optional("whoosh", whoosh);
     fields.Optional("effect", effect);
     fields.Optional("effectLeft", effectLeft);
+    fields.Optional("then", then);
 }
 
 void Cue::Play(bool leftHand) const {

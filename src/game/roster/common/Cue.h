@@ -24,6 +24,7 @@ struct Cue {
     float whoosh = 0; // The volume of the common whoosh, which is dropped when it crowds another.
     Ref<ParticleSystem> effect;
     Ref<ParticleSystem> effectLeft; // In place of `effect` when the left hand acts.
+    std::vector<Cue> then;          // Timed from this one, and sure to follow once it has played.
 };
 
 } // namespace game

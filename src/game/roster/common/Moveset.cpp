@@ -1,6 +1,8 @@
 #include "game/roster/common/Moveset.h"
 
+#include "engine/effects/ParticleSystem.h"
 #include "game/enemy/weapons/EnemyProjectile.h"
+#include "game/roster/common/StunWobble.h"
 
 namespace game {
 
@@ -65,11 +67,14 @@ void PunchedAct::Bind(Fields& fields) {
 void StunAct::Bind(Fields& fields) {
     Act::Bind(fields);
     fields.Optional("flag", flag);
+    fields.Optional("wobble", wobble);
+    fields.Optional("hitsEndWobble", hitsEndWobble);
 }
 
 void KnockOutAct::Bind(Fields& fields) {
     Act::Bind(fields);
     fields.Optional("mark", showsMark);
+    fields.Optional("putsOut", putsOut);
 }
 
 } // namespace game

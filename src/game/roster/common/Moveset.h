@@ -9,6 +9,7 @@
 namespace game {
 
 class EnemyProjectile;
+class StunWobble;
 
 // Something that an enemy does: a trigger of its animator, a move of its body, and cues.
 struct Act {
@@ -84,12 +85,15 @@ struct StunAct : Act {
     void Bind(Fields& fields);
 
     std::string flag; // A bool of the animator, held until a second before the stun ends.
+    Ref<StunWobble> wobble;
+    bool hitsEndWobble = true; // A flinch or the knock-out cuts it short.
 };
 
 struct KnockOutAct : Act {
     void Bind(Fields& fields);
 
     bool showsMark = false;
+    std::vector<Ref<ParticleSystem>> putsOut; // Flames and jets, which have burnt since the arrival.
 };
 
 } // namespace game

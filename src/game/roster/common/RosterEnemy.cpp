@@ -1,6 +1,7 @@
 #include "game/roster/common/RosterEnemy.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/effects/ParticleSystem.h"
 #include "game/battle/camera/MainCamera.h"
 #include "game/battle/effects/KnockedOutEffect.h"
 #include "game/core/sound/SoundPlayer.h"
@@ -9,6 +10,7 @@
 #include "game/enemy/modules/EnemyModule.h"
 #include "game/enemy/weapons/EnemyProjectile.h"
 #include "game/enemy/weapons/EnemyWeaponAbstract.h"
+#include "game/roster/common/StunWobble.h"
 
 namespace game {
 namespace {
@@ -148,6 +150,9 @@ void RosterEnemy::Tease() {
 void RosterEnemy::Disable() {
     Enemy::Disable();
     mover.Stop();
+    if (stun.wobble) {
+        stun.wobble->Stop();
+    }
     for (const Ref<EnemyModule>& part : bodyParts) {
         part->Disable();
     }
@@ -186,7 +191,7 @@ void RosterEnemy::StartStrike(const StrikeRow& row) {
     BeginStrike(row.kind, row.windUp, BreakWindow(row), row.aura);
     Trigger(row.trigger);
     if (row.move) {
-        mover.Start(Owner(), *row.move, row.handed && !usesLeftHand);
+        StartMove(*row.move, row.handed && !usesLeftHand);
     }
     PlayCues(row.cues, true);
 }
@@ -268,7 +273,7 @@ void RosterEnemy::DealDamage(float damage, bool projectile, float crit) {
         AnswerPunched(hit.damage, projectile, mode);
     }
     if (punched.alwaysMoves && punched.move) {
-        mover.Start(Owner(), *punched.move);
+        StartMove(*punched.move, false);
     }
     PlayHitEffect(hit.damage, mode);
 }
@@ -318,6 +323,13 @@ void RosterEnemy::AnswerPunched(float damage, bool projectile, HitMode mode) {
 
 void RosterEnemy::Flinch() {
     Perform(punched);
+    CutWobbleShort();
+}
+
+void RosterEnemy::CutWobbleShort() {
+    if (stun.wobble && stun.hitsEndWobble) {
+        stun.wobble->Stop();
+    }
 }
 
 void RosterEnemy::Stun() {
@@ -325,6 +337,9 @@ void RosterEnemy::Stun() {
     Perform(stun);
     SetFlag(stun.flag, true);
     StartRoutine(ClearStunFlagLater());
+    if (stun.wobble) {
+        stun.wobble->Play(stunnedTime);
+    }
 }
 
 Routine RosterEnemy::ClearStunFlagLater() {
@@ -335,6 +350,10 @@ Routine RosterEnemy::ClearStunFlagLater() {
 void RosterEnemy::KnockOut() {
     Enemy::KnockOut();
     Perform(knockOut);
+    CutWobbleShort();
+    for (const Ref<ParticleSystem>& flame : knockOut.putsOut) {
+        flame->Stop();
+    }
     if (knockOut.showsMark) {
         KnockedOutEffect::inst->Play(stunnedEffectAnchor.target, stunnedEffectAnchor.offset);
     }
@@ -343,7 +362,7 @@ void RosterEnemy::KnockOut() {
 void RosterEnemy::Perform(const Act& act, bool mirrored) {
     Trigger(act.trigger);
     if (act.move) {
-        mover.Start(Owner(), *act.move, mirrored);
+        StartMove(*act.move, mirrored);
     }
     PlayCues(act.cues);
 }
@@ -354,6 +373,7 @@ void RosterEnemy::PlayCues(const std::vector<Cue>& cues, bool belongToStrike) {
             StartRoutine(PlayLater(cue, belongToStrike));
         } else {
             cue.Play(usesLeftHand);
+            PlayCues(cue.then);
         }
     }
 }
@@ -362,6 +382,7 @@ Routine RosterEnemy::PlayLater(Cue cue, bool belongsToStrike) {
     co_await Seconds(cue.after);
     if (!belongsToStrike || attackStarted || cue.always) {
         cue.Play(usesLeftHand);
+        PlayCues(cue.then);
     }
 }
 

@@ -45,6 +45,7 @@ protected:
     // The steps that a type may add to.
 
     virtual void StartStrike(const StrikeRow& row);
+    virtual void StartMove(const PoseMove& move, bool mirrored) { mover.Start(Owner(), move, mirrored); }
     virtual void Land(const StrikeRow& row);
     virtual void Flinch();
     virtual void OnPartBroken(EnemyModule& part);
@@ -90,6 +91,7 @@ private:
     HitMode HitParts(float damage);
     void AnswerBlocked();
     void AnswerPunched(float damage, bool projectile, HitMode mode);
+    void CutWobbleShort();
     Routine PlayLater(Cue cue, bool belongsToStrike);
     Routine ClearStunFlagLater();
 
