@@ -28,7 +28,7 @@ std::string_view Label(LogLevel level) {
 Application::Application(const Options& options)
     : dataFolder(options.dataFolder.empty() ? DefaultDataFolder()
                                             : std::filesystem::absolute(options.dataFolder)),
-      lock(dataFolder),
+      lock(Files::Claim(dataFolder)),
       logFile(dataFolder / "cindergale.log"),
       logListener([this](LogLevel level, std::string_view line) {
           logFile.Write(fmt::format("{}{}", Label(level), line));

@@ -12,7 +12,10 @@ public:
     // Where the save, the log and the credentials are kept; empty in a run that keeps nothing.
     static const std::filesystem::path& DataFolder();
     static void SetDataFolder(std::filesystem::path folder);
-    // Deletes all that is in it. A link goes, but not what it leads to.
+    // Creates the folder if need be and, when it holds nothing, marks it as the game's own.
+    static const std::filesystem::path& Claim(const std::filesystem::path& folder);
+    // Deletes all that is in it, unless it was somebody's before it was the game's. A link goes, but not what
+    // it leads to.
     static void EmptyDataFolder();
 
     // Nothing if it is not a readable file.

@@ -150,6 +150,11 @@ std::string GameCtrl::ConvertSecToDHMS(int totalSeconds) {
     return fmt::format("{}天：{}时：{}分：{}秒：", span.Days(), span.Hours(), span.Minutes(), span.Seconds());
 }
 
+void GameCtrl::TestTime() {
+    Log::Info("到今晚0点剩余时间:{}", ConvertSecToDHMS(ToTommowTime()));
+    Log::Info("second=>{}", GetTimeSecondToTomorrow());
+}
+
 std::string GameCtrl::GetPlayerName() {
     return GeneratePlayerName();
 }

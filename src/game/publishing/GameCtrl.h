@@ -46,6 +46,7 @@ public:
     static std::string ToTommorwStr();
     static int GetTimeSecondToTomorrow(); // In minutes, despite its name.
     static std::string ConvertSecToDHMS(int totalSeconds);
+    static void TestTime();
 
     static std::string GetPlayerName();
     // Has the SDK fetch the publisher's configuration.

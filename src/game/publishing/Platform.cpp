@@ -25,6 +25,10 @@ void Platform::GetGameConfigs(std::function<void(bool)> callback) {
     isGameParamsGot = false;
 }
 
+bool Platform::IsGameParamsGot() {
+    return isGameParamsGot;
+}
+
 void Platform::onGameParamFectched(bool result) {
     gameParams->clear();
     isGameParamsGot = true;

@@ -14,6 +14,7 @@ class Platform {
 public:
     static std::string GetChannel() { return Zq::CoreDevice::GetChannel(); }
     static std::string GetPrjid() { return Zq::CoreDevice::GetPrjid(); }
+    static std::string GetProjectId() { return GetPrjid(); }
     static std::string GetPackageName() { return Zq::CoreDevice::GetPackageName(); }
     static std::string GetImei() { return Zq::CoreDevice::GetImei(); }
     static std::string GetAppId() { return Zq::CoreDevice::GetAppid(); }
@@ -36,6 +37,7 @@ public:
 
     // The publisher's game parameters. They read as their defaults until onGameParamFectched.
     static void GetGameConfigs(std::function<void(bool)> callback);
+    static bool IsGameParamsGot();
     static void onGameParamFectched(bool result);
     static std::string GetGameParamValue(const std::string& key, const std::string& defValue);
 };

@@ -75,6 +75,28 @@ TEST_F(AdsTest, ASkippedVideoPaysOnceAtTheEndOfTheFrameAndBeforeItIsCounted) {
     EXPECT_THAT(Calls("openAd"), IsEmpty());
 }
 
+TEST_F(AdsTest, AListenerThatLeavesOrThrowsDoesNotSilenceTheOthers) {
+    const auto listen = [](std::function<void(const std::string&)> handler) {
+        AD::Listener listener = std::make_shared<const decltype(handler)>(std::move(handler));
+        AD::RegEvent(AD::VideoEvent::PLAYED, listener);
+        return listener;
+    };
+    AD::Listener once = listen([&](const std::string&) {
+        heard += "once ";
+        AD::UnRegEvent(AD::VideoEvent::PLAYED, once);
+    });
+    listen([](const std::string&) { throw std::runtime_error("broken"); });
+    AD::RegEvent(AD::VideoEvent::PLAYED, listen([&](const std::string& adName) { heard += adName + ' '; }));
+
+    NX::GameTest::isSkipVideoAd = true;
+    for (const char* expected : {"played once gift_qrtb completed ", "played gift_qrtb completed "}) {
+        OpenVideo();
+        driver.Step();
+        EXPECT_EQ(Heard(), expected);
+    }
+    EXPECT_THAT(log, HasSubstr("eventVideoPlayed EXCPTION : broken"));
+}
+
 TEST_F(AdsTest, OnlyAWellFormedResultForItsPositionEndsAVideo) {
     Silence("openAd");
     const std::pair<const char*, const char*> cases[] = {

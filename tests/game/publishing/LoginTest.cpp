@@ -32,7 +32,9 @@ TEST_F(LoginTest, AGuestAgreesOnceAndIsNeverAskedAgain) {
     EXPECT_FALSE(driver.Sees(TICK_FIRST));
 
     Play("tap agreementLink\nwait 0.4\nfits\ntap understood\ntap privacyLink\nwait 0.4\nfits\nback");
-    Play("back\ntap agree\ntap guestLogin");
+    Play("back\nwait 0.1");
+    EXPECT_THAT(log, HasSubstr("按返回键 - 游戏内退出"));
+    Play("tap agree\ntap guestLogin");
     AwaitGame();
     EXPECT_THAT(Calls("app_"),
                 ElementsAre(HasSubstr("loading_show"), HasSubstr("loading_show"), HasSubstr("home_show")));
@@ -120,6 +122,21 @@ TEST_F(PublishingTest, TheBootEndsWhateverTheConfigurationSays) {
         EXPECT_EQ(*NX::GameTest::isSkipVideoAd, skipsVideos);
         EXPECT_EQ(*NX::GameCtrl::isOppoChanel, channel == "oppo_b");
         EXPECT_FALSE(NX::GameTest::isEnabled());
+    }
+}
+
+TEST_F(PublishingTest, EachSwitchOfTheConfigurationTurnsOnItsOwn) {
+    using NX::GameTest;
+    const std::array keys{"tool", "skipAd", "skipPlaqueAd", "skipBanner", "skipLoadmsg"};
+    for (size_t on = 0; on < keys.size(); ++on) {
+        driver.Restart();
+        NX::GameBoot::onLoadedGameConfig(
+            fmt::format(R"({{"configs":[{{"channel":"def","{}":true}}]}})", keys[on]));
+        const std::array switches{GameTest::isEnabled(), *GameTest::isSkipVideoAd, *GameTest::isSkipPlaqueAd,
+                                  *GameTest::skipBanner, *GameTest::skipLoadmsg};
+        for (size_t i = 0; i < switches.size(); ++i) {
+            EXPECT_EQ(switches[i], i == on) << keys[on];
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "PublishingTest.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/WallClock.h"
 #include "game/publishing/GameCtrl.h"
 #include "game/publishing/GameTest.h"
@@ -116,6 +117,8 @@ TEST_F(PublishingTest, PackagedResourcesAreFoundAndCached) {
     driver.Step();
     NX::Loaders::LoadResourceCached("ForbiddenWords", count);
     EXPECT_EQ(found, 2);
+    EXPECT_TRUE(NX::Loaders::LoadResource("bgm"));
+    EXPECT_TRUE(NX::Loaders::LoadResource("Sound/music"));
 }
 
 TEST_F(PublishingTest, TheDeviceIsMeasuredOnce) {
@@ -142,6 +145,22 @@ TEST_F(PublishingTest, AResetEmptiesTheDataFolderAndFollowsNoLink) {
     EXPECT_EQ(GameCtrl::levelTimes(), 0);
     EXPECT_FALSE(exists(driver.DataFolder() / "downloads"));
     EXPECT_TRUE(exists(elsewhere.Path() / "precious"));
+}
+
+TEST_F(PublishingTest, AResetSparesAFolderThatWasInUseBeforeTheGameCame) {
+    const TemporaryFolder documents;
+    std::ofstream(documents.Path() / "precious") << "keep";
+    Files::SetDataFolder(Files::Claim(documents.Path()));
+    NX::GameTest::ResetGameData();
+    EXPECT_TRUE(exists(documents.Path() / "precious"));
+}
+
+TEST_F(PublishingTest, OnlyTheFourTestProjectsTurnTestModeOn) {
+    for (int id = 740260; id <= 740265; ++id) {
+        NX::GameTest::SetEnabled(false);
+        NX::GameTest::CheckTestProjectId(std::to_string(id));
+        EXPECT_EQ(NX::GameTest::isEnabled(), id != 740260 && id != 740265) << id;
+    }
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "game/publishing/GameCtrl.h"
 #include "game/publishing/GameTest.h"
 #include "game/publishing/Platform.h"
-#include "game/publishing/boot/ChannelConfig.h"
 #include "game/publishing/web/Loaders.h"
 
 namespace game::NX {
@@ -19,6 +18,7 @@ struct GameConfigs {
 
 PerRun<bool> isFirstLoaded;
 PerRun<Action> onFirstLoaded;
+PerRun<ChannelConfig> channelCfg;
 
 void ChanelSetting() {
     const std::string channel = Platform::GetChannel();
@@ -65,8 +65,13 @@ void GameBoot::onLoadedGameConfig(const std::string& text) {
         return;
     }
     GameTest::CheckTestProjectId(Platform::GetPrjid());
-    TurnOnSwitches(GetConfigOfChannel(text));
+    channelCfg = GetConfigOfChannel(text);
+    TurnOnSwitches(channelCfg);
     CallOnce(*onFirstLoaded);
+}
+
+const ChannelConfig& GameBoot::channelConfig() {
+    return channelCfg;
 }
 
 } // namespace game::NX

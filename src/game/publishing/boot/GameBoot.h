@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/publishing/boot/ChannelConfig.h"
 
 namespace game::NX {
 
@@ -13,6 +14,9 @@ public:
 
     // The second half of the boot, given the file's text.
     static void onLoadedGameConfig(const std::string& text);
+
+    // The record that the boot chose; the defaults until it has.
+    static const ChannelConfig& channelConfig();
 };
 
 } // namespace game::NX

@@ -34,6 +34,7 @@ void MyLoginScene::Bind(Fields& fields) {
 }
 
 void MyLoginScene::OnCreate() {
+    NX::GameCtrl::inst(); // It hears the back key.
     NX::MyZQManager::Init();
     NX::GameCtrl::InitShowStore();
     isFirstLogin = NX::MyZQManager::loginId().empty();

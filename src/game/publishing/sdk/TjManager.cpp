@@ -4,6 +4,17 @@
 #include "game/publishing/sdk/ToolManager.h"
 
 namespace game::Zq {
+namespace {
+
+std::string LoggedJson(std::string_view operation, const NativeMap& attributes) {
+    std::string json = ToolManager::DictionaryToJson(attributes);
+    if (!attributes.empty()) {
+        Extend::Log::Debug("{} = {}", operation, json);
+    }
+    return json;
+}
+
+} // namespace
 
 void TjManager::SetTjLevelId(const std::string& levelId) {
     SetTjParameter(ToolManager::DictionaryToJson({{"level_id", levelId}}));
@@ -14,11 +25,12 @@ void TjManager::SetTjActivityProgress(std::string_view json) {
 }
 
 void TjManager::SetTjArtifact(const NativeMap& attributes) {
-    const std::string json = ToolManager::DictionaryToJson(attributes);
-    if (!attributes.empty()) {
-        Extend::Log::Debug("SetTjArtifact = {}", json);
-    }
-    AndroidBridge::CallFun("setTrackArtifact", {json});
+    AndroidBridge::CallFun("setTrackArtifact", {LoggedJson("SetTjArtifact", attributes)});
+}
+
+// Android has no call for it.
+void TjManager::SetTjExtraData(const NativeMap& attributes) {
+    LoggedJson("SetTjExtraData", attributes);
 }
 
 void TjManager::SetCommonParameter(const NativeMap& attributes) {

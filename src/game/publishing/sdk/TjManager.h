@@ -51,6 +51,7 @@ public:
     static void SetTjLevelId(const std::string& levelId);
     static void SetTjActivityProgress(std::string_view json);
     static void SetTjArtifact(const NativeMap& attributes);
+    static void SetTjExtraData(const NativeMap& attributes);
     static void SetCommonParameter(const NativeMap& attributes);
 };
 

@@ -44,6 +44,15 @@ Loaders::TextHandler Decoding(Loaders::TextureHandler onLoaded) {
     };
 }
 
+// Sounds are made by the synthesiser and have names, not files.
+std::string ClipName(const std::string& path) {
+    constexpr std::string_view FOLDER = "Sound/";
+    if (path == "bgm") {
+        return "music";
+    }
+    return path.starts_with(FOLDER) ? path.substr(FOLDER.size()) : path;
+}
+
 Routine ReadResource(std::string path, Loaders::ResourceHandler callback) {
     GameCtrl::MyDebug("loading " + path);
     co_await EndOfFrame();
@@ -92,7 +101,7 @@ std::optional<Loaders::Resource> Loaders::LoadResource(const std::string& path) 
         }
         return Resources::LoadText(path);
     }
-    const AudioClip clip = AudioClip::Find(path);
+    const AudioClip clip = AudioClip::Find(ClipName(path));
     return clip ? std::optional<Resource>(clip) : std::nullopt;
 }
 

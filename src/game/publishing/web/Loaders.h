@@ -30,7 +30,8 @@ public:
     // For a routine to await: makes the request and leaves its end in `response`.
     static Routine Fetch(WebQuery query, WebResponse* response);
 
-    // A packaged text, picture or sound by its path without the ending.
+    // A packaged text, picture or sound by its path without the ending. The music is "bgm", and an effect is
+    // "Sound/" and its name.
     static std::optional<Resource> LoadResource(const std::string& path);
     static void LoadResourceAsync(const std::string& path, ResourceHandler callback);
     // What has been found once is kept for the run, and answered at once.

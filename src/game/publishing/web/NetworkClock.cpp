@@ -64,6 +64,11 @@ std::optional<DateTime> NetworkClock::TryGetTimeNow() {
     return start ? std::optional(start->AddSeconds(Time::Real())) : std::nullopt;
 }
 
+std::optional<DateTime> NetworkClock::TryGetTimeToday() {
+    const std::optional<DateTime> now = TryGetTimeNow();
+    return now ? std::optional(now->Date()) : std::nullopt;
+}
+
 DateTime NetworkClock::GetTimeNow() {
     return TryGetTimeNow().value_or(WallClock::Now());
 }

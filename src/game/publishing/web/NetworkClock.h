@@ -14,6 +14,7 @@ public:
     static void onWebResponse(const std::string& url, const WebResponse& response);
 
     static std::optional<DateTime> TryGetTimeNow();
+    static std::optional<DateTime> TryGetTimeToday();
     // These fall back on the device's clock.
     static DateTime GetTimeNow();
     static DateTime GetTimeToday() { return GetTimeNow().Date(); }

@@ -23,16 +23,6 @@ NativeArguments Placement(const NativeRect& pixels, const std::string& adName) {
     return {adName, pixels.w, pixels.h, pixels.x, pixels.y};
 }
 
-struct MessageAdAreas {
-    void Bind(JsonFields& fields) {
-        fields.Field("showRect", showRect);
-        fields.Field("clickRect", clickRect);
-    }
-
-    NativeRect showRect;
-    std::vector<NativeRect> clickRect;
-};
-
 } // namespace
 
 void ADManager::OpenAd(const std::string& adName, ADCallback callBackFun, AdStartCallback adStartFun) {
@@ -103,21 +93,26 @@ void ADManager::ShowMsgAD(const std::string& adName, const Node* showRect,
                           const std::vector<Ref<Node>>& clickRects, ADCallback onMessage,
                           ADCallback onResult) {
     Extend::Log::Debug("ADManger ShowMsgAD : {}", adName);
-    const std::optional<NativeRect> shown = NativeRect::Of(showRect);
-    if (!shown) {
+    if (!onMessage) {
+        Log::Error("AddCallBackFun callBackFun is null !");
         return;
     }
-    MessageAdAreas areas{.showRect = *shown};
+    const std::string shown = NativeRect::GetRectJson(showRect);
+    if (shown.empty()) {
+        return;
+    }
+    std::vector<std::string> clickable;
     for (const Ref<Node>& rect : clickRects) {
-        if (const std::optional<NativeRect> pixels = NativeRect::Of(rect)) {
-            areas.clickRect.push_back(*pixels);
+        if (std::string pixels = NativeRect::GetRectJson(rect); !pixels.empty()) {
+            clickable.push_back(std::move(pixels));
         }
     }
     AddCallBackFun(msgCallFunDt, adName, std::move(onMessage));
     AddCallBackFun(callFunDt, adName, std::move(onResult));
     Extend::Sound::SoundStatus();
 
-    const std::string json = JsonFields::ToString(areas);
+    const std::string json =
+        fmt::format(R"({{"showRect":{},"clickRect":[{}]}})", shown, fmt::join(clickable, ","));
     Extend::Log::Debug("ADManger ShowMsgAD json : {}", json);
     AndroidBridge::CallFun("showMsgAD", {adName, json});
 }

@@ -39,6 +39,14 @@ std::optional<NativeRect> NativeRect::Scaled(Vec2 size, Vec2 place, Vec2 winSize
                       whole(scale.y * place.y)};
 }
 
+std::string NativeRect::GetRectJson(const Node* rect) {
+    Extend::Log::Debug("ADManger getRectJson : 整理rect数据为json");
+    const std::optional<NativeRect> pixels = Of(rect);
+    std::string json = pixels ? JsonFields::ToString(*pixels) : "";
+    Extend::Log::Debug("ADManger getRectJson : {}", json);
+    return json;
+}
+
 void NativeRect::Bind(JsonFields& fields) {
     fields.Field("w", w);
     fields.Field("h", h);

@@ -12,6 +12,9 @@ struct NativeRect {
     // From a size and a place, also from the top left, in a window of other units.
     static std::optional<NativeRect> Scaled(Vec2 size, Vec2 place, Vec2 winSize);
 
+    // The pixels of Of(rect) as a JSON object; empty when it has none.
+    static std::string GetRectJson(const Node* rect);
+
     void Bind(JsonFields& fields);
 
     int w = 0;

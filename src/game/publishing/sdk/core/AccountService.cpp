@@ -57,9 +57,13 @@ void AccountService::GetGameNoticeConfig(Handler handler) {
     Ask("gameNotice", std::move(handler), "getGameNoticeConfig");
 }
 
+void AccountService::Await(const std::string& action, Handler handler) {
+    reportUserDataCallback[action].push_back(std::move(handler));
+}
+
 void AccountService::Ask(const std::string& action, Handler handler, std::string_view method,
                          const NativeArguments& arguments) {
-    reportUserDataCallback[action].push_back(std::move(handler));
+    Await(action, std::move(handler));
     AndroidBridge::CallFun(method, arguments);
 }
 

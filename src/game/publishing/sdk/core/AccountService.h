@@ -66,10 +66,30 @@ public:
     void GetLoginNoticeConfig(Handler handler);
     void GetGameNoticeConfig(Handler handler);
 
+    // Android has no calls for these, so they only take their place in the queue.
+    void gameSystemQuery(Handler handler) { Await("login", std::move(handler)); }
+    void gameSystemExchangeData(Handler handler) { Await("exchange", std::move(handler)); }
+    void UpdateWxInfoUserData(Handler handler) { Await("updateWxInfo", std::move(handler)); }
+    void ShareConfigUserData(Handler handler) { Await("shareConfig", std::move(handler)); }
+    void ReceiveAwardUserData(Handler handler) { Await("receiveAward", std::move(handler)); }
+    void gameSystemInviteShare(Handler handler) { Await("inviteShare", std::move(handler)); }
+    void gameSystemInviteAward(Handler handler) { Await("inviteAward", std::move(handler)); }
+    void gameSystemGiftPanel(Handler handler) { Await("giftPanel", std::move(handler)); }
+    void gameSystemGiftShare(Handler handler) { Await("giftShare", std::move(handler)); }
+    void gameSystemGiftEnter(Handler handler) { Await("giftEnter", std::move(handler)); }
+    void gameSystemGiftAward(Handler handler) { Await("giftAward", std::move(handler)); }
+    void gameSystemUpdateWxInfo(Handler handler) { Await("updateWxInfo", std::move(handler)); }
+    void gameSystemGetRankConfig(Handler handler) { Await("rankConfig", std::move(handler)); }
+    void gameSystemUpdateRankScore(Handler handler) { Await("rankUpScore", std::move(handler)); }
+    void gameSystemGetRankList(Handler handler) { Await("rankList", std::move(handler)); }
+    void gameSystemLockLogin(Handler handler) { Await("lock", std::move(handler)); }
+    void gameSystemGetServerTime(Handler handler) { Await("time", std::move(handler)); }
+
 protected:
     void ReportUserDataCallBack(std::string_view info);
 
 private:
+    void Await(const std::string& action, Handler handler);
     void Ask(const std::string& action, Handler handler, std::string_view method,
              const NativeArguments& arguments = {});
 
