@@ -2,6 +2,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Projection.h"
+#include "game/battle/controls/ControlButtonMover.h"
 #include "game/battle/controls/ControlButtonsController.h"
 #include "game/battle/input/InputListener.h"
 #include "game/player/PlayerController.h"
@@ -60,6 +61,27 @@ TEST_F(ControlsTest, TheHeldAttackButtonFollowsTheFingerAndReloadsOnItsWayHome) 
     EXPECT_FALSE(driver.Sees("scope/fist"));
     EXPECT_LT(EnemyController::inst->getHealthPercent(), health);
     EXPECT_NEAR(At("attackRight", "gauge").Require<Image>().Amount(), 0.5f, 0.2f);
+}
+
+TEST_F(ControlsTest, AButtonAuthoredWithoutYawFollowsTheFingerUnturned) {
+    BeginFight();
+    Node& key = At("attackRightPlace");
+    key.SetLocalRotation(Quat(1, 0, 0, 0));
+    key.Require<ControlButtonMover>().Init();
+    Play("press attackRight\n drag 40 0\n wait 0.8");
+    EXPECT_NEAR(key.Forward().z, 1, 0.001f);
+}
+
+TEST_F(ControlsTest, AnInputHandlerMayReplaceItselfWhileItRuns) {
+    BeginFight();
+    const auto token = std::make_shared<int>();
+    long holders = 0;
+    InputListener::inst->Update_delegate = [&holders, token] {
+        InputListener::inst->Update_delegate = nullptr;
+        holders = token.use_count();
+    };
+    driver.Step();
+    EXPECT_EQ(holders, 2) << "the running handler still has its captures";
 }
 
 TEST_F(ControlsTest, AReloadingButtonKeepsThePressFromTheAim) {

@@ -84,6 +84,17 @@ TEST_F(LocationsTest, SpectatorsHideDuringTheFightAndDanceAfterTheWin) {
     }
 }
 
+TEST_F(LocationsTest, ASpectatorRightUnderWhatItLooksAtKeepsItsHeading) {
+    BeginFight();
+    WaitUntilAllAre(Mood::HIDING);
+    driver.Wait(2);
+    Node& figure = At("spectator0");
+    const Vec3 heading = figure.Forward();
+    figure.SetPosition(EnemyController::inst->enemyCurrTransform()->Position());
+    driver.Step();
+    EXPECT_GT(glm::dot(figure.Forward(), heading), 0.9999f);
+}
+
 TEST_F(LocationsTest, PreparingAgainLeavesASpectatorOneIdleRoutine) {
     for (int i = 0; i < 8; ++i) {
         tools::ShowLocation("backgroundCity");

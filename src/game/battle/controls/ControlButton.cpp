@@ -178,6 +178,7 @@ void ControlButton::OnDown() {
     pressed = true;
     wobble->TiltDown();
     Call(actionDown);
+    // An unready button would only hop to the finger and straight home again.
     if (draggable && ready) {
         SetRaised(true);
         mover->FollowFinger();

@@ -36,6 +36,7 @@ void HealthBar::Bind(Fields& fields) {
     fields.Required("crown_go", crown_go);
     fields.Required("skull_go", skull_go);
     fields.Required("headroom", headroom);
+    fields.Required("sideroom", sideroom);
     fields.Required("fillGradient", fillGradient);
     fields.Required("curveOnHit", curveOnHit);
 }
@@ -129,6 +130,8 @@ void HealthBar::FaceCamera(const Camera& camera) {
     }
     const float pixelsPerUnit = 1 / GUI_Parent::canvasToScreenRezRatio();
     onScreen.y = std::min(onScreen.y, Screen::Height() - headroom * pixelsPerUnit);
+    const float side = sideroom * pixelsPerUnit;
+    onScreen.x = std::max(side, std::min(onScreen.x, Screen::Width() - side));
     const Vec3 place = camera.ScreenToWorld(onScreen);
     const float unit = glm::distance(place, camera.ScreenToWorld(onScreen + RIGHT_AXIS * pixelsPerUnit));
 

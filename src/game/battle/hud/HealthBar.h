@@ -55,6 +55,7 @@ private:
     Ref<Node> crown_go;
     Ref<Node> skull_go;
     float headroom = 0; // The least distance from the top of the screen, in canvas units.
+    float sideroom = 0; // And from either side.
     Gradient fillGradient;
     Curve curveOnHit;
 

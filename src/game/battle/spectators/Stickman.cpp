@@ -109,6 +109,10 @@ void Stickman::Disable() {
     Owner().SetActive(false);
 }
 
+void Stickman::Animate(int condition) {
+    animator->SetTrigger(condition);
+}
+
 void Stickman::Update() {
     switch (state) {
     case StickmanState::RUNAWAY:

@@ -30,6 +30,8 @@ public:
     void Runaway();
     void Celebrate();
     void Disable();
+    // Fires the animator's trigger of that index.
+    void Animate(int condition);
 
     StickmanState GetState() const { return state; }
 
