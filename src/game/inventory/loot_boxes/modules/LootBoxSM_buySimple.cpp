@@ -1,0 +1,90 @@
+#include "game/inventory/loot_boxes/modules/LootBoxSM_buySimple.h"
+
+#include "game/core/MyFirebaseRemoteConfig.h"
+#include "game/inventory/loot/LootTables.h"
+#include "game/menus/ads/AdsController.h"
+
+namespace game {
+namespace {
+
+using Config = MyFirebaseRemoteConfig;
+
+constexpr int MANY_PAID = 10;
+constexpr int MANY_GIVEN = 11;
+
+// Shares of the way of the button before.
+constexpr float BUY_MANY_STARTS_AT = 0.75f;
+constexpr float BUY_ONE_STARTS_AT = 0.45f;
+
+} // namespace
+
+LootBoxSM_buySimple::LootBoxSM_buySimple()
+    : LootBoxSeller({.type = LootBoxType::SIMPLE,
+                     .price = Config::green_box_price_cores,
+                     .main = loot_tables::SIMPLE,
+                     .videoPosition = "box_qrtb",
+                     .boxesPerVideo = Config::how_many_free_box_per_RV}) {}
+
+void LootBoxSM_buySimple::Bind(Fields& fields) {
+    LootBoxSeller::Bind(fields);
+    fields.Required("btn_buyMany", btn_buyMany);
+    fields.Required("text_priceMany", text_priceMany);
+    fields.Required("text_getForAds", text_getForAds);
+    fields.Required("sidePosStd", sidePosStd);
+    fields.Required("sideHiddenX", sideHiddenX);
+    fields.Required("dropWithoutBanner", dropWithoutBanner);
+}
+
+void LootBoxSM_buySimple::Init() {
+    inst = this;
+    LootBoxSeller::Init();
+    text_priceMany->SetText(std::to_string(MANY_PAID * terms.price));
+    text_getForAds->SetText(fmt::format("领取\nx{}", terms.boxesPerVideo));
+    btn_buyMany->onClick = [this] { BuyForCores(MANY_GIVEN, MANY_PAID * terms.price); };
+    ChainButtons();
+}
+
+void LootBoxSM_buySimple::ChainButtons() {
+    const auto bringIn = [this](TweenValue& next) {
+        return [this, &next] {
+            if (flowChecker().IsShowing()) {
+                next.Play(Tween::Direction::FORWARD, SHOW_TIME, Easing::InOutCubic);
+            }
+        };
+    };
+    tweenShowHide.tweenEvent.emplace(bringIn(tweenBuyMany), BUY_MANY_STARTS_AT);
+    tweenBuyMany.tweenEvent.emplace(bringIn(tweenBuyOne), BUY_ONE_STARTS_AT);
+    tweenBuyOne.onComplete = std::exchange(tweenShowHide.onComplete, {});
+}
+
+void LootBoxSM_buySimple::SwitchPos_main() {
+    Owner().SetAnchoredPosition({0, AdsController::ReservesBanner() ? 0 : -dropWithoutBanner});
+}
+
+void LootBoxSM_buySimple::Refresh() {
+    LootBoxSeller::Refresh();
+    SwitchPos_main();
+    for (TweenValue* side : {&tweenBuyMany, &tweenBuyOne}) {
+        side->Break();
+        side->onUpdate(0);
+    }
+}
+
+void LootBoxSM_buySimple::Leave() {
+    LootBoxSeller::Leave();
+    for (TweenValue* side : {&tweenBuyMany, &tweenBuyOne}) {
+        side->Play(Tween::Direction::BACKWARD, SHOW_TIME, Easing::InOutCubic);
+    }
+}
+
+void LootBoxSM_buySimple::Slide(Node& button, float side, float shown) const {
+    button.SetAnchoredPosition({side * Lerp(sideHiddenX, sidePosStd.x, shown), sidePosStd.y});
+}
+
+std::vector<Loot> LootBoxSM_buySimple::GetLootList() {
+    std::vector<Loot> loot = Draw(limit.AllowsOnlyCards() ? loot_tables::SIMPLE_FIRST_CARD_ROW : 0);
+    limit.CountBox(loot.front().lootType == LootType::EQUIP);
+    return loot;
+}
+
+} // namespace game

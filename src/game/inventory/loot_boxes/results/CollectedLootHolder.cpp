@@ -1,0 +1,105 @@
+#include "game/inventory/loot_boxes/results/CollectedLootHolder.h"
+
+#include "game/inventory/loot_boxes/LootBoxesMenuController.h"
+#include "game/player/items/EquipItem.h"
+
+namespace game {
+namespace {
+
+constexpr float TIME_SHOW_UP = 0.4f;
+constexpr float TIME_HIDE_DOWN = 0.2f;
+constexpr float MAX_TILT = 4;
+constexpr float MIN_SPIN = 150;
+constexpr float MAX_SPIN = 230;
+constexpr float LEVEL_FONT_SIZE = 20;
+constexpr float LONG_LEVEL_FONT_SIZE = 17;
+
+} // namespace
+
+void CollectedLootHolder::Bind(Fields& fields) {
+    fields.Required("card", card);
+    fields.Required("img_bg", img_bg);
+    fields.Required("img_item", img_item);
+    fields.Required("txt_description", txt_description);
+    fields.Required("go_quantity", go_quantity);
+    fields.Required("txt_quantity", txt_quantity);
+    fields.Required("go_itemLvl", go_itemLvl);
+    fields.Required("text_itemLvl", text_itemLvl);
+    fields.Required("go_tapToEquip", go_tapToEquip);
+    fields.Required("pe_itemLooted", pe_itemLooted);
+}
+
+void CollectedLootHolder::Init() {
+    colorStd = img_bg->GetColor();
+    card->onUp = [this] { OnReleased(); };
+    panel.tween.onStartDelayComplete = [this] { Call(onPop); };
+    panel.onShown = [this] { OnShown(); };
+    panel.Deact();
+}
+
+void CollectedLootHolder::PrepareLoot(const Loot& loot, float stdScale) {
+    scale = stdScale;
+    lootedItem = loot.lootedItem;
+    const bool isItem = loot.lootType == LootType::EQUIP;
+    if (isItem) {
+        ShowItem(*lootedItem);
+    } else {
+        img_bg->SetColor(colorStd);
+        img_item->SetPicture(loot.itemImg);
+        txt_description->SetText(loot.itemName);
+    }
+    card->SetEnabled(isItem);
+    go_itemLvl->SetActive(isItem);
+    go_tapToEquip->SetActive(isItem);
+    go_tapToEquip->SetLocalScale(0);
+    go_quantity->SetActive(loot.quantity > 1);
+    txt_quantity->SetText(fmt::format("x{}", loot.quantity));
+}
+
+void CollectedLootHolder::ShowItem(const EquipItem& item) {
+    img_bg->SetColor(item.GetRarityColor(false));
+    img_item->SetPicture(item.img_equip->Picture());
+    txt_description->SetText(fmt::format("{}\n({})", item.itemName, item.GetRarityLvlName(false)));
+    text_itemLvl->SetText(std::to_string(item.currUpgradeLevel()));
+    text_itemLvl->SetFontSize(item.currUpgradeLevel() > 9 ? LONG_LEVEL_FONT_SIZE : LEVEL_FONT_SIZE);
+}
+
+void CollectedLootHolder::ShowUp(float delay) {
+    tilt = Random::Effects().Range(-MAX_TILT, MAX_TILT);
+    spin = 0;
+    Place(0);
+    panel.Show(TIME_SHOW_UP, Easing::OutBack, delay);
+    if (lootedItem && lootedItem->currRarityLevel() > 1) {
+        pe_itemLooted->SetStartColor(lootedItem->GetRarityColor(false));
+        pe_itemLooted->Play();
+    }
+}
+
+void CollectedLootHolder::OnShown() {
+    tweenTapToEquip.Start();
+    Call(onShown);
+}
+
+void CollectedLootHolder::HideDown() {
+    if (!panel.IsOnOrShowing()) {
+        return;
+    }
+    RandomStream& dice = Random::Effects();
+    spin = dice.Range(MIN_SPIN, MAX_SPIN) * (dice.Range(0, 2) == 0 ? -1 : 1);
+    card->SetEnabled(false);
+    pe_itemLooted->Stop();
+    panel.Hide(TIME_HIDE_DOWN, Easing::InOutQuad);
+}
+
+void CollectedLootHolder::Place(float shown) {
+    card->Owner().SetLocalScale(scale * shown);
+    card->Owner().SetLocalAngles({0, 0, tilt + (1 - shown) * spin});
+}
+
+void CollectedLootHolder::OnReleased() {
+    if (lootedItem && LootBoxesMenuController::inst->CanClick()) {
+        LootBoxesMenuController::inst->EquipLootedItem(*lootedItem);
+    }
+}
+
+} // namespace game
