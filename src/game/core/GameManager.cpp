@@ -17,6 +17,7 @@
 #include "game/core/tween/TweenController.h"
 #include "game/enemy/EnemyController.h"
 #include "game/inventory/loot/UpgradeCardsController.h"
+#include "game/inventory/loot_boxes/LootBoxesMenuController.h"
 #include "game/menus/ads/AdsController.h"
 #include "game/menus/tab_bar/NewMainMenu.h"
 #include "game/player/PlayerController.h"
@@ -56,6 +57,7 @@ void GameManager::Bind(Fields& fields) {
     fields.Required("adsController", adsController);
     fields.Required("newMainMenu", newMainMenu);
     fields.Required("income", income);
+    fields.Required("lootBoxesMenuController", lootBoxesMenuController);
     fields.Required("goldaGUI", goldaGUI);
     fields.Required("coresGUI", coresGUI);
     fields.Required("buttonPlay", buttonPlay);
@@ -94,7 +96,7 @@ void GameManager::InitControllers() {
     // TODO(inventory): go_inventorySystem->SetActive(true), inventoryMenu->Init(), which takes over these two
     eqPoolsController->Init();
     eqSlotsController->Init();
-    // TODO(inventory): go_lootBoxesMenu->SetActive(true), lootBoxesMenuController->Init()
+    lootBoxesMenuController->Init();
 
     // TODO(worldmap): patrolScreen->Init()
     // TODO(pvp): FakeNames::Init()

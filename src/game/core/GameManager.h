@@ -14,6 +14,7 @@ class EquipTypePoolsController;
 class CoresGUI;
 class GoldaGUI;
 class Income;
+class LootBoxesMenuController;
 class MainCamera;
 class EnemyController;
 class HUD_HealthBar_new;
@@ -60,6 +61,7 @@ private:
     Ref<AdsController> adsController;
     Ref<NewMainMenu> newMainMenu;
     Ref<Income> income;
+    Ref<LootBoxesMenuController> lootBoxesMenuController;
     Ref<GoldaGUI> goldaGUI;
     Ref<CoresGUI> coresGUI;
     Ref<ButtonPlay> buttonPlay;

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "game/battle/backgrounds/BackgroundController.h"
 #include "game/battle/camera/Framing.h"
+#include "game/inventory/loot_boxes/stage/LootBoxSceneController.h"
 #include "game/menus/ads/AdsController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
@@ -248,8 +249,11 @@ void MainCamera::HideBodyInFirstPerson() const {
 void MainCamera::EndMove() {
     skyFade.Stop();
     affectObservableParent = false;
-    // TODO(inventory): in LOOTBOX_PREPARE_OUT, LootBoxSceneController::OnCameraReturnedToPreparePos
-    // TODO(inventory): in LOOTBOX_PREPARE_IN, LootBoxSceneController::OnPosPrepareReached
+    if (state == PositionState::LOOTBOX_PREPARE_OUT) {
+        LootBoxSceneController::inst->OnCameraReturnedToPreparePos();
+    } else if (state == PositionState::LOOTBOX_PREPARE_IN) {
+        LootBoxSceneController::inst->OnPosPrepareReached();
+    }
 }
 
 void MainCamera::EndCloseUp() {

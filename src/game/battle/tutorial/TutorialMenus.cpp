@@ -3,6 +3,7 @@
 #include "game/battle/tutorial/TutorialController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/inventory/loot/Loot.h"
+#include "game/inventory/loot_boxes/modules/LootBoxSM_buyTutorial.h"
 #include "game/menus/tab_bar/MM_Btn_IAP.h"
 #include "game/menus/tab_bar/MM_Btn_Inventory.h"
 #include "game/menus/tab_bar/MM_Btn_Lootboxes.h"
@@ -26,11 +27,6 @@ constexpr int MERGE_LEVEL = 8;
 constexpr int SHIELD_RARITY = 1;
 constexpr int GUN_RARITY = 2;
 constexpr float DARKEN_TIME = 0.55f;
-
-bool CanAffordShieldBox() {
-    // TODO(inventory): LootBoxSM_buyTutorial::CanStartSimpleShieldTutorial
-    return false;
-}
 
 bool IsMergeAvailable() {
     // TODO(inventory): MergeSystem::CheckMergeAvailable
@@ -66,7 +62,8 @@ bool TutorialController::CheckStartLootBoxTutorial(int stageToStart) {
     if (ignoreTutorials || stageToStart != Prefs::tutorialLootBoxStage || Prefs::level < LOOT_BOX_LEVEL) {
         return false;
     }
-    const bool isDue = (stageToStart == LOOTBOX_STAGE_SIMPLE_SHIELD && CanAffordShieldBox()) ||
+    const bool isDue = (stageToStart == LOOTBOX_STAGE_SIMPLE_SHIELD &&
+                        LootBoxSM_buyTutorial::inst->CanStartSimpleShieldTutorial()) ||
                        (stageToStart == LOOTBOX_STAGE_ADVANCED_ROCKET && Prefs::tutorialIAP_Complete);
     if (isDue) {
         running.lootBox = true;

@@ -230,7 +230,8 @@ void LootBoxesMenuController::EquipLootedItem(EquipItem& item) {
 }
 
 void LootBoxesMenuController::OnNewLootItemClicked() {
-    if (!cameraExited) {
+    // The tutorial may have left the screen already, as soon as its item was on.
+    if (flow.IsOn() && !cameraExited) {
         Stage().CameraExit();
         isCameraMoving = true;
     }

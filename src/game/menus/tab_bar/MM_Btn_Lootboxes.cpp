@@ -3,6 +3,8 @@
 #include "game/battle/tutorial/TutorialController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/inventory/loot_boxes/LootBoxesMenuController.h"
+#include "game/inventory/loot_boxes/modules/LootBoxSM_buySimple.h"
 
 namespace game {
 namespace {
@@ -12,8 +14,7 @@ constexpr int BURST_PASSES = 6;
 constexpr int REST_PASSES = 8;
 
 bool HasFreeBox() {
-    // TODO(inventory): LootBoxSM_buySimple::CanGetBoxesForRV or LootBoxesMenuController::HasLootboxes
-    return false;
+    return LootBoxSM_buySimple::inst->CanGetBoxesForRV() || LootBoxesMenuController::inst->HasLootboxes();
 }
 
 } // namespace
@@ -31,22 +32,20 @@ void MM_Btn_Lootboxes::Init() {
 }
 
 bool MM_Btn_Lootboxes::CanShowUpThisMenu() const {
-    // TODO(inventory): LootBoxesMenuController is off
-    return true;
+    return LootBoxesMenuController::inst->flowChecker().IsOff();
 }
 
 bool MM_Btn_Lootboxes::CanHideDownThisMenu() const {
-    // TODO(inventory): and LootBoxesMenuController::CanClick
-    return !TutorialController::inst->lootboxTutorialActive();
+    return !TutorialController::inst->lootboxTutorialActive() && LootBoxesMenuController::inst->CanClick();
 }
 
 void MM_Btn_Lootboxes::ShowUpThisMenu() {
-    // TODO(inventory): LootBoxesMenuController::ShowUp
+    LootBoxesMenuController::inst->ShowUp();
     SoundPlayer::inst()->PlayButtonClick();
 }
 
 void MM_Btn_Lootboxes::HideDownThisMenu() {
-    // TODO(inventory): LootBoxesMenuController::HideDown
+    LootBoxesMenuController::inst->HideDown();
 }
 
 void MM_Btn_Lootboxes::CheckAndStartNotif() {

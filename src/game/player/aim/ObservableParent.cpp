@@ -3,6 +3,7 @@
 #include "game/battle/camera/MainCamera.h"
 #include "game/battle/hud/Scope.h"
 #include "game/core/GameManager.h"
+#include "game/inventory/loot_boxes/stage/LootBoxSceneController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/AimQueries.h"
 #include "game/player/aim/PlayerRobotParent.h"
@@ -44,7 +45,7 @@ void ObservableParent::Init() {
     tweenWavingOnPrepare.looping = Tween::Looping::PING_PONG;
     tweenKnockOut.tweenEvent.emplace([] { SetArmsShadows(true); }, ARMS_NEAR_GROUND_AT);
     tweenRevive.onComplete = [] { SetArmsShadows(false); };
-    // TODO(inventory): posLootBox.z is that of the loot-box scene's local position
+    posLootBox.z = LootBoxSceneController::inst->Owner().LocalPosition().z;
 }
 
 void ObservableParent::Update() {

@@ -5,6 +5,7 @@
 #include "game/inventory/loot/Loot.h"
 #include "game/inventory/loot_boxes/LootBoxesMenuController.h"
 #include "game/inventory/loot_boxes/modules/LootBoxDescription.h"
+#include "game/menus/tab_bar/MM_Btn_Inventory.h"
 
 namespace game {
 
@@ -62,7 +63,7 @@ void LootBoxSM_buyTutorial::PrepareLoot(bool /*openAll*/) {
     const std::vector<Loot> loot = TutorialController::inst->GetLootBoxDesiredItem();
     TutorialController::inst->CheckLootBoxButtonBuyClicked(true);
     LootBoxesMenuController::inst->PrepareLootHolders(loot);
-    // TODO(menus): MM_Btn_Inventory::CheckAndStartNotif
+    MM_Btn_Inventory::inst->CheckAndStartNotif();
 }
 
 } // namespace game

@@ -8,6 +8,7 @@
 #include "game/inventory/loot_boxes/modules/LootBoxDescription.h"
 #include "game/inventory/loot_boxes/results/TotalLootCollector.h"
 #include "game/menus/cooldown/OfferCooldownTimer.h"
+#include "game/menus/tab_bar/MM_Btn_Inventory.h"
 #include "game/publishing/ads/AD.h"
 
 namespace game {
@@ -73,7 +74,7 @@ void LootBoxSeller::PrepareLoot(bool openAll) {
     Prefs::AddTrackedLootBoxesOpened(opened, false);
     openAll ? OpenAll() : OpenOne();
     Prefs::SetLootBoxesOfTypeQuantity(lootBoxType, std::max(lootBoxesOfType() - opened, 0));
-    // TODO(menus): MM_Btn_Inventory::CheckAndStartNotif
+    MM_Btn_Inventory::inst->CheckAndStartNotif();
 }
 
 void LootBoxSeller::OpenOne() {

@@ -1,6 +1,7 @@
 #include "game/inventory/loot_boxes/stage/LootBox.h"
 
 #include "game/battle/camera/MainCamera.h"
+#include "game/core/sound/SoundPlayer.h"
 #include "game/inventory/loot_boxes/stage/LootBoxSceneController.h"
 
 namespace game {
@@ -38,6 +39,8 @@ void LootBox::Bind(Fields& fields) {
     fields.Required("hop", hop);
     fields.Optional("scaleOpenPrepare", scaleOpenPrepare);
     fields.Required("openScale_curve", openScale_easing);
+    fields.Required("strainSound", strainSound);
+    fields.Required("burstSound", burstSound);
     fields.Required("rotatorRotOnThis", rotatorRotOnThis);
 }
 
@@ -118,8 +121,10 @@ void LootBox::Open() {
 }
 
 Routine LootBox::BurstOpen() {
+    SoundPlayer::inst()->PlaySoundFX(strainSound, 1, 0, 1);
     Squash(scaleOpenPrepare, CROUCH_TIME, Easing::InOutQuad);
     co_await Seconds(CROUCH_TIME);
+    SoundPlayer::inst()->PlaySoundFX(burstSound, 1, 0, 1);
     Squash(Vec3(1), STRETCH_TIME, openScale_easing);
     co_await Seconds(LOOT_TIME - CROUCH_TIME);
     LootBoxSceneController::inst->OnBoxOpened();

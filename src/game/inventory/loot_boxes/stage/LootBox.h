@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Light.h"
 #include "game/core/save/SavedTypes.h"
 #include "game/core/tween/TweenValue.h"
@@ -64,6 +65,8 @@ private:
     Bounce hop;
     Vec3 scaleOpenPrepare{1.15f, 0.75f, 1.15f};
     Easing openScale_easing;
+    AudioClip strainSound;
+    AudioClip burstSound;
     float hideSpin = 180;
 
     LootBoxType lootBoxType = LootBoxType::SIMPLE;
