@@ -18,6 +18,8 @@ bool PlayFight(Bot& bot);
 
 bool LeaveEndScreen(Bot& bot);
 
+bool OpenTutorialBox(Bot& bot);
+
 bool StartNextFight(Bot& bot);
 
 // The first that applies makes the move, so what covers a screen stands before it.
@@ -29,6 +31,8 @@ inline constexpr std::array SKILLS{
     &PlayFight,
 
     &LeaveEndScreen,
+
+    &OpenTutorialBox,
 
     &StartNextFight,
 };
