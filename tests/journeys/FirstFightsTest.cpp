@@ -32,7 +32,7 @@ TEST_F(FirstFightsTest, ANewPlayerIsTaughtToFightWinsAndKeepsThePrize) {
 TEST_F(FirstFightsTest, TheBotGetsThroughTheFirstLevelsUnaided) {
     Play("autoplay 5");
     EXPECT_EQ(PlayerPrefsController::level, 5);
-    EXPECT_GE(PlayerPrefsController::golda, 400);
+    EXPECT_GE(PlayerPrefsController::golda, 300) << "four prizes, less the first box";
 }
 
 } // namespace

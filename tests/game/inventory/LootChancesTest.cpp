@@ -16,14 +16,31 @@ TEST(LootChancesTest, SeededDrawsComeAtThePromisedRates) {
         std::map<Yield, double> percents;
     };
     const Case cases[] = {
-        {"simple", loot_tables::SIMPLE, 0,
-         {{{1, 0}, 35}, {{2, 0}, 10}, {{3, 0}, 0.9}, {{4, 0}, 0.1}, {{0, 1}, 15}, {{0, 2}, 20}, {{0, 3}, 15}, {{0, 5}, 4}}},
-        {"simple, only cards", loot_tables::SIMPLE, loot_tables::SIMPLE_FIRST_CARD_ROW,
+        {"simple",
+         loot_tables::SIMPLE,
+         0,
+         {{{1, 0}, 35},
+          {{2, 0}, 10},
+          {{3, 0}, 0.9},
+          {{4, 0}, 0.1},
+          {{0, 1}, 15},
+          {{0, 2}, 20},
+          {{0, 3}, 15},
+          {{0, 5}, 4}}},
+        {"simple, only cards",
+         loot_tables::SIMPLE,
+         loot_tables::SIMPLE_FIRST_CARD_ROW,
          {{{0, 1}, 27.78}, {{0, 2}, 37.04}, {{0, 3}, 27.78}, {{0, 5}, 7.41}}},
         {"advanced", loot_tables::ADVANCED, -1, {{{1, 0}, 35}, {{2, 0}, 50}, {{3, 0}, 14.5}, {{4, 0}, 0.5}}},
-        {"advanced extra", loot_tables::ADVANCED_EXTRA, -1, {{{0, 0}, 50}, {{0, 1}, 15}, {{0, 2}, 20}, {{0, 3}, 10}, {{0, 5}, 5}}},
+        {"advanced extra",
+         loot_tables::ADVANCED_EXTRA,
+         -1,
+         {{{0, 0}, 50}, {{0, 1}, 15}, {{0, 2}, 20}, {{0, 3}, 10}, {{0, 5}, 5}}},
         {"ultra", loot_tables::ULTRA, -1, {{{1, 0}, 20}, {{2, 0}, 50}, {{3, 0}, 28}, {{4, 0}, 2}}},
-        {"ultra extra", loot_tables::ULTRA_EXTRA, -1, {{{0, 0}, 30}, {{0, 1}, 20}, {{0, 2}, 25}, {{0, 3}, 15}, {{0, 5}, 10}}},
+        {"ultra extra",
+         loot_tables::ULTRA_EXTRA,
+         -1,
+         {{{0, 0}, 30}, {{0, 1}, 20}, {{0, 2}, 25}, {{0, 3}, 15}, {{0, 5}, 10}}},
     };
     constexpr int DRAWS = 200'000;
     RandomStream dice(7);
@@ -49,8 +66,15 @@ TEST(LootChancesTest, BoundariesAndOddRangesStayInsideTheTable) {
         int end;
         int row;
     };
-    for (const Case& c : {Case{0, -1, -1, 0}, {0.25f, -1, -1, 0}, {0.26f, -1, -1, 1}, {1, -1, -1, 3}, {1, 0, 1, 1},
-                          {0, 2, 99, 2}, {1, 2, 99, 3}, {0, 99, -1, 3}, {0.5f, 3, 1, 1}}) {
+    for (const Case& c : {Case{0, -1, -1, 0},
+                          {0.25f, -1, -1, 0},
+                          {0.26f, -1, -1, 1},
+                          {1, -1, -1, 3},
+                          {1, 0, 1, 1},
+                          {0, 2, 99, 2},
+                          {1, 2, 99, 3},
+                          {0, 99, -1, 3},
+                          {0.5f, 3, 1, 1}}) {
         EXPECT_EQ(&LootChancesController(TABLE).Pick(c.draw, c.first, c.end) - TABLE, c.row)
             << c.draw << " in " << c.first << ".." << c.end;
     }

@@ -15,7 +15,8 @@ EquipItem* RandomModel() {
 
 EquipItem* FindModel(int baseID) {
     const auto& models = EquipTypePoolsController::inst->itemsPrefabs();
-    const auto found = std::ranges::find(models, baseID, [](EquipItem* model) { return model->Item_Unique_ID; });
+    const auto found =
+        std::ranges::find(models, baseID, [](EquipItem* model) { return model->Item_Unique_ID; });
     return found == models.end() ? nullptr : found->Get();
 }
 
