@@ -11,16 +11,23 @@ class AttackHistory {
 public:
     void Clear() { recent.clear(); }
 
-    // Returns and records `wanted`, unless it is among `choices` and has come up three times of late. Then
-    // it is the rarest of `choices` instead; of equally rare ones, the first.
-    Kind Vary(Kind wanted, const std::vector<Kind>& choices) {
-        const auto count = [this](Kind kind) { return std::ranges::count(recent, kind); };
-        if (count(wanted) >= TOO_OFTEN && std::ranges::count(choices, wanted) > 0) {
-            wanted = std::ranges::min(choices, {}, count);
-        }
-        recent.insert(recent.begin(), wanted);
+    // `wanted`, unless it is among `choices` and has come up three times of late. Then it is the rarest of
+    // `choices` instead; of equally rare ones, the first.
+    Kind Suggest(const Kind& wanted, const std::vector<Kind>& choices) const {
+        const auto count = [this](const Kind& kind) { return std::ranges::count(recent, kind); };
+        const bool isWornOut = count(wanted) >= TOO_OFTEN && std::ranges::count(choices, wanted) > 0;
+        return isWornOut ? std::ranges::min(choices, {}, count) : wanted;
+    }
+
+    void Record(const Kind& made) {
+        recent.insert(recent.begin(), made);
         recent.resize(std::min(recent.size(), LENGTH));
-        return wanted;
+    }
+
+    // Records the suggestion and returns it.
+    Kind Vary(const Kind& wanted, const std::vector<Kind>& choices) {
+        Record(Suggest(wanted, choices));
+        return recent.front();
     }
 
 private:

@@ -15,15 +15,6 @@
 #include "game/enemy/weapons/EnemyWeaponAbstract.h"
 
 namespace game {
-namespace {
-
-// A draw from the range of that difficulty.
-float DrawFor(MissionHardType missionHardType, const std::array<Vec2, 3>& ranges) {
-    const Vec2 range = ranges.at(static_cast<size_t>(missionHardType));
-    return Random::Range(range.x, range.y);
-}
-
-} // namespace
 
 void Enemy::Bind(Fields& fields) {
     fields.Required("id", identity);
@@ -107,6 +98,12 @@ void Enemy::ScaleToLevel(const FightSetup& setup) {
                             GetHalfDamageMaxForHardType(setup.missionHardType), player);
 }
 
+// A draw from the range of that difficulty.
+float Enemy::DrawFor(MissionHardType missionHardType, const std::array<Vec2, 3>& ranges) {
+    const Vec2 range = ranges.at(static_cast<size_t>(missionHardType));
+    return Random::Range(range.x, range.y);
+}
+
 float Enemy::GetPlayerOneStrikeMultiplierMaxForHardType(MissionHardType missionHardType) const {
     return DrawFor(missionHardType, {{{2.7f, 3.1f}, {4, 4.4f}, {5, 5.5f}}});
 }
@@ -155,7 +152,8 @@ void Enemy::OnActivate() {
 
 void Enemy::ShowHealthBar() const {
     HealthBar::inst->ShowUp(false, healthBarAnchor.target, healthBarAnchor.offset,
-                            getHealthTotal() * HealthBar::POINTS, getHealthPercent(), false, false);
+                            getHealthTotal() * HealthBar::POINTS, getHealthPercent(), false,
+                            kind == EnemyType::BOSS);
 }
 
 void Enemy::OnLevelLost() {

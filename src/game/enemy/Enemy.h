@@ -97,6 +97,7 @@ protected:
     };
 
     static constexpr float MAX_SHAKING_FORCE = 0.8f;
+    static constexpr float KNOCK_OUT_EFFECT_DAMAGE = 100;
 
     // The peak of every enemy's blink.
     static inline PerRun<Color> colorWhiteBlink{Color{2.5f, 2.5f, 2.5f, 2.5f}};
@@ -111,6 +112,7 @@ protected:
     // and armour that a typical hit may take.
     virtual float GetPlayerOneStrikeMultiplierMaxForHardType(MissionHardType missionHardType) const;
     virtual float GetHalfDamageMaxForHardType(MissionHardType missionHardType) const;
+    static float DrawFor(MissionHardType missionHardType, const std::array<Vec2, 3>& ranges);
     virtual float TypicalHitShare() const { return 0.5f; }
     void ScaleToLevel(const FightSetup& setup);
 
@@ -121,6 +123,10 @@ protected:
 
     // One turn of the loop. It sets the wait until the next.
     virtual void Action();
+    bool SkipsTurn(bool isRestricted);
+    // Never before the player has wound up for `firstNotice` of the time that makes it sure.
+    bool SeesBlowComing(float firstNotice) const;
+    void WaitForNextTurn();
     virtual void Attack();
     bool Block(float time = -1);
     DamageType CorrectDamageType(DamageType damageType, bool allowWeapon);
@@ -160,6 +166,7 @@ protected:
     Ref<Node> auraBoneTransform;
     TransformValues auraTransformValues;
     float landingTime = 0.383f;
+    float startDelayBeforeBehave = 0.25f;
     float stunnedTime = 4.317f;
 
     bool altered = false;
@@ -176,6 +183,7 @@ protected:
     bool knockedOut = false;
     bool restrictActionsOnAttackCondition = false;
     bool restrictActionsOnPunchedCondition = false;
+    bool trappedOnRestricted = false;
     DamageType damageTypeToStrike = DamageType::SIMPLE;
 
     TweenValue tweenBehaviour{1};
@@ -196,12 +204,10 @@ private:
     std::string name;
     TexturePtr portrait;
     Color emissionColorStd;
-    float startDelayBeforeBehave = 0.25f;
     float delayBeforeStunnedFX = 0.75f;
     float knockOutTime = 1.833f;
     float completeDelay = 0.681f;
 
-    bool trappedOnRestricted = false;
     double attackBreakableUntil = 0; // Real time.
     AttackHistory<DamageType> damageTypeList;
 };

@@ -32,36 +32,46 @@ void Enemy::StopBehaviour() {
 }
 
 void Enemy::Action() {
-    if (!allowBehaviour || restrictActionsOnAttackCondition || restrictActionsOnPunchedCondition || stunned ||
-        blocking) {
-        trappedOnRestricted = true;
-        tweenBehaviour.SetTime(RESTRICTED_POLL_TIME);
+    if (SkipsTurn(!allowBehaviour || restrictActionsOnAttackCondition || restrictActionsOnPunchedCondition ||
+                  stunned || blocking)) {
         return;
     }
-    // Set free, it takes a breath before it acts.
-    if (std::exchange(trappedOnRestricted, false)) {
-        tweenBehaviour.SetTime(
-            Random::Range(0.25f * own.delayBetweenActionsMin, 0.67f * own.delayBetweenActionsMin));
-        return;
-    }
-
     if (WantsToBlock() && Block()) {
         Log::Error("怪物防御了===");
         HealthBar::inst->SetProgress(false, 0);
     } else {
         Attack();
     }
+    WaitForNextTurn();
+}
+
+bool Enemy::SkipsTurn(bool isRestricted) {
+    const bool wasRestricted = std::exchange(trappedOnRestricted, isRestricted);
+    if (isRestricted) {
+        tweenBehaviour.SetTime(RESTRICTED_POLL_TIME);
+    } else if (wasRestricted) {
+        // Set free, it takes a breath before it acts.
+        tweenBehaviour.SetTime(
+            Random::Range(0.25f * own.delayBetweenActionsMin, 0.67f * own.delayBetweenActionsMin));
+    }
+    return isRestricted || wasRestricted;
+}
+
+void Enemy::WaitForNextTurn() {
     const float delay = Random::Range(Variant().delayBetweenActionsMin, Variant().delayBetweenActionsMax);
     tweenBehaviour.SetTime(GetCorrectDelayBetweenActions(delay));
 }
 
-bool Enemy::WantsToBlock() const {
-    // The longer the player has been winding up, the surer it is to see the blow coming.
+bool Enemy::SeesBlowComing(float firstNotice) const {
     const float sureAfter = Variant().playerPrepareAttackTimeToBlock;
     const float windUp = PlayerController::inst->attackPreparingTime();
-    const float danger = InverseLerp(sureAfter / 2, sureAfter, windUp);
+    const float danger = InverseLerp(sureAfter * firstNotice, sureAfter, windUp);
     const float roll = Random::Value();
-    return roll > 0 && roll <= danger && Random::Range(0, Variant().blockActionUnderDangerFrequency) != 0;
+    return roll > 0 && roll <= danger;
+}
+
+bool Enemy::WantsToBlock() const {
+    return SeesBlowComing(0.5f) && Random::Range(0, Variant().blockActionUnderDangerFrequency) != 0;
 }
 
 bool Enemy::Block(float time) {

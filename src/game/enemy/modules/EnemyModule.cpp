@@ -235,7 +235,7 @@ void EnemyModule::ShowOutline() {
 void EnemyModule::UpdateOutlineColor() {
     if (!parentModule) {
         outlineColor =
-            EnemyAuras::inst->GetBodypartConditionGradient(isCoreBoosted).Evaluate(health / maxHealth);
+            EnemyAuras::inst->GetBodypartConditionGradient(isCoreBoosted).Evaluate(OutlineHealth());
         PaintOutline(outlineColor);
     }
 }

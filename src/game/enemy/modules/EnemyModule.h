@@ -36,6 +36,8 @@ public:
     virtual bool isHighlighted() const { return highlighted; }
 
     virtual HitMode HitHighlighted(float damage);
+    // Takes it off without telling `onTossed` or dropping a core.
+    virtual void TossAway(bool silent);
 
     float Health() const { return health; }
     bool IsTossed() const { return tossed; }
@@ -52,11 +54,11 @@ protected:
     virtual float CoreBoostedShare(float share) const;
     // Takes off whatever its health no longer pays for.
     virtual void Crumble(bool silent);
-    virtual void TossAway(bool silent);
     virtual void PlayDamagedSound();
     virtual void BlinkColor(bool moduleTossed);
     virtual void SetEmissionColor(Color color);
     virtual void UpdateOutlineColor();
+    virtual float OutlineHealth() const { return health / maxHealth; }
     virtual Vec3 GetCoreSpawnPos();
     virtual void TryCollectCore();
 

@@ -2,6 +2,7 @@
 
 #include "engine/effects/ParticleSystem.h"
 #include "game/enemy/weapons/EnemyProjectile.h"
+#include "game/roster/common/StunSpin.h"
 #include "game/roster/common/StunWobble.h"
 
 namespace game {
@@ -50,6 +51,8 @@ void GuardAct::Bind(Fields& fields) {
     Act::Bind(fields);
     fields.Optional("dodge", isDodge);
     fields.Optional("eitherSide", eitherSide);
+    fields.Optional("awayFromAim", awayFromAim);
+    fields.Optional("flag", flag);
     fields.Optional("blocked", blockedTrigger);
     fields.Optional("end", endTrigger);
 }
@@ -69,6 +72,7 @@ void StunAct::Bind(Fields& fields) {
     fields.Optional("flag", flag);
     fields.Optional("wobble", wobble);
     fields.Optional("hitsEndWobble", hitsEndWobble);
+    fields.Optional("spin", spin);
 }
 
 void KnockOutAct::Bind(Fields& fields) {

@@ -9,6 +9,7 @@
 namespace game {
 
 class EnemyProjectile;
+class StunSpin;
 class StunWobble;
 
 // Something that an enemy does: a trigger of its animator, a move of its body, and cues.
@@ -64,6 +65,8 @@ struct GuardAct : Act {
 
     bool isDodge = false;
     bool eitherSide = false;
+    bool awayFromAim = false; // Its move is mirrored while the player aims to the left,
+    std::string flag;         // which this bool of the animator is told.
     std::string blockedTrigger;
     std::string endTrigger;
 };
@@ -87,6 +90,7 @@ struct StunAct : Act {
     std::string flag; // A bool of the animator, held until a second before the stun ends.
     Ref<StunWobble> wobble;
     bool hitsEndWobble = true; // A flinch or the knock-out cuts it short.
+    Ref<StunSpin> spin;
 };
 
 struct KnockOutAct : Act {

@@ -10,6 +10,8 @@
 #include "game/enemy/modules/EnemyModule.h"
 #include "game/enemy/weapons/EnemyProjectile.h"
 #include "game/enemy/weapons/EnemyWeaponAbstract.h"
+#include "game/player/aim/ObservableParent.h"
+#include "game/roster/common/StunSpin.h"
 #include "game/roster/common/StunWobble.h"
 
 namespace game {
@@ -18,7 +20,6 @@ namespace {
 constexpr float CHARGED_BREAK_WINDOW = 0.8f; // Of a simple strike's.
 constexpr float HOVER_LANDS_EARLY = 0.3f;
 constexpr float STUN_RECOVERY = 1;
-constexpr float KNOCK_OUT_EFFECT_DAMAGE = 100;
 
 } // namespace
 
@@ -31,7 +32,7 @@ void RosterEnemy::Bind(Fields& fields) {
 
     fields.Required("arrival", arrival);
     fields.Required("tease", tease);
-    fields.Required("odds", odds);
+    BindOdds(fields);
     fields.Optional("breakWindows", breakWindows);
     fields.Required("strikes", strikes);
     fields.Required("guard", guard);
@@ -72,8 +73,9 @@ void RosterEnemy::Init() {
 
 // Looking a name up fails when the animator lacks it: better now than in mid-fight.
 void RosterEnemy::CheckParameters() const {
-    std::vector names{arrival.trigger, tease.trigger, guard.trigger, guard.blockedTrigger, guard.endTrigger,
-                      punched.trigger, stun.trigger,  stun.flag,     knockOut.trigger,     leftHandFlag};
+    std::vector names{arrival.trigger,  tease.trigger,   guard.trigger, guard.blockedTrigger,
+                      guard.endTrigger, punched.trigger, stun.trigger,  stun.flag,
+                      knockOut.trigger, leftHandFlag,    guard.flag};
     for (const auto& [name, row] : strikes) {
         names.push_back(row.trigger);
     }
@@ -152,6 +154,9 @@ void RosterEnemy::Disable() {
     mover.Stop();
     if (stun.wobble) {
         stun.wobble->Stop();
+    }
+    if (stun.spin) {
+        stun.spin->Stop();
     }
     for (const Ref<EnemyModule>& part : bodyParts) {
         part->Disable();
@@ -237,7 +242,10 @@ bool RosterEnemy::StartBlocking() {
         return false;
     }
     blocking = !guard.isDodge;
-    Perform(guard, guard.eitherSide && Tween::RandomBoolean());
+    const bool mirrored = guard.awayFromAim ? ObservableParent::inst->isFacedToLeft()
+                                            : guard.eitherSide && Tween::RandomBoolean();
+    SetFlag(guard.flag, mirrored);
+    Perform(guard, mirrored);
     return true;
 }
 
@@ -323,12 +331,15 @@ void RosterEnemy::AnswerPunched(float damage, bool projectile, HitMode mode) {
 
 void RosterEnemy::Flinch() {
     Perform(punched);
-    CutWobbleShort();
+    StopReeling();
 }
 
-void RosterEnemy::CutWobbleShort() {
+void RosterEnemy::StopReeling() {
     if (stun.wobble && stun.hitsEndWobble) {
         stun.wobble->Stop();
+    }
+    if (stun.spin) {
+        stun.spin->Unwind();
     }
 }
 
@@ -340,6 +351,9 @@ void RosterEnemy::Stun() {
     if (stun.wobble) {
         stun.wobble->Play(stunnedTime);
     }
+    if (stun.spin) {
+        stun.spin->Play(stunnedTime);
+    }
 }
 
 Routine RosterEnemy::ClearStunFlagLater() {
@@ -350,7 +364,7 @@ Routine RosterEnemy::ClearStunFlagLater() {
 void RosterEnemy::KnockOut() {
     Enemy::KnockOut();
     Perform(knockOut);
-    CutWobbleShort();
+    StopReeling();
     for (const Ref<ParticleSystem>& flame : knockOut.putsOut) {
         flame->Stop();
     }

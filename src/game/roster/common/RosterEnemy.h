@@ -31,6 +31,7 @@ public:
 protected:
     // The questions that a type answers in its own way.
 
+    virtual void BindOdds(Fields& fields) { fields.Required("odds", odds); }
     // What the loop strikes with, having chosen that kind.
     virtual DamageType Remap(DamageType chosen) const { return chosen; }
     // By default the row named "simple", "hard" or "projectile".
@@ -91,7 +92,7 @@ private:
     HitMode HitParts(float damage);
     void AnswerBlocked();
     void AnswerPunched(float damage, bool projectile, HitMode mode);
-    void CutWobbleShort();
+    void StopReeling();
     Routine PlayLater(Cue cue, bool belongsToStrike);
     Routine ClearStunFlagLater();
 

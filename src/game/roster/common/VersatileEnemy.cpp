@@ -1,0 +1,41 @@
+#include "game/roster/common/VersatileEnemy.h"
+
+namespace game {
+namespace {
+
+const std::string& AnyOf(const std::vector<std::string>& names) {
+    return names[Random::Range(0, static_cast<int>(names.size()))];
+}
+
+} // namespace
+
+void VersatileEnemy::Bind(Fields& fields) {
+    RosterEnemy::Bind(fields);
+    const auto isStrike = [this](const std::string& name) { return HasRow(name); };
+    fields.Check(!repertoire.empty() && std::ranges::all_of(repertoire, isStrike),
+                 "the repertoire must name some of its strikes");
+}
+
+void VersatileEnemy::BindOdds(Fields& fields) {
+    fields.Required("repertoire", repertoire);
+}
+
+void VersatileEnemy::Prepare(const FightSetup& setup) {
+    RosterEnemy::Prepare(setup);
+    recentStrikes.Clear();
+}
+
+void VersatileEnemy::Attack() {
+    Enemy::Attack();
+    const std::string chosen = Limit(recentStrikes.Suggest(AnyOf(repertoire), repertoire));
+    recentStrikes.Record(chosen);
+    StartStrike(Row(chosen));
+}
+
+const StrikeRow& VersatileEnemy::RowFor(DamageType damageType) const {
+    std::vector<std::string> ofThatKind = repertoire;
+    std::erase_if(ofThatKind, [&](const std::string& name) { return Row(name).kind != damageType; });
+    return ofThatKind.empty() ? RosterEnemy::RowFor(damageType) : Row(AnyOf(ofThatKind));
+}
+
+} // namespace game
