@@ -5,6 +5,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/player/PlayerController.h"
 #include "game/publishing/GameCtrl.h"
+#include "game/publishing/sdk/AndroidBridge.h"
 
 namespace game {
 namespace {
@@ -103,6 +104,19 @@ TEST_F(LevelEndTest, OnlyAWatchedVideoRevivesEvenInTheLastMoment) {
     Play("video watch\n tap videoButton");
     Await(ACTIVE);
     EXPECT_EQ(Store::golda, 0);
+}
+
+TEST_F(LevelEndTest, AVideoThatEndsAfterThePanelHasGoneRevivesNobody) {
+    Store::AddCores(10, true, false);
+    Lose();
+    driver.Bridge().DefineAnswer(Zq::AndroidBridge::BRIDGE_CLASS, "openAd", {});
+    Play("wait 1\n tap videoButton\n tap coresButton");
+    Await(ACTIVE);
+    driver.Bridge().Post("ADManager", "VideoCallBack", R"({"adName":"level_fail_qrtb","adResult":0})");
+    driver.Wait(1);
+    EXPECT_EQ(NX::GameCtrl::levelTimes(), 1);
+    EXPECT_EQ(*NX::GameCtrl::revice, 1);
+    EXPECT_EQ(tools::CurrentState(), ACTIVE);
 }
 
 TEST_F(LevelEndTest, ACountThatIsHeldBeforeItStartsWaits) {

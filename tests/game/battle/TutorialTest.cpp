@@ -52,6 +52,15 @@ TEST_F(TutorialTest, EachStepOfTheFirstLessonOffersOnlyItsOwnControl) {
     EXPECT_LT(PlayerController::inst->getHealthPercent(), 1) << "the enemy fights on its own now";
 }
 
+TEST_F(TutorialTest, TheExitPanelDoesNotUndoALessonsFreeze) {
+    for (const float opened : {0.5f, 1.3f}) { // Before the slowing down, and during it.
+        FightAtLevel(1, 0);
+        Play(fmt::format("wait {}\n back\n wait 3\n tap cancelExit", opened));
+        EXPECT_THAT(OfferedAt("闪避"), testing::SizeIs(2));
+        driver.Reopen();
+    }
+}
+
 TEST_F(TutorialTest, TheBlockLessonPutsTheShieldOnAndIsSaved) {
     SaveOwned(item::ENERGY_SHIELD);
     FightAtLevel(2, 1);

@@ -36,6 +36,7 @@ void RewardMultiplier::Bind(Fields& fields) {
 
 void RewardMultiplier::OnCreate() {
     tween_arrowRotation.looping = Tween::Looping::PING_PONG;
+    multiplierBoard->onHidden = [this] { Stop(); };
     for (int i = 0; i < BOARD_COUNT; ++i) {
         tweens_xBoards[i].SetTo(1);
         tweens_xBoards[i].onUpdate = [this, i](float v) { Swell(xBoards[i], v); };
@@ -58,7 +59,6 @@ void RewardMultiplier::ShowUp(int earnedRaw, bool withVideo) {
 }
 
 void RewardMultiplier::HideDown() {
-    Stop();
     multiplierBoard->Hide();
     btnAd->Hide();
 }
@@ -79,8 +79,10 @@ void RewardMultiplier::Sweep(float phase) {
 void RewardMultiplier::Select(int board) {
     if (const int previous = std::exchange(currMultID, board); previous >= 0) {
         Highlight(previous, Tween::Direction::BACKWARD);
-        SoundPlayer::inst()->PlayPaSound(1.4f);
-        VibrationUnit::Vibrate(12);
+        if (multiplierBoard->IsUp()) {
+            SoundPlayer::inst()->PlayPaSound(1.4f);
+            VibrationUnit::Vibrate(12);
+        }
     }
     Highlight(board, Tween::Direction::FORWARD);
     btnAd_amountTxt->SetText(std::to_string(Reward()));

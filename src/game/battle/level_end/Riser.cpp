@@ -13,6 +13,7 @@ void Riser::Bind(Fields& fields) {
 void Riser::OnCreate() {
     shownPosition = Owner().AnchoredPosition();
     panel.onShown = [this] { Call(onShown); };
+    panel.onHidden = [this] { Call(onHidden); };
     panel.Deact();
 }
 
@@ -27,6 +28,10 @@ void Riser::Hide() {
         topY = Owner().AnchoredPosition().y;
         panel.Hide(hideDownTime, Easing::InOutQuad);
     }
+}
+
+bool Riser::IsUp() const {
+    return panel.IsOnOrShowing() && Owner().AnchoredPosition().y > (hiddenY + shownPosition.y) / 2;
 }
 
 void Riser::Place(float shown) {

@@ -11,9 +11,12 @@ public:
 
     void Show();
     void Hide();
+    // Neither below the edge nor on its way there.
+    bool IsUp() const;
 
     // Runs when it has come to rest at the top.
     Action onShown;
+    Action onHidden;
 
 private:
     void OnCreate() override;

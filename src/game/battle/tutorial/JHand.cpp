@@ -54,8 +54,8 @@ void JHand::Show() {
     panel.Show(SCALE_TIME, Easing::InOutQuad);
 }
 
-void JHand::ShowTap(Vec2 position) {
-    Place(TransformValues(Vec3(position, 0)));
+void JHand::ShowTap(const TransformValues& pose) {
+    Place(pose);
     Show();
     tweenTapTutorial.Start();
 }

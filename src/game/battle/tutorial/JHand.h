@@ -30,13 +30,13 @@ private:
 
     void InitDemonstrations();
     void Show();
-    void ShowTap(Vec2 position);
+    void ShowTap(const TransformValues& pose);
     void Place(const TransformValues& pose);
     void DragButton();
 
     Ref<Animator> animator;
-    Vec2 tapDodgePos;
-    Vec2 tapBlockPos;
+    TransformValues tapDodgePos;
+    TransformValues tapBlockPos;
     TransformValues dragPunchFrom;
     TransformValues dragPunchTo;
     Vec2 draggedButtonPos{8.9f, 264};

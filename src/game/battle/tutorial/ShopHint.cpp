@@ -42,14 +42,21 @@ void ShopHint::Show(const Stance& stance, Node& parent) {
     Owner().SetParent(&parent, false);
     Owner().SetLocalScale(1);
     Take(stance);
-    parts.SetOpacity(0);
+    fullOpacity = 1;
+    Fade(0);
     panel.Show(stance.time, {}, stance.delay);
 }
 
 void ShopHint::Hide() {
     if (panel.IsOnOrShowing()) {
+        fullOpacity = opacity;
         panel.Hide(HIDE_TIME);
     }
+}
+
+void ShopHint::Fade(float shown) {
+    opacity = fullOpacity * shown;
+    parts.SetOpacity(opacity);
 }
 
 void ShopHint::ShowPointToEquipSlot(EquipSlotType type, Node& slot) {

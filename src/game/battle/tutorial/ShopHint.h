@@ -49,6 +49,7 @@ private:
     void Show(const Stance& stance, Node& parent);
     void GoToPos(const Stance& stance, Node& parent);
     void Follow(const Stance& stance, Node& target);
+    void Fade(float shown);
     void Move(float progress);
     void Take(const Stance& stance);
 
@@ -69,7 +70,9 @@ private:
     Stance from;
     Stance to;
     FadeGroup parts;
-    SlidingPanel panel{*this, [this](float shown) { parts.SetOpacity(shown); }};
+    float opacity = 0;
+    float fullOpacity = 1; // Of the fade under way: it goes out from wherever it has got to.
+    SlidingPanel panel{*this, [this](float shown) { Fade(shown); }};
     TweenValue tweenPosGo{1, [this](float v) { Move(v); }, Easing::InOutQuad};
 };
 

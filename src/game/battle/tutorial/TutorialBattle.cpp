@@ -13,6 +13,7 @@
 #include "game/player/items/EquipSlot.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
+#include "game/publishing/GameCtrl.h"
 
 namespace game {
 namespace {
@@ -25,6 +26,14 @@ constexpr float WEAPON_HINT_STAY = 3;
 void SetDodgesReady(float readiness) {
     PlayerController::inst->OnDodgeLeftReady(readiness);
     PlayerController::inst->OnDodgeRightReady(readiness);
+}
+
+// Real time, except what passes behind the exit panel: that would put a lesson out of step with the enemy.
+Routine Linger(float seconds) {
+    while (seconds > 0) {
+        co_await NextFrame();
+        seconds -= NX::GameCtrl::showExit ? 0 : Time::UnscaledDelta();
+    }
 }
 
 void Thaw() {
@@ -139,16 +148,16 @@ bool TutorialController::Pass(Lesson done) {
 
 // The waits before a freeze are timed so that the enemy's blow hangs just short of landing.
 Routine TutorialController::TeachDodge() {
-    co_await RealSeconds(0.25f);
+    co_await Linger(0.25f);
     EnemyController::inst->Strike(DamageType::SIMPLE);
-    co_await RealSeconds(0.8f);
+    co_await Linger(0.8f);
     co_await Freeze(hints.dodge);
     SetDodgesReady(1);
     hand->ShowTapOnDodge();
 }
 
 Routine TutorialController::TeachDrag() {
-    co_await RealSeconds(1.4f);
+    co_await Linger(1.4f);
     co_await Freeze(hints.drag);
     PlayerController::inst->OnHandRightReady(1);
     hand->ShowDragPunch();
@@ -160,9 +169,9 @@ Routine TutorialController::TeachRelease() {
 }
 
 Routine TutorialController::TeachBlock() {
-    co_await RealSeconds(1.15f);
+    co_await Linger(1.15f);
     EnemyController::inst->Strike(DamageType::SIMPLE);
-    co_await RealSeconds(0.925f);
+    co_await Linger(0.925f);
     co_await Freeze(hints.block);
     ControlButtonsController::inst->buttonBlock->OnReady(1);
     hand->ShowTapOnBlock();
@@ -173,7 +182,8 @@ Routine TutorialController::Freeze(Ref<TutorialHint> hint) {
     SlowMoFX::inst->Play();
     DarkenScreen::inst->Show(FREEZE_TIME);
     ShowHint(*hint, FREEZE_TIME);
-    co_await RealSeconds(FREEZE_TIME);
+    co_await Linger(FREEZE_TIME);
+    TimeScaleHandler::SetTimeScale(0); // The exit panel may have put back a scale from half way down.
 }
 
 Routine TutorialController::FreeEnemy() {
