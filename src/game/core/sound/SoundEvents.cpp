@@ -23,14 +23,15 @@ constexpr Cue CUES[] = {
 
 } // namespace
 
-bool SoundEvents::OnMessage(std::string_view name, std::string_view /*argument*/) {
+bool SoundEvents::OnMessage(std::string_view name, std::string_view argument) {
     const Cue* cue = std::ranges::find(CUES, name, &Cue::name);
-    if (cue == std::end(CUES)) {
+    const AudioClip clip = name == "Sound" ? AudioClip::Find(argument) : AudioClip();
+    if (cue == std::end(CUES) && !clip) {
         return false;
     }
     // A model may be shown on its own, with no game around it.
     if (SoundPlayer* player = SoundPlayer::inst()) {
-        (player->*cue->play)();
+        clip ? player->PlaySoundFX(clip, 1, 0, 1) : (player->*cue->play)();
     }
     return true;
 }
