@@ -1,0 +1,261 @@
+#include "game/battle/tutorial/TutorialController.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/inventory/loot/LootGuaranteeItem.h"
+#include "game/inventory/loot/UpgradeCardsController.h"
+#include "game/inventory/loot_boxes/LootBoxesMenuController.h"
+#include "game/inventory/loot_boxes/modules/LootBoxSM_buySimple.h"
+#include "game/inventory/loot_boxes/modules/LootBoxSM_buyUltra.h"
+#include "game/player/items/EquipSlotsController.h"
+#include "game/player/items/EquipTypePoolsController.h"
+#include "playtest/autoplay/Bot.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using Prefs = PlayerPrefsController;
+using testing::IsEmpty;
+using enum LootBoxType;
+
+class LootBoxesTest : public GameTest {
+protected:
+    using GameTest::GameTest;
+
+    // Past every tutorial of the menus.
+    void Begin(int cores, const std::string& more = "") {
+        Play(fmt::format("set s_id008 int 2\n set s_id02t int 2\n set s_id011cor int {}\n{}", cores, more));
+        driver.Wait(1);
+    }
+
+    static LootBoxesMenuController& Menu() { return *LootBoxesMenuController::inst; }
+    static LootBoxType ShownKind() { return Menu().currBuyModule()->lootBoxType; }
+    static int Boxes(LootBoxType type) { return Prefs::GetLootBoxesOfTypeQuantity(type); }
+
+    void Settle() {
+        driver.WaitUntil([] { return Menu().CanClick(); }, "the loot-box screen to come to rest");
+    }
+
+    void TapAndSettle(std::string_view target) {
+        driver.Tap(target);
+        Settle();
+    }
+
+    static std::vector<const EquipItem*> Items() {
+        std::vector<const EquipItem*> all;
+        for (const auto& [baseID, copies] : EquipTypePoolsController::inst->instances_primID_rarLvl()) {
+            all.insert(all.end(), copies.begin(), copies.end());
+        }
+        return all;
+    }
+
+    static int Cards() {
+        int sum = 0;
+        for (int kind = 0; kind < UpgradeCardsController::upCardsLength; ++kind) {
+            sum += Prefs::GetUpgradeCardsOfEquipType(static_cast<EquipType>(kind));
+        }
+        return sum;
+    }
+
+    static bool IsShieldWorn() { return EquipSlotsController::inst->CheckSlotNotEmpty(EquipSlotType::SHIELD); }
+};
+
+TEST_F(LootBoxesTest, TheFirstLessonSellsTheShieldAndReturnsToPlay) {
+    Play("set s_id008 int 2\n set s_id010 int 100\n wait 1\n tap tabLootBoxes\n wait 2");
+    driver.Restart();
+    driver.Wait(1);
+    ASSERT_TRUE(TutorialController::inst->lootboxTutorialActive()) << "it begins again";
+
+    TapAndSettle("tabLootBoxes");
+    for (const char* box : {"greenBox", "blueBox", "redBox"}) {
+        EXPECT_TRUE(Scene::Root().FindDescendant(box)->IsActive()) << box;
+    }
+    TapAndSettle("buyFirstBox");
+    EXPECT_EQ(Prefs::golda, 0);
+    EXPECT_EQ(Prefs::GetGuaranteeStepsLeftForLBtype(SIMPLE), -1);
+    EXPECT_FALSE(driver.Sees("lootOk"));
+
+    Play("tap lootCard\n wait 1\n tap 开始\n until 战斗！");
+    EXPECT_TRUE(IsShieldWorn());
+}
+
+TEST_F(LootBoxesTest, QuittingAsTheFirstBoxOpensKeepsTheShieldAndEndsTheLesson) {
+    Play("set s_id008 int 2\n set s_id010 int 200\n wait 1");
+    TapAndSettle("tabLootBoxes");
+    driver.Tap("buyFirstBox");
+    driver.Restart();
+    Play("wait 1\n tap 开始");
+    EXPECT_EQ(Prefs::golda, 100);
+    EXPECT_EQ(Items().size(), 1);
+    EXPECT_TRUE(IsShieldWorn());
+}
+
+TEST_F(LootBoxesTest, TheSecondLessonSellsTheGunForCores) {
+    Play("set s_id008 int 3\n set s_id02t int 1\n set s_id02iap int 1\n set s_id011cor int 75\n wait 1");
+    TapAndSettle("tabLootBoxes");
+    EXPECT_EQ(ShownKind(), ADVANCED);
+    TapAndSettle("buySecondBox");
+    Play("tap lootCard\n wait 2");
+    EXPECT_EQ(Prefs::cores, 25);
+    ASSERT_EQ(Items().size(), 1);
+    EXPECT_EQ(Items()[0]->equipType, EquipType::WEAPON_GUN);
+    EXPECT_EQ(Items()[0]->currRarityLevel(), 2);
+    EXPECT_TRUE(Items()[0]->selectedInSlot);
+    EXPECT_TRUE(Menu().flowChecker().IsOff());
+}
+
+TEST_F(LootBoxesTest, BuyingTenOpensOneAndOpenAllBringsTheAnnouncedItem) {
+    Begin(100);
+    TapAndSettle("tabLootBoxes");
+    const EquipItem& announced = LootBoxSM_buySimple::inst->lootGuaranteeItem()->guarantItem();
+    TapAndSettle("buyMany");
+    EXPECT_EQ(Prefs::cores, 0);
+    EXPECT_TRUE(driver.Sees("nextBox") && driver.Sees("x10"));
+
+    TapAndSettle("openAllBoxes");
+    EXPECT_TRUE(driver.Sees("lootList") && driver.Sees("lootOk"));
+    EXPECT_EQ(Boxes(SIMPLE), 0);
+    EXPECT_EQ(Prefs::GetGuaranteeStepsLeftForLBtype(SIMPLE), 9);
+    EXPECT_TRUE(std::ranges::any_of(Items(), [&](const EquipItem* item) {
+        return item->itemName == announced.itemName && item->currRarityLevel() == 2;
+    }));
+
+    TapAndSettle("equipLoot");
+    Play("tap restoreList\n wait 0.3");
+    TapAndSettle("removeLoot");
+    EXPECT_TRUE(std::ranges::none_of(Items(), [](const EquipItem* item) { return bool(item->selectedInSlot); }));
+    TapAndSettle("lootOk");
+    EXPECT_TRUE(driver.Sees("buyMany"));
+}
+
+TEST_F(LootBoxesTest, OwnedBoxesOpenOneByOneFromTheBestKindDown) {
+    Begin(0, "set sid_43505_0 int 1\n set sid_43505_2 int 3");
+    TapAndSettle("tabLootBoxes");
+    EXPECT_EQ(ShownKind(), ULTRA);
+    EXPECT_TRUE(driver.Sees("x3"));
+    TapAndSettle("openBox");
+    TapAndSettle("nextBox");
+    EXPECT_FALSE(driver.Sees("openAllBoxes") || driver.Sees("boxesOwned"));
+    TapAndSettle("nextBox");
+    EXPECT_EQ(Items().size(), 3);
+
+    TapAndSettle("lootOk");
+    EXPECT_EQ(ShownKind(), SIMPLE);
+    TapAndSettle("openBox");
+    EXPECT_FALSE(Menu().HasLootboxes());
+}
+
+TEST_F(LootBoxesTest, OnlyAWatchedVideoPaysAndStartsTheCooldown) {
+    Begin(50);
+    TapAndSettle("tabLootBoxes");
+    Play("video skip\n tap freeBoxes\n wait 0.5\n tap buyMany\n wait 0.5");
+    EXPECT_EQ(Prefs::cores, 50) << "too few for ten";
+    EXPECT_EQ(Boxes(SIMPLE) + Cards() + Items().size(), 0);
+
+    driver.Restart();
+    driver.Wait(1);
+    TapAndSettle("tabLootBoxes");
+    Play("video watch\n tap freeBoxes\n wait 3.5");
+    Settle();
+    EXPECT_EQ(Boxes(SIMPLE), 2);
+    TapAndSettle("openAllBoxes");
+    TapAndSettle("lootOk");
+    EXPECT_TRUE(driver.Sees("simpleModule/countdown"));
+
+    Play("tap tabMissions\n wait 1");
+    TapAndSettle("tabLootBoxes");
+    EXPECT_EQ(ShownKind(), ADVANCED) << "the best that the cores can buy";
+}
+
+TEST_F(LootBoxesTest, SwipesAndArrowsGoRoundTheBoxesButNotWhileTheyFall) {
+    Begin(0, "set sid_43505_2 int 1");
+    // The green box has landed by now, and the red one, which the screen waits for, has not.
+    Play("tap tabLootBoxes\n wait 1.22\n tap rightArrow");
+    Settle();
+    EXPECT_EQ(ShownKind(), ULTRA);
+
+    TapAndSettle("rightArrow");
+    EXPECT_EQ(ShownKind(), SIMPLE);
+    Play("press boxSwipe\n drag -120 0\n release\n wait 0.6\n tap boxSwipe");
+    EXPECT_EQ(ShownKind(), ADVANCED);
+    TapAndSettle("leftArrow");
+    EXPECT_EQ(ShownKind(), SIMPLE);
+}
+
+TEST_F(LootBoxesTest, TheGuaranteePaysEveryTenthBoxAndOutlivesARestart) {
+    Begin(0, "set sid_43622_2 int 3\n set sid_43733_2 int 4");
+    std::vector<int> paidAt;
+    for (int box = 1; box <= 25; ++box) {
+        if (box == 8) {
+            driver.Restart();
+        }
+        const int announced = Prefs::GetGuaranteeItemIDforLBtype(ULTRA);
+        for (const Loot& loot : LootBoxSM_buyUltra::inst->lootGuaranteeItem()->TryGetGuarantee()) {
+            paidAt.push_back(box);
+            EXPECT_EQ(loot.lootedItem->Item_Unique_ID, announced);
+            EXPECT_EQ(loot.lootedItem->currRarityLevel(), 4);
+            EXPECT_EQ(loot.lootedItem->currUpgradeLevel(), 1);
+        }
+    }
+    EXPECT_THAT(paidAt, testing::ElementsAre(3, 13, 23));
+}
+
+TEST_F(LootBoxesTest, CardsSpreadOverKindsUntilOneRepeatsAndAreAllSaved) {
+    Begin(0);
+    std::set<size_t> lengths;
+    for (int draw = 1; draw <= 100; ++draw) {
+        const std::vector<Loot> loot = UpgradeCardsController::inst->GenerateLoot(5);
+        lengths.insert(loot.size());
+        const auto piles = std::ranges::count_if(loot, [](const Loot& cards) { return cards.quantity > 1; });
+        ASSERT_EQ(piles, 1);
+        ASSERT_EQ(std::ranges::max(loot, {}, &Loot::quantity).quantity + loot.size() - 1, 5);
+        ASSERT_EQ(Cards(), 5 * draw);
+    }
+    EXPECT_THAT(lengths, testing::ElementsAre(1, 2, 3, 4));
+}
+
+// It buys only the two better boxes, each of which holds exactly one item.
+TEST_F(LootBoxesTest, NoFlurryOfTapsLosesAnItemOrJamsTheScreen) {
+    constexpr int CORES = 100'000;
+    constexpr int GIVEN = 6;
+    Begin(CORES, fmt::format("set sid_43505_1 int {0}\n set sid_43505_2 int {0}\n video none", GIVEN / 2));
+    const std::vector<std::string> targets{
+        "advancedModule/buyOne", "ultraModule/buyOne", "openBox", "nextBox", "openAllBoxes", "lootOk", "lootCard",
+        "equipLoot", "removeLoot", "restoreList", "leftArrow", "rightArrow", "guaranteeButton", "tabLootBoxes",
+        "tabMissions"};
+    tools::Bot bot(driver);
+    RandomStream dice(3);
+    int bought = 0;
+    for (int tap = 0; tap < 2500; ++tap) {
+        const int before = Prefs::cores;
+        bot.TryTap(targets[dice.Range(0, static_cast<int>(targets.size()))]);
+        driver.Step(dice.Range(0, 4));
+        bought += Prefs::cores < before ? 1 : 0;
+        ASSERT_EQ(Items().size() + Boxes(ADVANCED) + Boxes(ULTRA), GIVEN + bought) << "after tap " << tap;
+    }
+    driver.Wait(5);
+    EXPECT_TRUE(Menu().CanClick() || Menu().flowChecker().IsOff());
+    EXPECT_GE(bought, 3);
+
+    const size_t owned = Items().size();
+    driver.Restart();
+    EXPECT_EQ(Items().size(), owned);
+}
+
+class LootBoxesLayoutTest : public LootBoxesTest, public testing::WithParamInterface<int> {
+protected:
+    LootBoxesLayoutTest() : LootBoxesTest({.screenSize = Vec2(GetParam(), 1080)}) {}
+};
+
+TEST_P(LootBoxesLayoutTest, EveryTextFits) {
+    Begin(100);
+    for (const char* target : {"tabLootBoxes", "leftArrow", "leftArrow", "leftArrow", "guaranteeButton", "buyMany", "openAllBoxes"}) {
+        TapAndSettle(target);
+        driver.Wait(0.5f);
+        EXPECT_THAT(driver.Misfits(), IsEmpty()) << "after " << target;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, LootBoxesLayoutTest, testing::Values(486, 810));
+
+} // namespace
+} // namespace game
