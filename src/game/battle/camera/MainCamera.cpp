@@ -24,6 +24,7 @@ constexpr float HIDE_BODY_AT = 0.7f;
 
 constexpr float CUSTOMIZATION_FOV_NARROW = 30;
 constexpr float CUSTOMIZATION_FOV_WIDE = 45;
+constexpr float LOOT_BOX_FOV_WIDE = 66;
 constexpr float BOMB_FORCE = 1.2f;
 constexpr Vec3 KNOCKED_OUT_ROLL{0, 0, -10};
 
@@ -119,7 +120,7 @@ void MainCamera::GoLootBoxPreparePos(bool posIn, float time) {
         time = LOOT_BOX_SKY_TIME;
     }
     if (posIn) {
-        Move(PositionState::LOOTBOX_PREPARE_IN, {transformValuesLootBoxPrepare, fovLootBox}, time);
+        Move(PositionState::LOOTBOX_PREPARE_IN, LootBoxShot(transformValuesLootBoxPrepare), time);
     } else {
         Move(PositionState::LOOTBOX_PREPARE_OUT, {transformValuesPrepare, fovPrepare}, time);
     }
@@ -127,7 +128,7 @@ void MainCamera::GoLootBoxPreparePos(bool posIn, float time) {
 
 void MainCamera::GoLootBoxShowPos() {
     skyFade.Stop();
-    Move(PositionState::LOOTBOX_SHOW, {transformValuesLootBoxShow, fovLootBox}, LOOT_BOX_SHOW_TIME);
+    Move(PositionState::LOOTBOX_SHOW, LootBoxShot(transformValuesLootBoxShow), LOOT_BOX_SHOW_TIME);
 }
 
 void MainCamera::GotoPlanetsMenu(float time) {
@@ -178,6 +179,11 @@ void MainCamera::SetReviveRotPercent(float val) {
 
 MainCamera::Shot MainCamera::InventoryShot(const TransformValues& pose) const {
     return {pose, framing::FovForRatio(Screen::Ratio(), fovStd, fovPrepare)};
+}
+
+// The boxes must keep to the height between the panels, however wide the screen is.
+MainCamera::Shot MainCamera::LootBoxShot(const TransformValues& pose) const {
+    return {pose, framing::FovForRatio(Screen::Ratio(), fovLootBox, LOOT_BOX_FOV_WIDE)};
 }
 
 MainCamera::Shot MainCamera::PlanetsShot() const {

@@ -75,6 +75,7 @@ private:
     };
 
     Shot InventoryShot(const TransformValues& pose) const;
+    Shot LootBoxShot(const TransformValues& pose) const;
     Shot PlanetsShot() const;
     Shot MissionShot() const;
 
