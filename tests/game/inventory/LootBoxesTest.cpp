@@ -1,6 +1,7 @@
 #include "game/battle/tutorial/TutorialController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/inventory/loot/LootGuaranteeItem.h"
+#include "game/inventory/loot/LootTables.h"
 #include "game/inventory/loot/UpgradeCardsController.h"
 #include "game/inventory/loot_boxes/LootBoxesMenuController.h"
 #include "game/inventory/loot_boxes/modules/LootBoxSM_buySimple.h"
@@ -56,7 +57,9 @@ protected:
         return sum;
     }
 
-    static bool IsShieldWorn() { return EquipSlotsController::inst->CheckSlotNotEmpty(EquipSlotType::SHIELD); }
+    static bool IsShieldWorn() {
+        return EquipSlotsController::inst->CheckSlotNotEmpty(EquipSlotType::SHIELD);
+    }
 };
 
 TEST_F(LootBoxesTest, TheFirstLessonSellsTheShieldAndReturnsToPlay) {
@@ -122,7 +125,8 @@ TEST_F(LootBoxesTest, BuyingTenOpensOneAndOpenAllBringsTheAnnouncedItem) {
     TapAndSettle("equipLoot");
     Play("tap restoreList\n wait 0.3");
     TapAndSettle("removeLoot");
-    EXPECT_TRUE(std::ranges::none_of(Items(), [](const EquipItem* item) { return bool(item->selectedInSlot); }));
+    EXPECT_TRUE(
+        std::ranges::none_of(Items(), [](const EquipItem* item) { return bool(item->selectedInSlot); }));
     TapAndSettle("lootOk");
     EXPECT_TRUE(driver.Sees("buyMany"));
 }
@@ -181,6 +185,33 @@ TEST_F(LootBoxesTest, SwipesAndArrowsGoRoundTheBoxesButNotWhileTheyFall) {
     EXPECT_EQ(ShownKind(), SIMPLE);
 }
 
+TEST_F(LootBoxesTest, EachPanelPromisesWhatItsTablesHold) {
+    using Table = std::span<const LootChance>;
+    const std::pair<Table, Table> itemsAndCards[] = {{loot_tables::SIMPLE, loot_tables::SIMPLE},
+                                                     {loot_tables::ADVANCED, loot_tables::ADVANCED_EXTRA},
+                                                     {loot_tables::ULTRA, loot_tables::ULTRA_EXTRA}};
+    const auto percent = [](float share) { return fmt::format("{:.3g}%", share * 100); };
+    Begin(0);
+    TapAndSettle("tabLootBoxes");
+    for (const auto& [items, cards] : itemsAndCards) {
+        std::vector<std::string> promised;
+        for (const LootChance& row : items.first(4)) {
+            promised.push_back(percent(row.chancePercent));
+        }
+        float cardShare = 0;
+        for (const LootChance& row : cards) {
+            cardShare += row.cards > 0 ? row.chancePercent : 0;
+        }
+        promised.push_back(percent(cardShare));
+
+        driver.Wait(0.6f);
+        std::vector<std::string> shown = driver.Texts();
+        std::erase_if(shown, [](const std::string& text) { return !text.ends_with('%'); });
+        EXPECT_EQ(shown, promised);
+        TapAndSettle("rightArrow");
+    }
+}
+
 TEST_F(LootBoxesTest, TheGuaranteePaysEveryTenthBoxAndOutlivesARestart) {
     Begin(0, "set sid_43622_2 int 3\n set sid_43733_2 int 4");
     std::vector<int> paidAt;
@@ -218,10 +249,21 @@ TEST_F(LootBoxesTest, NoFlurryOfTapsLosesAnItemOrJamsTheScreen) {
     constexpr int CORES = 100'000;
     constexpr int GIVEN = 6;
     Begin(CORES, fmt::format("set sid_43505_1 int {0}\n set sid_43505_2 int {0}\n video none", GIVEN / 2));
-    const std::vector<std::string> targets{
-        "advancedModule/buyOne", "ultraModule/buyOne", "openBox", "nextBox", "openAllBoxes", "lootOk", "lootCard",
-        "equipLoot", "removeLoot", "restoreList", "leftArrow", "rightArrow", "guaranteeButton", "tabLootBoxes",
-        "tabMissions"};
+    const std::vector<std::string> targets{"advancedModule/buyOne",
+                                           "ultraModule/buyOne",
+                                           "openBox",
+                                           "nextBox",
+                                           "openAllBoxes",
+                                           "lootOk",
+                                           "lootCard",
+                                           "equipLoot",
+                                           "removeLoot",
+                                           "restoreList",
+                                           "leftArrow",
+                                           "rightArrow",
+                                           "guaranteeButton",
+                                           "tabLootBoxes",
+                                           "tabMissions"};
     tools::Bot bot(driver);
     RandomStream dice(3);
     int bought = 0;
@@ -248,7 +290,8 @@ protected:
 
 TEST_P(LootBoxesLayoutTest, EveryTextFits) {
     Begin(100);
-    for (const char* target : {"tabLootBoxes", "leftArrow", "leftArrow", "leftArrow", "guaranteeButton", "buyMany", "openAllBoxes"}) {
+    for (const char* target : {"tabLootBoxes", "leftArrow", "leftArrow", "leftArrow", "guaranteeButton",
+                               "buyMany", "openAllBoxes"}) {
         TapAndSettle(target);
         driver.Wait(0.5f);
         EXPECT_THAT(driver.Misfits(), IsEmpty()) << "after " << target;
