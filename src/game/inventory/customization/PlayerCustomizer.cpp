@@ -1,0 +1,136 @@
+#include "game/inventory/customization/PlayerCustomizer.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/render/Material.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/sound/SoundPlayer.h"
+#include "game/inventory/customization/CustomizationCell.h"
+#include "game/inventory/customization/CustomizationMenu.h"
+#include "game/inventory/customization/ModuleOutfit.h"
+#include "game/player/PlayerController.h"
+#include "game/player/robot/PlayerRobot.h"
+
+namespace game {
+namespace {
+
+using enum CustomizationType;
+
+// The animator's triggers are the cheers, and then the one that ends them.
+constexpr int CHEERS = 5;
+constexpr int GO_PREPARE = CHEERS;
+
+PlayerRobot& Fighter() {
+    return *PlayerController::inst->playerRobot();
+}
+
+} // namespace
+
+void PlayerCustomizer::Bind(Fields& fields) {
+    fields.Required("model", model);
+    fields.Required("animator", animator);
+    fields.Required("particlesVortex", particlesVortex);
+    fields.Required("particlesPoof", particlesPoof);
+    fields.Required("moduleHolder", moduleHolder);
+    fields.Required("parentBoneInCustomizer", parentBoneInCustomizer);
+    fields.Required("modules", modules);
+    fields.Required("faceMaterial", faceMaterial);
+    fields.Required("faceTextures", faces);
+    fields.Required("faceChangeEffect", faceChangeEffect);
+    fields.Required("robotMaterial", robotMaterial);
+    fields.Required("robotTextures", colors);
+    fields.Required("colorPoofEffects", colorPoofEffects);
+    fields.Check(colors.size() == colorPoofEffects.size(), "each colour needs its effect");
+}
+
+void PlayerCustomizer::Init() {
+    inst = this;
+    for (const CustomizationType kind : {ATTACH, FACE, COLOR}) {
+        const int saved = PlayerPrefsController::GetSelectedOutfitIdOfType(kind);
+        Wear(kind, saved >= 0 && saved < CountOf(kind) ? saved : 0, true);
+    }
+    Fighter().ParentCustomizationModules(*moduleHolder);
+    model->SetActive(false);
+}
+
+int PlayerCustomizer::CountOf(CustomizationType kind) const {
+    const std::array counts{modules.size(), faces.size(), colors.size()};
+    return static_cast<int>(counts[static_cast<size_t>(kind)]);
+}
+
+void PlayerCustomizer::Enable() {
+    Fighter().SetHiddenOnCustomization(true);
+    model->SetActive(true);
+    moduleHolder->SetParent(parentBoneInCustomizer);
+    TransformValues::identity.ApplyTo(*moduleHolder);
+    particlesVortex->Play();
+    particlesPoof->Play();
+    SoundPlayer::inst()->PlayUpgrade();
+}
+
+void PlayerCustomizer::Hide(bool muteOnHide) {
+    animator->SetTrigger(GO_PREPARE);
+    particlesVortex->Play();
+    tweenHide.SetFrom(Tween::GetRotation(*model).y);
+    tweenHide.SetTo(0);
+    tweenHide.onComplete = [this, muteOnHide] { Disable(muteOnHide); };
+    tweenHide.Start();
+}
+
+void PlayerCustomizer::Disable(bool mute) {
+    Fighter().SetHiddenOnCustomization(false);
+    Fighter().ParentCustomizationModules(*moduleHolder);
+    model->SetActive(false);
+    particlesPoof->Play();
+    if (!mute) {
+        SoundPlayer::inst()->PlayUpgrade();
+    }
+}
+
+void PlayerCustomizer::Turn(float degrees) {
+    model->SetLocalAngles(model->LocalAngles() + Vec3(0, degrees, 0));
+}
+
+void PlayerCustomizer::Equip(const CustomizationCell& cell, bool fromOutsideTheMenu) {
+    const CustomizationType kind = cell.customizationType();
+    const int previous = GetSelectedOutfitIdOfType(kind);
+    if (cell.outfitID() == previous) {
+        return;
+    }
+    Wear(kind, cell.outfitID(), fromOutsideTheMenu);
+    PlayerPrefsController::SetSelectedOutfitIdOfType(kind, cell.outfitID());
+    if (!fromOutsideTheMenu) {
+        Admire();
+    }
+    // Also for an outfit that comes from elsewhere, or the open menu would show two as worn.
+    if (CustomizationMenu::inst->flowChecker().IsOn()) {
+        CustomizationMenu::inst->GetCell(kind, previous)->Prepare();
+    }
+}
+
+void PlayerCustomizer::Wear(CustomizationType kind, int outfitID, bool quiet) {
+    selected[static_cast<size_t>(kind)] = outfitID;
+    if (kind == ATTACH) {
+        if (ModuleOutfit* previous = std::exchange(currentModule, modules.at(outfitID))) {
+            previous->Hide();
+        }
+        if (currentModule) {
+            currentModule->Show(quiet);
+        }
+        return;
+    }
+    const bool isFace = kind == FACE;
+    Material& material = isFace ? *faceMaterial : *robotMaterial;
+    material.SetTexture(Material::MAIN_TEXTURE, (isFace ? faces : colors).at(outfitID));
+    if (!quiet) {
+        (isFace ? faceChangeEffect : colorPoofEffects[outfitID])->Play();
+    }
+}
+
+// Every other cheer is the first, and those between are drawn from the rest.
+void PlayerCustomizer::Admire() {
+    lastAdmireNumber = lastAdmireNumber == 0 ? Random::Range(1, CHEERS) : 0;
+    animator->SetTrigger(lastAdmireNumber);
+}
+
+} // namespace game

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/Texture.h"
+#include "game/core/save/SavedTypes.h"
+#include "game/core/tween/TweenValue.h"
+
+namespace engine {
+class Animator;
+class Material;
+class ParticleSystem;
+} // namespace engine
+
+namespace game {
+
+class CustomizationCell;
+class ModuleOutfit;
+
+// Keeps the robot's chosen look, and poses in the player's robot's place while the customization menu is open.
+// The two share their materials and hand the attachments to and fro, so what is chosen here is what fights.
+class PlayerCustomizer : public Component {
+public:
+    static inline Ref<PlayerCustomizer> inst;
+
+    void Bind(Fields& fields) override;
+    // Puts on the saved look.
+    void Init();
+
+    void Enable();
+    void Hide(bool muteOnHide);
+    // Shown, or still turning back to the front before it leaves.
+    bool active() const { return model->IsActiveSelf(); }
+    void Turn(float degrees);
+
+    // From outside the menu there are no effects and no cheer.
+    void Equip(const CustomizationCell& cell, bool fromOutsideTheMenu);
+    int GetSelectedOutfitIdOfType(CustomizationType kind) const { return selected[static_cast<size_t>(kind)]; }
+
+    // By outfit id, for whoever else wears them.
+    const std::vector<TexturePtr>& robotTextures() const { return colors; }
+    const std::vector<TexturePtr>& faceTextures() const { return faces; }
+
+private:
+    int CountOf(CustomizationType kind) const;
+    void Wear(CustomizationType kind, int outfitID, bool quiet);
+    void Admire();
+    void Disable(bool mute);
+
+    Ref<Node> model;
+    Ref<Animator> animator;
+    Ref<ParticleSystem> particlesVortex;
+    Ref<ParticleSystem> particlesPoof;
+
+    Ref<Node> moduleHolder;
+    Ref<Node> parentBoneInCustomizer;
+    std::vector<Ref<ModuleOutfit>> modules; // Empty for an outfit that attaches nothing.
+
+    Ref<Material> faceMaterial;
+    std::vector<TexturePtr> faces;
+    Ref<ParticleSystem> faceChangeEffect;
+
+    Ref<Material> robotMaterial;
+    std::vector<TexturePtr> colors;
+    std::vector<Ref<ParticleSystem>> colorPoofEffects;
+
+    std::array<int, 3> selected{};
+    Ref<ModuleOutfit> currentModule;
+    int lastAdmireNumber = 0;
+    TweenValue tweenHide{0.5f, [this](float yaw) { model->SetLocalAngles({0, yaw, 0}); }, Easing::InOutQuad};
+};
+
+} // namespace game

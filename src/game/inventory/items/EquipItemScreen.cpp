@@ -1,0 +1,253 @@
+#include "game/inventory/items/EquipItemScreen.h"
+
+#include "engine/effects/ParticleSystem.h"
+#include "game/battle/tutorial/TutorialController.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/sound/SoundPlayer.h"
+#include "game/inventory/effects/_Plus1effect.h"
+#include "game/inventory/items/EquipButtons.h"
+#include "game/inventory/items/SpecRows.h"
+#include "game/inventory/items/UpgradeOffer.h"
+#include "game/inventory/items/UpgradeRules.h"
+#include "game/inventory/loot/UpgradeCardsController.h"
+#include "game/menus/ads/AdsController.h"
+#include "game/menus/shop/IAP_Controller.h"
+#include "game/menus/tab_bar/MM_Btn_Inventory.h"
+#include "game/menus/tab_bar/MM_Btn_Lootboxes.h"
+#include "game/player/PlayerController.h"
+#include "game/player/items/EquipSlotsController.h"
+#include "game/player/items/EquipTypePoolsController.h"
+#include "game/publishing/ads/AD.h"
+
+namespace game {
+namespace {
+
+using Prefs = PlayerPrefsController;
+
+constexpr float SHOW_TIME = 0.15f;
+constexpr float TOAST_Y = -420;
+constexpr float COINS_VOLUME = 0.5f;
+
+void SetUpgradeBadges(const EquipItem& item, bool canUpgrade) {
+    item.go_notification_lvlUp->SetActive(canUpgrade);
+    for (EquipSlot* slot : EquipSlotsController::inst->SlotsHolding(item)) {
+        slot->go_notification_lvlUp->SetActive(canUpgrade);
+    }
+}
+
+void MarkSeen(const EquipItem& item) {
+    Prefs::SetEquipItemUnseenState(item.itemID_tuple, false);
+    item.go_notification_newItem->SetActive(false);
+    for (EquipSlot* slot : EquipSlotsController::inst->SlotsHolding(item)) {
+        slot->DisableNewItemNotification();
+    }
+}
+
+void PayForUpgrade(const EquipItem& item) {
+    const upgrade::Price price = upgrade::PriceAt(item.currUpgradeLevel());
+    Prefs::AddGolda(-price.coins, true, false);
+    UpgradeCardsController::inst->AddUpCards(item.equipType, -price.cards);
+}
+
+void CelebrateOnRobot(const EquipItem& item) {
+    for (EquipSlot* slot : EquipSlotsController::inst->SlotsHolding(item)) {
+        slot->OnItemUpgrade();
+    }
+    if (item.selectedInSlot) {
+        PlayerController::inst->PlayLvlUpParticles();
+    }
+}
+
+} // namespace
+
+void EquipItemScreen::Bind(Fields& fields) {
+    fields.Required("btnClose", btnClose);
+    fields.Required("offer", offer);
+    fields.Required("itemBg", itemBg);
+    fields.Required("itemRender", itemRender);
+    fields.Required("itemName", itemName);
+    fields.Required("rarityLvl", rarityLvl);
+    fields.Required("itemLvl_wrapper", itemLvl_wrapper);
+    fields.Required("itemLvl_text", itemLvl_text);
+    fields.Required("specRows", specRows);
+    fields.Required("equipButtons", equipButtons);
+    fields.Required("rays", rays);
+    fields.Required("upgradePE", upgradePE);
+    fields.Required("itemUpgradeSnd", itemUpgradeSnd);
+    fields.Required("curve_itemLvlScale", curve_itemLvlScale);
+    fields.Required("colorRaised", colorRaised);
+    fields.Optional("stdPosY_ads", stdPosY_ads);
+    fields.Optional("stdPosY_noAds", stdPosY_noAds);
+}
+
+void EquipItemScreen::Init() {
+    inst = this;
+    btnClose->onClick = [this] {
+        if (HideDown()) {
+            SoundPlayer::inst()->PlayButtonClick();
+        }
+    };
+    offer->btnUpgrade_std->onClick = [this] { OnUpgradeClicked(); };
+    offer->btnUpgrade_ads->onClick = [this] { OnVideoClicked(); };
+    equipButtons->Init([this] { return PressedItem(); });
+
+    panel.onShown = [this] { OnShown(); };
+    panel.onHidden = [this] {
+        shownItem = nullptr;
+        levelCursor.Stop();
+    };
+    panel.Deact();
+}
+
+bool EquipItemScreen::CheckCanUpgradeItem(const EquipItem& item) {
+    return upgrade::CanGrow(item) && upgrade::HasCardsFor(item) && upgrade::HasCoinsFor(item);
+}
+
+bool EquipItemScreen::CheckCanUpgradeItems(bool checkHasAtLeastOne) {
+    bool hasAny = false;
+    for (const auto& [baseID, copies] : EquipTypePoolsController::inst->instances_primID_rarLvl()) {
+        for (const EquipItem* item : copies) {
+            const bool canUpgrade = item->IsUnlocked() && CheckCanUpgradeItem(*item);
+            if (canUpgrade && checkHasAtLeastOne) {
+                return true;
+            }
+            SetUpgradeBadges(*item, canUpgrade);
+            hasAny |= canUpgrade;
+        }
+    }
+    return hasAny;
+}
+
+bool EquipItemScreen::ShowUp(EquipItem& item) {
+    const bool mayTurn =
+        panel.IsOn() && !item.Equals(shownItem) && !TutorialController::inst->itemUpgradeTutorialActive();
+    if (!panel.IsOff() && !mayTurn) {
+        return false;
+    }
+    shownItem = &item;
+    isDismissed = false;
+    MarkSeen(item);
+    SwitchPos_main();
+    Describe(item);
+    CheckUpgradeCapability();
+    rays->SetActive(false);
+    panel.Show(SHOW_TIME, Easing::OutCirc);
+
+    MM_Btn_Inventory::inst->CheckAndStartNotif();
+    TutorialController::inst->OnEquipItemScreenShowUp();
+    return true;
+}
+
+void EquipItemScreen::OnShown() {
+    if (isDismissed && HideDown()) {
+        return;
+    }
+    rays->SetActive(true);
+    if (shownItem && CheckCanUpgradeItem(*shownItem)) {
+        offer->PlayCardHint();
+    }
+}
+
+bool EquipItemScreen::HideDown() {
+    if (!panel.IsOn() || TutorialController::inst->itemUpgradeTutorialActive()) {
+        return false;
+    }
+    panel.Hide(SHOW_TIME, Easing::OutCirc);
+    return true;
+}
+
+void EquipItemScreen::Dismiss() {
+    isDismissed = true;
+    HideDown();
+}
+
+void EquipItemScreen::SwitchPos_main() {
+    Owner().SetAnchoredPosition({0, AdsController::ReservesBanner() ? stdPosY_ads : stdPosY_noAds});
+}
+
+void EquipItemScreen::Describe(const EquipItem& item) {
+    itemBg->SetColor(item.img_bg->GetColor());
+    itemRender->SetPicture(item.img_equip->Picture());
+    itemName->SetText(item.itemName);
+    rarityLvl->SetText(fmt::format("({})", item.GetRarityLvlName(false)));
+    rarityLvl->SetColor(item.GetRarityColor(false));
+    specRows->Show(item);
+    equipButtons->PrepareBtnEquip(item);
+    tween_itemLvlUpgrade.Break();
+    itemLvl_text->Owner().SetLocalScale(1);
+}
+
+void EquipItemScreen::CheckUpgradeCapability() {
+    if (!shownItem) {
+        return;
+    }
+    offer->Show(*shownItem);
+
+    const bool canGrow = upgrade::CanGrow(*shownItem);
+    itemLvl_text->SetText(fmt::format("级别 : {}", shownItem->currUpgradeLevel()));
+    itemLvl_text->SetColor(canGrow ? Color::WHITE : colorRaised);
+    canGrow ? levelCursor.MoveTo(*itemLvl_text) : levelCursor.Stop();
+}
+
+void EquipItemScreen::OnUpgradeClicked() {
+    EquipItem* item = PressedItem();
+    if (!item || !upgrade::CanGrow(*item) || !upgrade::HasCardsFor(*item)) {
+        return;
+    }
+    if (upgrade::HasCoinsFor(*item)) {
+        UpgradeItemLevel(*item, false);
+    } else {
+        IAP_Controller::inst->ShowUp(true, {}, [this] { CheckUpgradeCapability(); }, {});
+    }
+    TutorialController::inst->OnClickUpgradeItemButton();
+}
+
+void EquipItemScreen::OnVideoClicked() {
+    const Ref<EquipItem> item = PressedItem();
+    if (!item || !upgrade::CanGrow(*item)) {
+        return;
+    }
+    SoundPlayer::inst()->PlayButtonClick();
+    if (AdsController::CheckVideoReady(TOAST_Y)) {
+        // By the time of the answer the screen may show another item, or none.
+        NX::AD::OpenVideo(UpgradeOffer::VIDEO_POSITION, Action([this, item] {
+                              if (item) {
+                                  UpgradeItemLevel(*item, true);
+                              }
+                          }));
+    }
+}
+
+void EquipItemScreen::UpgradeItemLevel(EquipItem& item, bool free) {
+    if (!free) {
+        PayForUpgrade(item);
+    }
+    const std::vector<std::string> gains = upgrade::Raise(item, 1);
+    Prefs::AddTrackedUpgradesQuantity(1);
+    Prefs::SetTutorialUpgradeComplete();
+
+    CelebrateOnRobot(item);
+    if (item.Equals(shownItem)) {
+        CelebrateUpgrade(gains);
+    }
+    CheckUpgradeCapability();
+    MM_Btn_Inventory::inst->CheckAndStartNotif_afterUpgrade(CheckCanUpgradeItems(false));
+    MM_Btn_Lootboxes::inst->CheckAndStartNotif();
+}
+
+void EquipItemScreen::CelebrateUpgrade(const std::vector<std::string>& gains) {
+    specRows->ShowGains(*shownItem, gains);
+    _Plus1effect::inst->Fire_Custom(
+        *itemLvl_wrapper, "+1",
+        {.color = colorRaised, .withSound = false, .time = 0.55f, .scale = 16, .offset = {60, 20}});
+    tween_itemLvlUpgrade.Start();
+    SoundPlayer::inst()->PlayCoinsSplashSound(COINS_VOLUME);
+    SoundPlayer::inst()->PlaySoundFX(itemUpgradeSnd, 1, 0, 1);
+    upgradePE->Play();
+}
+
+void EquipItemScreen::BounceLevel(float progress) {
+    itemLvl_text->Owner().SetLocalScale({1, curve_itemLvlScale.Evaluate(progress), 1});
+}
+
+} // namespace game

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "game/core/SlidingPanel.h"
+#include "game/inventory/items/BlinkingCursor.h"
+
+namespace engine {
+class Image;
+class ParticleSystem;
+} // namespace engine
+
+namespace game {
+
+class EquipButtons;
+class EquipItem;
+class MyButton;
+class SpecRows;
+class UpgradeOffer;
+
+// The popup over the inventory that shows one owned item, puts it on or takes it off, and sells its next level
+// for coins and cards or for a video.
+class EquipItemScreen : public Component {
+public:
+    static inline Ref<EquipItemScreen> inst;
+
+    void Bind(Fields& fields) override;
+    void Init();
+
+    // Both return false when they refuse. An open screen turns to another item.
+    bool ShowUp(EquipItem& item);
+    bool HideDown();
+    // As HideDown, but one that is still opening closes as soon as it is open.
+    void Dismiss();
+    const FlowChecker& flowChecker() const { return panel; }
+
+    // It can grow, and the player has the price.
+    static bool CheckCanUpgradeItem(const EquipItem& item);
+    // Whether that holds for any item. Sets their badges, but with `checkHasAtLeastOne` only those before the
+    // first for which it does.
+    static bool CheckCanUpgradeItems(bool checkHasAtLeastOne);
+
+    void SwitchPos_main();
+
+    Ref<MyButton> btnClose;
+    Ref<UpgradeOffer> offer;
+
+private:
+    EquipItem* PressedItem() const { return panel.IsOn() ? shownItem.Get() : nullptr; }
+
+    void Describe(const EquipItem& item);
+    void CheckUpgradeCapability();
+    void OnShown();
+
+    void OnUpgradeClicked();
+    void OnVideoClicked();
+    void UpgradeItemLevel(EquipItem& item, bool free);
+    void CelebrateUpgrade(const std::vector<std::string>& gains);
+    void BounceLevel(float progress);
+
+    Ref<Image> itemBg;
+    Ref<Image> itemRender;
+    Ref<Text> itemName;
+    Ref<Text> rarityLvl;
+    Ref<Node> itemLvl_wrapper;
+    Ref<Text> itemLvl_text;
+    Ref<SpecRows> specRows;
+    Ref<EquipButtons> equipButtons;
+    Ref<Node> rays; // They sweep by themselves while they are active.
+    Ref<ParticleSystem> upgradePE;
+    AudioClip itemUpgradeSnd;
+    Curve curve_itemLvlScale;
+    Color colorRaised;
+    float stdPosY_ads = 170;
+    float stdPosY_noAds = 57;
+
+    Ref<EquipItem> shownItem;
+    bool isDismissed = false;
+    BlinkingCursor levelCursor{0.6f};
+    SlidingPanel panel{*this, [this](float shown) { Owner().SetLocalScale(shown); }};
+    TweenValue tween_itemLvlUpgrade{0.45f, [this](float progress) { BounceLevel(progress); }};
+};
+
+} // namespace game

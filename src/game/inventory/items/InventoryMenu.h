@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/core/SlidingPanel.h"
+
+namespace game {
+
+class EquipItem;
+class EquipItemScreen;
+class EquipSlotsController;
+class EquipTypePoolsController;
+class FlaskBtn;
+class ItemsScrollListController;
+class MergeSystem;
+
+// The panel of the inventory tab, which slides up below the robot and its slots. It owns the items, their list,
+// the item screen and the merge panel, and closes the last two along with itself.
+class InventoryMenu : public Component {
+public:
+    static inline Ref<InventoryMenu> inst;
+
+    void Bind(Fields& fields) override;
+    void Init();
+
+    // The customization menu takes over the view, and hands it back, with `ignoreCamera`.
+    void ShowUp(bool ignoreCamera);
+    bool HideDown(bool ignoreCamera);
+    // It is fully open, and no merge is running.
+    bool CanHide() const;
+    const FlowChecker& flowChecker() const { return panel; }
+
+    void OnCardClicked(EquipItem& item);
+
+    // For the tutorials: a blocker over the list, and a place just above it to point from.
+    Ref<Node> go_scrollListCollider;
+    Ref<Node> rt_decoParent;
+
+private:
+    void Place(float shown);
+    void OnHidden();
+    void SquashBadges(float squash) const;
+
+    Ref<EquipTypePoolsController> eqPoolsController;
+    Ref<EquipSlotsController> eqSlotsController;
+    Ref<ItemsScrollListController> itemsScrollListController;
+    Ref<EquipItemScreen> eqItemScreen;
+    Ref<MergeSystem> mergeSystem;
+    Ref<FlaskBtn> flaskBtn;
+    float hiddenY = -590;
+    float stdPosY_ads = 0;
+    float stdPosY_noAds = 0;
+
+    SlidingPanel panel{*this, [this](float shown) { Place(shown); }};
+    TweenValue tween_upgradeNotifications{0.7f};
+};
+
+} // namespace game

@@ -1,0 +1,39 @@
+#include "game/inventory/items/SpecRows.h"
+
+#include "game/inventory/items/SpecUpgradeController.h"
+#include "game/player/items/EquipItem.h"
+
+namespace game {
+namespace {
+
+SpecUpgradeController& RowOf(const SpecRows& rows, size_t index) {
+    return rows.Owner().Child(static_cast<int>(index)).Require<SpecUpgradeController>();
+}
+
+} // namespace
+
+void SpecRows::Show(const EquipItem& item) {
+    for (Node* row : Owner().Children()) {
+        row->SetActive(row->SiblingIndex() < std::ssize(item.upgradeableSpecs));
+    }
+    for (size_t i = 0; i < item.upgradeableSpecs.size(); ++i) {
+        RowOf(*this, i).Prepare(item.upgradeableSpecs[i]);
+    }
+}
+
+void SpecRows::ShowGains(const EquipItem& item, const std::vector<std::string>& gains) {
+    for (size_t i = 0; i < gains.size(); ++i) {
+        if (!gains[i].empty()) {
+            RowOf(*this, i).ShowGain(item.upgradeableSpecs[i], gains[i]);
+        }
+    }
+}
+
+void SpecRows::ShowNextRarity(const EquipItem& item) {
+    Show(item);
+    for (size_t i = 0; i < item.upgradeableSpecs.size(); ++i) {
+        RowOf(*this, i).ShowNextRarity(item.upgradeableSpecs[i]);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace game {
+
+class EquipItem;
+
+// The table of an item's stats, for any screen that shows one. Its children are the rows, of which it needs as
+// many as an item has stats.
+class SpecRows : public Component {
+public:
+    void Show(const EquipItem& item);
+    // `gains` has a text for each stat, empty for those that did not rise.
+    void ShowGains(const EquipItem& item, const std::vector<std::string>& gains);
+    // The values that a merge would give.
+    void ShowNextRarity(const EquipItem& item);
+};
+
+} // namespace game

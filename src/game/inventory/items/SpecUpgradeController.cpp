@@ -1,0 +1,72 @@
+#include "game/inventory/items/SpecUpgradeController.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/inventory/effects/_Plus1effect.h"
+#include "game/player/items/EquipmentSpec.h"
+
+namespace game {
+namespace {
+
+constexpr float GAIN_RISE = 15;
+
+} // namespace
+
+void SpecUpgradeController::Bind(Fields& fields) {
+    fields.Required("icon", icon);
+    fields.Required("specNameTxt", specNameTxt);
+    fields.Required("specValueTxt", specValueTxt);
+    fields.Required("upgradedAmountTxt", upgradedAmountTxt);
+    fields.Required("colorRaised", colorRaised);
+    fields.Required("curve_bounce", curve_bounce);
+}
+
+void SpecUpgradeController::Prepare(const EquipmentSpec& spec) {
+    icon->SetEnabled(spec.icon != nullptr);
+    icon->SetPicture(spec.icon);
+    specNameTxt->SetText(spec.specName + " :");
+    WriteValue(spec.CurrValueToString(), !spec.canUpgrade());
+
+    tween_upEffect.Break();
+    tween_bounce.Break();
+    upgradedAmountTxt->Owner().SetActive(false);
+    specValueTxt->Owner().SetLocalScale(1);
+}
+
+void SpecUpgradeController::ShowGain(const EquipmentSpec& spec, const std::string& gain) {
+    WriteValue(spec.CurrValueToString(), !spec.canUpgrade());
+    PlayGain(gain);
+}
+
+void SpecUpgradeController::ShowNextRarity(EquipmentSpec spec) {
+    std::string value = spec.CurrValueToString();
+    if (spec.canUpgrade()) {
+        PlayGain(spec.CalculateNextRarityLvl(false, value));
+    }
+    WriteValue(value, spec.canUpgrade());
+}
+
+void SpecUpgradeController::WriteValue(const std::string& value, bool isGreen) {
+    specValueTxt->SetText(value);
+    specValueTxt->SetColor(isGreen ? colorRaised : Color::WHITE);
+}
+
+void SpecUpgradeController::PlayGain(const std::string& gain) {
+    upgradedAmountTxt->SetText(gain);
+    upgradedAmountTxt->Owner().SetActive(true);
+    tween_upEffect.onComplete = [this] { upgradedAmountTxt->Owner().SetActive(false); };
+    tween_upEffect.Start();
+    tween_bounce.Start();
+}
+
+void SpecUpgradeController::FloatGain(float progress) {
+    Node& node = upgradedAmountTxt->Owner();
+    upgradedAmountTxt->SetAlpha(_Plus1effect::inst->curve_alpha.Evaluate(progress));
+    node.SetAnchoredPosition({node.AnchoredPosition().x, GAIN_RISE * Easing::OutQuad(progress)});
+}
+
+void SpecUpgradeController::Bounce(float progress) {
+    specValueTxt->Owner().SetLocalScale({1, curve_bounce.Evaluate(progress), 1});
+}
+
+} // namespace game
