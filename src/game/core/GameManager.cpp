@@ -22,8 +22,7 @@
 #include "game/menus/tab_bar/NewMainMenu.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
-#include "game/player/items/EquipSlotsController.h"
-#include "game/player/items/EquipTypePoolsController.h"
+#include "game/inventory/items/InventoryMenu.h"
 
 namespace game {
 namespace {
@@ -52,8 +51,7 @@ void GameManager::Bind(Fields& fields) {
     fields.Required("mainCamera", mainCamera);
     fields.Required("enemyController", enemyController);
     fields.Required("upCardsController", upCardsController);
-    fields.Required("eqPoolsController", eqPoolsController);
-    fields.Required("eqSlotsController", eqSlotsController);
+    fields.Required("inventoryMenu", inventoryMenu);
     fields.Required("adsController", adsController);
     fields.Required("newMainMenu", newMainMenu);
     fields.Required("income", income);
@@ -93,9 +91,7 @@ void GameManager::InitControllers() {
     upCardsController->Init();
     // TODO(menus): notificationController->Init(), iapController->Init()
     income->Init();
-    // TODO(inventory): go_inventorySystem->SetActive(true), inventoryMenu->Init(), which takes over these two
-    eqPoolsController->Init();
-    eqSlotsController->Init();
+inventoryMenu->Init();
     lootBoxesMenuController->Init();
 
     // TODO(worldmap): patrolScreen->Init()

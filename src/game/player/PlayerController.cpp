@@ -17,6 +17,7 @@
 #include "game/player/weapons/WeaponParent.h"
 #include "game/publishing/GameCtrl.h"
 #include "game/publishing/statistics/MyGameTj.h"
+#include "game/inventory/customization/PlayerCustomizer.h"
 
 namespace game {
 namespace {
@@ -58,6 +59,7 @@ void PlayerController::Timing::Bind(Fields& fields) {
 
 void PlayerController::Bind(Fields& fields) {
     fields.Required("playerRobot", robot);
+    fields.Required("playerCustomizer", playerCustomizer);
     fields.Required("dodgeMotion", dodgeMotion);
     fields.Required("lvlUpParticles", lvlUpParticles);
     fields.Required("shieldParent", shieldParent);
@@ -81,7 +83,7 @@ void PlayerController::OnEnable() {
 void PlayerController::Init() {
     inst = this;
     InitActions();
-    // TODO(inventory): playerCustomizer->Init();
+playerCustomizer->Init();
 }
 
 void PlayerController::Prepare() {

@@ -16,6 +16,7 @@ class DodgeMotion;
 class Equip_Shield;
 class MeleeWeapon;
 class PlayerArmourComponent;
+class PlayerCustomizer;
 class PlayerRobot;
 class WeaponFireAbstract;
 struct GuardedHit;
@@ -179,6 +180,7 @@ private:
     void AnswerOpenHit(bool staggers);
 
     Ref<PlayerRobot> robot;
+    Ref<PlayerCustomizer> playerCustomizer;
     Ref<DodgeMotion> dodgeMotion;
     Ref<ParticleSystem> lvlUpParticles;
     Ref<Node> shieldParent;

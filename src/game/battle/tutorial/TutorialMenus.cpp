@@ -14,6 +14,11 @@
 #include "game/player/items/EquipSlot.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
+#include "game/inventory/items/InventoryMenu.h"
+#include "game/inventory/items/EquipItemScreen.h"
+#include "game/inventory/items/UpgradeOffer.h"
+#include "game/inventory/merge/FlaskBtn.h"
+#include "game/inventory/merge/MergeSystem.h"
 
 namespace game {
 namespace {
@@ -28,26 +33,17 @@ constexpr int SHIELD_RARITY = 1;
 constexpr int GUN_RARITY = 2;
 constexpr float DARKEN_TIME = 0.55f;
 
-bool IsMergeAvailable() {
-    // TODO(inventory): MergeSystem::CheckMergeAvailable
-    return false;
-}
-
 bool IsLeagueUnlocked() {
     // TODO(pvp): PVPscreenMenu::currState is not OFF
     return false;
 }
 
-void BlockItemList([[maybe_unused]] bool blocked) {
-    // TODO(inventory): switch InventoryMenu's go_scrollListCollider
+void BlockItemList(bool blocked) {
+InventoryMenu::inst->go_scrollListCollider->SetActive(blocked);
 }
 
-void LockItemScreen([[maybe_unused]] bool locked) {
-    // TODO(inventory): enable EquipItemScreen's btnClose unless locked
-}
-
-void LockMergePanel([[maybe_unused]] bool locked) {
-    // TODO(inventory): MergeSystem's btn_close, btn_reset and release buttons are interactable unless locked
+void LockItemScreen(bool locked) {
+EquipItemScreen::inst->btnClose->SetEnabled(!locked);
 }
 
 } // namespace
@@ -197,14 +193,14 @@ void TutorialController::OnInventoryShowUp() {
     if (slot) {
         shopHint->ShowPointToEquipSlot(slot->equipSlotType, slot->Owner());
     } else {
-        // TODO(inventory): shopHint->GoToFlaskBtn with FlaskBtn's rt_flask
+shopHint->GoToFlaskBtn(FlaskBtn::inst->Owner());
     }
 }
 
 void TutorialController::OnEquipItemScreenShowUp() {
     if (running.upgrade) {
         LockItemScreen(true);
-        // TODO(inventory): shopHint->GoToUpgrade_Btn with EquipItemScreen's go_btnUpgrade_std
+shopHint->GoToUpgrade_Btn(EquipItemScreen::inst->offer->btnUpgrade_std->Owner());
     }
 }
 
@@ -221,7 +217,7 @@ void TutorialController::OnClickUpgradeItemButton() {
 
 bool TutorialController::CheckStartMergeTurorial() {
     if (running.merge || ignoreTutorials || Prefs::tutorialMergeComplete || Prefs::level < MERGE_LEVEL ||
-        !IsMergeAvailable()) {
+        !MergeSystem::inst->CheckMergeAvailable()) {
         return false;
     }
     running.merge = true;
@@ -232,15 +228,15 @@ bool TutorialController::CheckStartMergeTurorial() {
 void TutorialController::OnMergeSystemShowUp() {
     if (running.merge) {
         BlockItemList(false);
-        LockMergePanel(true);
-        // TODO(inventory): shopHint->GoToMergeItems with InventoryMenu's rt_decoParent
+        MergeSystem::inst->SetExitsLocked(true);
+shopHint->GoToMergeItems(*InventoryMenu::inst->rt_decoParent);
     }
 }
 
 void TutorialController::OnMergeableItemClicked() {
     if (running.merge) {
         BlockItemList(true);
-        // TODO(inventory): shopHint->GoToMergeButton with MergeSystem's go_btnMerge
+shopHint->GoToMergeButton(MergeSystem::inst->go_btnMerge());
     }
 }
 
@@ -252,14 +248,13 @@ void TutorialController::OnMergeButtonClicked() {
 
 void TutorialController::OnMergeComplete() {
     if (std::exchange(running.merge, false)) {
-        LockMergePanel(false);
+        MergeSystem::inst->SetExitsLocked(false);
         FreeInventory();
     }
 }
 
 bool TutorialController::FlaskBtn_CanClick() const {
-    // TODO(inventory): false too while the merge tutorial runs and MergeSystem's flowChecker is not off
-    return !running.upgrade;
+    return !running.upgrade && (!running.merge || MergeSystem::inst->flowChecker().IsOff());
 }
 
 // The league, which only has to be looked at.

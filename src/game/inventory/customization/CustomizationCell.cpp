@@ -8,8 +8,6 @@
 #include "game/inventory/effects/_Plus1effect.h"
 #include "game/inventory/effects/_UnlockEffect.h"
 #include "game/menus/ads/AdsController.h"
-#include "game/menus/shop/IAP_Controller.h"
-#include "game/menus/vip/VipPack.h"
 #include "game/player/items/EquipItem.h"
 #include "game/publishing/GameTest.h"
 #include "game/publishing/ads/AD.h"
@@ -68,7 +66,7 @@ void CustomizationCell::Init(CustomizationType newKind, int newID) {
 }
 
 bool CustomizationCell::IsUnlocked() const {
-    return IsSubscription() ? VipPack::inst->SubscriptionAlive() : paidAmount >= price;
+    return IsSubscription() ? Prefs::GetIAPsubscriptionIsActive() : paidAmount >= price;
 }
 
 bool CustomizationCell::IsEquipped() const {
@@ -155,7 +153,7 @@ void CustomizationCell::OnUnlockClicked() {
     }
     if (IsSubscription()) {
         SoundPlayer::inst()->PlayButtonClick();
-        VipPack::inst->TryToShowUp(false, false);
+        // TODO(menus): VipPack::TryToShowUp(false, false)
     } else if (unlockType != ItemUnlockType::ADS) {
         Buy();
     } else if (AdsController::CheckVideoReady(OopsMsg::stdStartY)) {
@@ -166,7 +164,7 @@ void CustomizationCell::OnUnlockClicked() {
 void CustomizationCell::Buy() {
     const bool costsCores = unlockType == ItemUnlockType::CORES;
     if ((costsCores ? Prefs::cores : Prefs::golda) < price) {
-        IAP_Controller::inst->ShowUp(true, {}, {}, {});
+        // TODO(menus): IAP_Controller::ShowUp(true)
         return;
     }
     SetAsUnlocked(true, false);

@@ -54,7 +54,7 @@ void NameChanger::Close() {
         return;
     }
     const std::string& typed = inputField->GetText();
-    PlayerPrefsController::WritePlayerName(typed.empty() ? NAME_FOR_NONE : CUTNAME(typed));
+    PlayerPrefsController::WritePlayerName(typed.empty() ? NAME_FOR_NONE : CutPlayerName(typed));
     inputField->SetText(PlayerPrefsController::playerName);
     input.Hide(RISE_TIME, Easing::InOutQuad);
     SoundPlayer::inst()->PlayButtonClick();

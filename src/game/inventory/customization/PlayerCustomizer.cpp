@@ -26,6 +26,16 @@ PlayerRobot& Fighter() {
 
 } // namespace
 
+void PlayerCustomizer::Skin::Bind(Fields& fields) {
+    fields.Required("texture", texture);
+    fields.Required("effect", effect);
+}
+
+void PlayerCustomizer::Changer::Bind(Fields& fields) {
+    fields.Required("material", material);
+    fields.Required("skins", skins);
+}
+
 void PlayerCustomizer::Bind(Fields& fields) {
     fields.Required("model", model);
     fields.Required("animator", animator);
@@ -33,14 +43,8 @@ void PlayerCustomizer::Bind(Fields& fields) {
     fields.Required("particlesPoof", particlesPoof);
     fields.Required("moduleHolder", moduleHolder);
     fields.Required("parentBoneInCustomizer", parentBoneInCustomizer);
-    fields.Required("modules", modules);
-    fields.Required("faceMaterial", faceMaterial);
-    fields.Required("faceTextures", faces);
-    fields.Required("faceChangeEffect", faceChangeEffect);
-    fields.Required("robotMaterial", robotMaterial);
-    fields.Required("robotTextures", colors);
-    fields.Required("colorPoofEffects", colorPoofEffects);
-    fields.Check(colors.size() == colorPoofEffects.size(), "each colour needs its effect");
+    fields.Required("faceChanger", faceChanger);
+    fields.Required("colorChanger", colorChanger);
 }
 
 void PlayerCustomizer::Init() {
@@ -53,9 +57,16 @@ void PlayerCustomizer::Init() {
     model->SetActive(false);
 }
 
+const PlayerCustomizer::Changer& PlayerCustomizer::ChangerOf(CustomizationType kind) const {
+    return kind == FACE ? faceChanger : colorChanger;
+}
+
 int PlayerCustomizer::CountOf(CustomizationType kind) const {
-    const std::array counts{modules.size(), faces.size(), colors.size()};
-    return static_cast<int>(counts[static_cast<size_t>(kind)]);
+    return kind == ATTACH ? moduleHolder->ChildCount() : static_cast<int>(ChangerOf(kind).skins.size());
+}
+
+const TexturePtr& PlayerCustomizer::TextureOf(CustomizationType kind, int outfitID) const {
+    return ChangerOf(kind).skins.at(outfitID).texture;
 }
 
 void PlayerCustomizer::Enable() {
@@ -111,19 +122,24 @@ void PlayerCustomizer::Equip(const CustomizationCell& cell, bool fromOutsideTheM
 void PlayerCustomizer::Wear(CustomizationType kind, int outfitID, bool quiet) {
     selected[static_cast<size_t>(kind)] = outfitID;
     if (kind == ATTACH) {
-        if (ModuleOutfit* previous = std::exchange(currentModule, modules.at(outfitID))) {
-            previous->Hide();
-        }
-        if (currentModule) {
-            currentModule->Show(quiet);
-        }
+        Attach(outfitID, quiet);
         return;
     }
-    const bool isFace = kind == FACE;
-    Material& material = isFace ? *faceMaterial : *robotMaterial;
-    material.SetTexture(Material::MAIN_TEXTURE, (isFace ? faces : colors).at(outfitID));
+    const Changer& changer = ChangerOf(kind);
+    const Skin& skin = changer.skins.at(outfitID);
+    changer.material->SetTexture(Material::MAIN_TEXTURE, skin.texture);
     if (!quiet) {
-        (isFace ? faceChangeEffect : colorPoofEffects[outfitID])->Play();
+        skin.effect->Play();
+    }
+}
+
+void PlayerCustomizer::Attach(int outfitID, bool quiet) {
+    if (currentModule) {
+        currentModule->Hide();
+    }
+    currentModule = moduleHolder->Child(outfitID).Get<ModuleOutfit>();
+    if (currentModule) {
+        currentModule->Show(quiet);
     }
 }
 

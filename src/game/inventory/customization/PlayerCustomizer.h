@@ -37,13 +37,29 @@ public:
     void Equip(const CustomizationCell& cell, bool fromOutsideTheMenu);
     int GetSelectedOutfitIdOfType(CustomizationType kind) const { return selected[static_cast<size_t>(kind)]; }
 
-    // By outfit id, for whoever else wears them.
-    const std::vector<TexturePtr>& robotTextures() const { return colors; }
-    const std::vector<TexturePtr>& faceTextures() const { return faces; }
+    // The palette of a colour or the picture of a face, for whoever else wears it.
+    const TexturePtr& TextureOf(CustomizationType kind, int outfitID) const;
 
 private:
+    struct Skin {
+        TexturePtr texture;
+        Ref<ParticleSystem> effect;
+
+        void Bind(Fields& fields);
+    };
+
+    // A kind of outfit that is a texture on one of the robot's materials.
+    struct Changer {
+        Ref<Material> material;
+        std::vector<Skin> skins;
+
+        void Bind(Fields& fields);
+    };
+
+    const Changer& ChangerOf(CustomizationType kind) const;
     int CountOf(CustomizationType kind) const;
     void Wear(CustomizationType kind, int outfitID, bool quiet);
+    void Attach(int outfitID, bool quiet);
     void Admire();
     void Disable(bool mute);
 
@@ -52,17 +68,10 @@ private:
     Ref<ParticleSystem> particlesVortex;
     Ref<ParticleSystem> particlesPoof;
 
-    Ref<Node> moduleHolder;
+    Ref<Node> moduleHolder; // Its children are the attachments, by id.
     Ref<Node> parentBoneInCustomizer;
-    std::vector<Ref<ModuleOutfit>> modules; // Empty for an outfit that attaches nothing.
-
-    Ref<Material> faceMaterial;
-    std::vector<TexturePtr> faces;
-    Ref<ParticleSystem> faceChangeEffect;
-
-    Ref<Material> robotMaterial;
-    std::vector<TexturePtr> colors;
-    std::vector<Ref<ParticleSystem>> colorPoofEffects;
+    Changer faceChanger;
+    Changer colorChanger;
 
     std::array<int, 3> selected{};
     Ref<ModuleOutfit> currentModule;

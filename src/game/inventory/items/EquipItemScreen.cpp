@@ -11,7 +11,6 @@
 #include "game/inventory/items/UpgradeRules.h"
 #include "game/inventory/loot/UpgradeCardsController.h"
 #include "game/menus/ads/AdsController.h"
-#include "game/menus/shop/IAP_Controller.h"
 #include "game/menus/tab_bar/MM_Btn_Inventory.h"
 #include "game/menus/tab_bar/MM_Btn_Lootboxes.h"
 #include "game/player/PlayerController.h"
@@ -197,7 +196,7 @@ void EquipItemScreen::OnUpgradeClicked() {
     if (upgrade::HasCoinsFor(*item)) {
         UpgradeItemLevel(*item, false);
     } else {
-        IAP_Controller::inst->ShowUp(true, {}, [this] { CheckUpgradeCapability(); }, {});
+        // TODO(menus): IAP_Controller::ShowUp(true), with CheckUpgradeCapability as it starts to hide
     }
     TutorialController::inst->OnClickUpgradeItemButton();
 }

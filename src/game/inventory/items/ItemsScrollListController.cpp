@@ -64,10 +64,8 @@ void ItemsScrollListController::SortItemOnScene(EquipItem& item) {
     item.Owner().SetSiblingIndex(static_cast<int>(place - cards.begin()));
 }
 
-void ItemsScrollListController::PlanItemForDestroying(EquipItem& item, bool realItem) {
-    if (realItem) {
-        std::erase_if(cards, [&](EquipItem* card) { return card == &item; });
-    }
+void ItemsScrollListController::PlanItemForDestroying(EquipItem& item) {
+std::erase_if(cards, [&](EquipItem* card) { return card == &item; });
     item.Owner().SetParent(junkyard, false);
     itemsToDestroy.emplace_back(&item);
 }

@@ -26,8 +26,8 @@ public:
     void AddItemOnScene(EquipItem& item);
     void SortItemOnScene(EquipItem& item);
 
-    // Parks the card until DestroyPlannedItems. One that is not a `realItem` was never in the list.
-    void PlanItemForDestroying(EquipItem& item, bool realItem);
+    // Parks the card until DestroyPlannedItems.
+    void PlanItemForDestroying(EquipItem& item);
     void DestroyPlannedItems();
 
     // The modes. Those that toggle first shrink away the cards in sight, and then pop the new ones in.

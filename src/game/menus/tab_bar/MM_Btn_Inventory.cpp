@@ -3,6 +3,10 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/player/items/EquipTypePoolsController.h"
+#include "game/inventory/items/InventoryMenu.h"
+#include "game/inventory/items/EquipItemScreen.h"
+#include "game/inventory/merge/FlaskBtn.h"
+#include "game/inventory/customization/CustomizationMenu.h"
 
 namespace game {
 namespace {
@@ -25,18 +29,15 @@ bool HasUnseenItem() {
 }
 
 bool HasUnseenOutfit() {
-    // TODO(inventory): CustomizationMenu::HasAtLeastOneUnseenSkin
-    return false;
+return CustomizationMenu::inst->HasAtLeastOneUnseenSkin();
 }
 
 bool CanMerge() {
-    // TODO(inventory): FlaskBtn::CheckMergeAvailable
-    return false;
+return FlaskBtn::inst->CheckMergeAvailable();
 }
 
 bool CanUpgrade() {
-    // TODO(inventory): EquipItemScreen::CheckCanUpgradeItems(true)
-    return false;
+return EquipItemScreen::CheckCanUpgradeItems(true);
 }
 
 } // namespace
@@ -58,22 +59,22 @@ void MM_Btn_Inventory::Init() {
 }
 
 bool MM_Btn_Inventory::CanShowUpThisMenu() const {
-    // TODO(inventory): InventoryMenu and CustomizationMenu are both off
-    return true;
+return InventoryMenu::inst->flowChecker().IsOff() && CustomizationMenu::inst->flowChecker().IsOff();
 }
 
 bool MM_Btn_Inventory::CanHideDownThisMenu() const {
-    // TODO(inventory): one of InventoryMenu and CustomizationMenu is on, and the other off
-    return true;
+const CustomizationMenu& wardrobe = *CustomizationMenu::inst;
+return wardrobe.CanClick() || (InventoryMenu::inst->CanHide() && wardrobe.flowChecker().IsOff());
 }
 
 void MM_Btn_Inventory::ShowUpThisMenu() {
-    // TODO(inventory): InventoryMenu::ShowUp(false)
+InventoryMenu::inst->ShowUp(false);
     SoundPlayer::inst()->PlayMenuOpenClose(true);
 }
 
 void MM_Btn_Inventory::HideDownThisMenu() {
-    // TODO(inventory): HideDown(false) of InventoryMenu and of CustomizationMenu
+InventoryMenu::inst->HideDown(false);
+CustomizationMenu::inst->HideDown(false);
 }
 
 void MM_Btn_Inventory::CheckAndStartNotif() {

@@ -8,6 +8,10 @@
 #include "game/player/items/AbstractEquipment.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
+#include "game/inventory/items/InventoryMenu.h"
+#include "game/inventory/items/EquipItemScreen.h"
+#include "game/inventory/effects/_Plus1effect.h"
+#include "game/inventory/effects/_UnlockEffect.h"
 
 namespace game {
 
@@ -39,9 +43,8 @@ void EquipItem::Init(EquipType eqType, int subID, int basePrefabID) {
     paidAmount = PlayerPrefsController::GetItemID_PaidAmount(itemID_tuple);
 
     kindIcon->SetActive(true);
-    button->onClick = [this] { OnCardClicked(); };
+    button->onClick = [this] { InventoryMenu::inst->OnCardClicked(*this); };
     InitUnlockButton();
-    tweenShowUp.startState = Tween::State::DELAY;
 
     currLevel = PlayerPrefsController::GetItemLevel(itemID_tuple);
     UpdateLvlTxt();
@@ -115,20 +118,13 @@ Color EquipItem::GetRarityColor(bool getNext) const {
     return EquipTypePoolsController::inst->Get_Rarity_Color(rarityLevel + (getNext ? 1 : 0));
 }
 
-void EquipItem::OnCardClicked() {
-    // TODO(inventory): while MergeSystem is not off, instead of the below: with mergeUnavailableNotif active,
-    // a click and the toast "不能合并此物品" at -600; else TryToAddItem, with a click if it refuses
-    // TODO(inventory): TutorialController::OnMergeableItemClicked when the merge panel accepts the item
-    SoundPlayer::inst()->PlayButtonClick();
-    // TODO(inventory): EquipItemScreen::ShowUp(*this)
-}
-
 void EquipItem::SetAsUnlocked(bool withFX) {
     paidAmount = PAID_IN_FULL;
     PlayerPrefsController::SetItemID_PaidAmount(itemID_tuple, paidAmount);
     if (withFX) {
         Prepare(false);
-        // TODO(inventory): _UnlockEffect::Fire(Owner()), EquipItemScreen::ShowUp(*this)
+_UnlockEffect::inst->Fire(Owner());
+EquipItemScreen::inst->ShowUp(*this);
     }
 }
 
@@ -159,7 +155,7 @@ void EquipItem::OnVideoWatched() {
     Prepare(false);
     const int left = Price - paidAmount;
     OopsMsg::inst->ShowUp(fmt::format("再多{}个{} 解锁!", left, left > 1 ? "ads" : "ad"), 1.2f);
-    // TODO(inventory): _Plus1effect::Fire_Plus1(Owner())
+_Plus1effect::inst->Fire_Plus1(Owner());
 }
 
 } // namespace game

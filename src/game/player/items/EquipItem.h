@@ -24,6 +24,7 @@ public:
     // Refreshes the card's marks and buttons.
     void Prepare(bool deactUnseen);
 
+    bool IsWeapon() const { return equipType == EquipType::WEAPON_MEELE || equipType == EquipType::WEAPON_GUN; }
     bool IsUnlocked() const { return paidAmount >= Price; }
     void SetAsUnlocked(bool withFX);
 
@@ -63,7 +64,6 @@ public:
 private:
     void InitUnlockButton();
     void UpdateLvlTxt();
-    void OnCardClicked();
     void UnlockForCoins();
     void UnlockForVideo();
     void OnVideoWatched();

@@ -5,6 +5,8 @@
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
 #include "game/player/robot/UpgradeFX.h"
+#include "game/inventory/items/EquipItemScreen.h"
+#include "game/core/sound/SoundPlayer.h"
 
 namespace game {
 
@@ -123,8 +125,7 @@ bool EquipSlot::CheckIfSelectedItem(const EquipItem& other, bool checkByPrimaryI
 }
 
 bool EquipSlot::HasUpgradeableItem() const {
-    // TODO(inventory): EquipItemScreen::CheckCanUpgradeItem(*item), unless there is no item or no screen yet
-    return false;
+return item && EquipItemScreen::CheckCanUpgradeItem(*item);
 }
 
 void EquipSlot::RenewItemData(const EquipItem& renewed) {
@@ -160,8 +161,8 @@ void EquipSlot::Squash(float progress) {
 }
 
 void EquipSlot::OnClicked() {
-    if (EquipSlotsController::inst->menuActive() && item) {
-        // TODO(inventory): EquipItemScreen::ShowUp(*item), with a click sound if it opens
+    if (EquipSlotsController::inst->menuActive() && item && EquipItemScreen::inst->ShowUp(*item)) {
+SoundPlayer::inst()->PlayButtonClick();
     }
 }
 

@@ -1,15 +1,9 @@
 #include "game/player/items/EquipSlotsController.h"
 
 #include "game/battle/camera/MainCamera.h"
+#include "game/inventory/items/ItemsScrollListController.h"
 
 namespace game {
-namespace {
-
-bool IsWeapon(const EquipItem& item) {
-    return item.equipType == EquipType::WEAPON_MEELE || item.equipType == EquipType::WEAPON_GUN;
-}
-
-} // namespace
 
 void EquipSlotsController::Bind(Fields& fields) {
     fields.Required("equipSlots", equipSlots);
@@ -138,7 +132,7 @@ void EquipSlotsController::FindAndUseSlotForItem(EquipItem& item, bool inventory
         HandSlot(true).CheckClickedItem(&item, true, true);
         HandSlot(false).CheckClickedItem(&item, true, false);
     } else {
-        if (IsWeapon(item)) {
+        if (item.IsWeapon()) {
             TakeOffTwoHanded();
         }
         EquipSlot& slot = Slot(ChooseSlot(item, certainSlotWish));
@@ -147,7 +141,9 @@ void EquipSlotsController::FindAndUseSlotForItem(EquipItem& item, bool inventory
             UpdateCamPos(slot);
         }
     }
-    // TODO(inventory): when inventoryMenuActive, start ItemsScrollListController::FitRectCourotine
+if (inventoryMenuActive) {
+ItemsScrollListController::inst->ScrollToTop();
+}
 }
 
 void EquipSlotsController::TakeOffTwoHanded() {
@@ -163,7 +159,7 @@ EquipSlotType EquipSlotsController::ChooseSlot(const EquipItem& item,
     if (const EquipSlot* holder = FindFirstSlotWithItem(item, true)) {
         return holder->equipSlotType;
     }
-    if (!IsWeapon(item)) {
+    if (!item.IsWeapon()) {
         return static_cast<EquipSlotType>(item.equipType);
     }
     if (item.slotRestrict || wish) {

@@ -3,6 +3,8 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/player/items/AbstractEquipment.h"
 #include "game/player/items/EquipTypePool.h"
+#include "game/inventory/items/ItemsScrollListController.h"
+#include "game/inventory/items/UpgradeRules.h"
 
 namespace game {
 namespace {
@@ -152,11 +154,11 @@ EquipItem& EquipTypePoolsController::InstantiateItem(const EquipItem& someItem, 
     const int baseID = someItem.Item_Unique_ID;
     EquipItem& item = MakeCopy(FindBaseIndex(baseID), CreateSilentItem(baseID, rarityLvl));
     if (upgradeLvl > 1) {
-        // TODO(inventory): EquipItemScreen::UpgradeNewItem(item, upgradeLvl, 1)
+upgrade::Raise(item, upgradeLvl - 1);
     }
     AddItem_byPrimID(item);
     AddItem_byRarLvl(item);
-    // TODO(inventory): ItemsScrollListController::AddItemOnScene(item, false)
+ItemsScrollListController::inst->AddItemOnScene(item);
     return item;
 }
 
@@ -209,13 +211,13 @@ void EquipTypePoolsController::RemoveItem(EquipItem& item) {
     item.Owner().SetActive(false);
     Erase(byBaseID[id.baseID], item);
     Erase(byRarity[item.currRarityLevel()], item);
-    // TODO(inventory): ItemsScrollListController::PlanItemForDestroying(item, true)
+ItemsScrollListController::inst->PlanItemForDestroying(item);
 }
 
 void EquipTypePoolsController::ItemHasNewRarityLvl(EquipItem& item, int prevRarLvl) {
     Erase(byRarity[prevRarLvl], item);
     AddItem_byRarLvl(item);
-    // TODO(inventory): ItemsScrollListController::SortItemOnScene(item, -1)
+ItemsScrollListController::inst->SortItemOnScene(item);
     Erase(byBaseID[item.Item_Unique_ID], item);
     AddItem_byPrimID(item);
 }
