@@ -16,13 +16,13 @@
 #include "game/core/states/GSt_init.h"
 #include "game/core/tween/TweenController.h"
 #include "game/enemy/EnemyController.h"
+#include "game/inventory/items/InventoryMenu.h"
 #include "game/inventory/loot/UpgradeCardsController.h"
 #include "game/inventory/loot_boxes/LootBoxesMenuController.h"
 #include "game/menus/ads/AdsController.h"
 #include "game/menus/tab_bar/NewMainMenu.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
-#include "game/inventory/items/InventoryMenu.h"
 
 namespace game {
 namespace {
@@ -91,7 +91,7 @@ void GameManager::InitControllers() {
     upCardsController->Init();
     // TODO(menus): notificationController->Init(), iapController->Init()
     income->Init();
-inventoryMenu->Init();
+    inventoryMenu->Init();
     lootBoxesMenuController->Init();
 
     // TODO(worldmap): patrolScreen->Init()

@@ -1,6 +1,23 @@
 #include "game/inventory/Register.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "game/inventory/customization/CustomizationCell.h"
+#include "game/inventory/customization/CustomizationCellsPool.h"
+#include "game/inventory/customization/CustomizationMenu.h"
+#include "game/inventory/customization/ModuleOutfit.h"
+#include "game/inventory/customization/NameChanger.h"
+#include "game/inventory/customization/PlayerCustomizer.h"
+#include "game/inventory/customization/PlayerCustomizerRotator.h"
+#include "game/inventory/customization/SprayBtn.h"
+#include "game/inventory/effects/_Plus1effect.h"
+#include "game/inventory/effects/_UnlockEffect.h"
+#include "game/inventory/items/EquipButtons.h"
+#include "game/inventory/items/EquipItemScreen.h"
+#include "game/inventory/items/InventoryMenu.h"
+#include "game/inventory/items/ItemsScrollListController.h"
+#include "game/inventory/items/SpecRows.h"
+#include "game/inventory/items/SpecUpgradeController.h"
+#include "game/inventory/items/UpgradeOffer.h"
 #include "game/inventory/loot/LootGuaranteeItem.h"
 #include "game/inventory/loot/UpgradeCardsController.h"
 #include "game/inventory/loot_boxes/LootBoxesMenuController.h"
@@ -20,37 +37,22 @@
 #include "game/inventory/loot_boxes/results/TotalLootCollector.h"
 #include "game/inventory/loot_boxes/stage/LootBox.h"
 #include "game/inventory/loot_boxes/stage/LootBoxSceneController.h"
-#include "game/inventory/items/InventoryMenu.h"
-#include "game/inventory/items/ItemsScrollListController.h"
-#include "game/inventory/items/EquipItemScreen.h"
-#include "game/inventory/items/EquipButtons.h"
-#include "game/inventory/items/UpgradeOffer.h"
-#include "game/inventory/items/SpecRows.h"
-#include "game/inventory/items/SpecUpgradeController.h"
-#include "game/inventory/merge/MergeSystem.h"
-#include "game/inventory/merge/MergeControls.h"
-#include "game/inventory/merge/MergeShow.h"
-#include "game/inventory/merge/MergeItemSlot.h"
-#include "game/inventory/merge/Unfolding.h"
 #include "game/inventory/merge/FlaskBtn.h"
-#include "game/inventory/effects/_Plus1effect.h"
-#include "game/inventory/effects/_UnlockEffect.h"
-#include "game/inventory/customization/CustomizationMenu.h"
-#include "game/inventory/customization/CustomizationCellsPool.h"
-#include "game/inventory/customization/CustomizationCell.h"
-#include "game/inventory/customization/SprayBtn.h"
-#include "game/inventory/customization/NameChanger.h"
-#include "game/inventory/customization/PlayerCustomizer.h"
-#include "game/inventory/customization/PlayerCustomizerRotator.h"
-#include "game/inventory/customization/ModuleOutfit.h"
+#include "game/inventory/merge/MergeControls.h"
+#include "game/inventory/merge/MergeItemSlot.h"
+#include "game/inventory/merge/MergeShow.h"
+#include "game/inventory/merge/MergeSystem.h"
+#include "game/inventory/merge/Unfolding.h"
 
 namespace game {
 
 void RegisterInventoryComponents() {
-    ComponentRegistry::Add<InventoryMenu, ItemsScrollListController, EquipItemScreen, EquipButtons, UpgradeOffer, SpecRows, SpecUpgradeController>();
+    ComponentRegistry::Add<InventoryMenu, ItemsScrollListController, EquipItemScreen, EquipButtons,
+                           UpgradeOffer, SpecRows, SpecUpgradeController>();
     ComponentRegistry::Add<MergeSystem, MergeControls, MergeShow, MergeItemSlot, Unfolding, FlaskBtn>();
     ComponentRegistry::Add<_Plus1effect, _UnlockEffect>();
-    ComponentRegistry::Add<CustomizationMenu, CustomizationCellsPool, CustomizationCell, SprayBtn, NameChanger>();
+    ComponentRegistry::Add<CustomizationMenu, CustomizationCellsPool, CustomizationCell, SprayBtn,
+                           NameChanger>();
     ComponentRegistry::Add<PlayerCustomizer, PlayerCustomizerRotator, ModuleOutfit>();
     ComponentRegistry::Add<UpgradeCardsController>();
     ComponentRegistry::Add<LootGuaranteeItem, LootGuarantee, LootGuarantee_ItemScreen>();

@@ -5,6 +5,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/inventory/customization/PlayerCustomizer.h"
 #include "game/player/actions/DodgeMotion.h"
 #include "game/player/aim/PlayerRobotParent.h"
 #include "game/player/items/EquipSlotsController.h"
@@ -17,7 +18,6 @@
 #include "game/player/weapons/WeaponParent.h"
 #include "game/publishing/GameCtrl.h"
 #include "game/publishing/statistics/MyGameTj.h"
-#include "game/inventory/customization/PlayerCustomizer.h"
 
 namespace game {
 namespace {
@@ -83,7 +83,7 @@ void PlayerController::OnEnable() {
 void PlayerController::Init() {
     inst = this;
     InitActions();
-playerCustomizer->Init();
+    playerCustomizer->Init();
 }
 
 void PlayerController::Prepare() {

@@ -20,6 +20,8 @@ bool LeaveEndScreen(Bot& bot);
 
 bool OpenTutorialBox(Bot& bot);
 
+bool UseInventory(Bot& bot);
+
 bool StartNextFight(Bot& bot);
 
 // The first that applies makes the move, so what covers a screen stands before it.
@@ -33,6 +35,8 @@ inline constexpr std::array SKILLS{
     &LeaveEndScreen,
 
     &OpenTutorialBox,
+
+    &UseInventory,
 
     &StartNextFight,
 };

@@ -76,6 +76,7 @@ public:
     void OnEquipItemScreenShowUp();
     void OnClickUpgradeItemButton();
 
+    bool mergeTutorialActive() const { return running.merge; }
     bool CheckStartMergeTurorial();
     void OnMergeSystemShowUp();
     void OnMergeableItemClicked();

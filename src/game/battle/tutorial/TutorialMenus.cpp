@@ -2,8 +2,13 @@
 #include "game/battle/tutorial/ShopHint.h"
 #include "game/battle/tutorial/TutorialController.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/inventory/items/EquipItemScreen.h"
+#include "game/inventory/items/InventoryMenu.h"
+#include "game/inventory/items/UpgradeOffer.h"
 #include "game/inventory/loot/Loot.h"
 #include "game/inventory/loot_boxes/modules/LootBoxSM_buyTutorial.h"
+#include "game/inventory/merge/FlaskBtn.h"
+#include "game/inventory/merge/MergeSystem.h"
 #include "game/menus/tab_bar/MM_Btn_IAP.h"
 #include "game/menus/tab_bar/MM_Btn_Inventory.h"
 #include "game/menus/tab_bar/MM_Btn_Lootboxes.h"
@@ -14,11 +19,6 @@
 #include "game/player/items/EquipSlot.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
-#include "game/inventory/items/InventoryMenu.h"
-#include "game/inventory/items/EquipItemScreen.h"
-#include "game/inventory/items/UpgradeOffer.h"
-#include "game/inventory/merge/FlaskBtn.h"
-#include "game/inventory/merge/MergeSystem.h"
 
 namespace game {
 namespace {
@@ -39,11 +39,11 @@ bool IsLeagueUnlocked() {
 }
 
 void BlockItemList(bool blocked) {
-InventoryMenu::inst->go_scrollListCollider->SetActive(blocked);
+    InventoryMenu::inst->go_scrollListCollider->SetActive(blocked);
 }
 
 void LockItemScreen(bool locked) {
-EquipItemScreen::inst->btnClose->SetEnabled(!locked);
+    EquipItemScreen::inst->btnClose->SetEnabled(!locked);
 }
 
 } // namespace
@@ -193,14 +193,14 @@ void TutorialController::OnInventoryShowUp() {
     if (slot) {
         shopHint->ShowPointToEquipSlot(slot->equipSlotType, slot->Owner());
     } else {
-shopHint->GoToFlaskBtn(FlaskBtn::inst->Owner());
+        shopHint->GoToFlaskBtn(FlaskBtn::inst->Owner());
     }
 }
 
 void TutorialController::OnEquipItemScreenShowUp() {
     if (running.upgrade) {
         LockItemScreen(true);
-shopHint->GoToUpgrade_Btn(EquipItemScreen::inst->offer->btnUpgrade_std->Owner());
+        shopHint->GoToUpgrade_Btn(EquipItemScreen::inst->offer->btnUpgrade_std->Owner());
     }
 }
 
@@ -229,14 +229,14 @@ void TutorialController::OnMergeSystemShowUp() {
     if (running.merge) {
         BlockItemList(false);
         MergeSystem::inst->SetExitsLocked(true);
-shopHint->GoToMergeItems(*InventoryMenu::inst->rt_decoParent);
+        shopHint->GoToMergeItems(*InventoryMenu::inst->rt_decoParent);
     }
 }
 
 void TutorialController::OnMergeableItemClicked() {
     if (running.merge) {
         BlockItemList(true);
-shopHint->GoToMergeButton(MergeSystem::inst->go_btnMerge());
+        shopHint->GoToMergeButton(MergeSystem::inst->go_btnMerge());
     }
 }
 

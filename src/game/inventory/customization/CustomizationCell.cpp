@@ -45,7 +45,8 @@ void CustomizationCell::Bind(Fields& fields) {
     fields.Required("colorLocked", colorLocked);
     fields.Required("colorUnselected", colorUnselected);
     fields.Required("colorSelected", colorSelected);
-    fields.Check(btn_unlock || (price == 0 && !IsSubscription()), "an outfit that is not free needs btn_unlock");
+    fields.Check(btn_unlock || (price == 0 && !IsSubscription()),
+                 "an outfit that is not free needs btn_unlock");
     fields.Check(unlockType != ItemUnlockType::ADS || (text_unlockPrice && videoIcon),
                  "an outfit for videos needs text_unlockPrice and videoIcon");
 }

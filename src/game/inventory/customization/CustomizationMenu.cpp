@@ -123,13 +123,15 @@ CustomizationCell* CustomizationMenu::GetCell(CustomizationType kind, int outfit
 
 CustomizationCell& CustomizationMenu::GetSubscriptionCell(CustomizationType kind) const {
     const Cells& cells = GetCellsOfType(kind);
-    const auto found = std::ranges::find_if(cells, [](CustomizationCell* cell) { return cell->IsSubscription(); });
+    const auto found =
+        std::ranges::find_if(cells, [](CustomizationCell* cell) { return cell->IsSubscription(); });
     return *cells.at(found - cells.begin());
 }
 
 bool CustomizationMenu::HasAtLeastOneUnseenSkin() const {
     return std::ranges::any_of(tabs, [](const Tab& tab) {
-        return std::ranges::any_of(tab.cellsPool->cells(), [](CustomizationCell* cell) { return cell->IsUnseen(); });
+        return std::ranges::any_of(tab.cellsPool->cells(),
+                                   [](CustomizationCell* cell) { return cell->IsUnseen(); });
     });
 }
 

@@ -9,7 +9,8 @@ class TextField;
 
 namespace game {
 
-// The field for the player's name. While it is typed in it rises clear of the keyboard, over a darkened screen.
+// The field for the player's name. While it is typed in it rises clear of the keyboard, over a darkened
+// screen.
 class NameChanger : public Component {
 public:
     void Bind(Fields& fields) override;

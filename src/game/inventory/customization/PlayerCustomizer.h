@@ -17,8 +17,9 @@ namespace game {
 class CustomizationCell;
 class ModuleOutfit;
 
-// Keeps the robot's chosen look, and poses in the player's robot's place while the customization menu is open.
-// The two share their materials and hand the attachments to and fro, so what is chosen here is what fights.
+// Keeps the robot's chosen look, and poses in the player's robot's place while the customization menu is
+// open. The two share their materials and hand the attachments to and fro, so what is chosen here is what
+// fights.
 class PlayerCustomizer : public Component {
 public:
     static inline Ref<PlayerCustomizer> inst;
@@ -35,7 +36,9 @@ public:
 
     // From outside the menu there are no effects and no cheer.
     void Equip(const CustomizationCell& cell, bool fromOutsideTheMenu);
-    int GetSelectedOutfitIdOfType(CustomizationType kind) const { return selected[static_cast<size_t>(kind)]; }
+    int GetSelectedOutfitIdOfType(CustomizationType kind) const {
+        return selected[static_cast<size_t>(kind)];
+    }
 
     // The palette of a colour or the picture of a face, for whoever else wears it.
     const TexturePtr& TextureOf(CustomizationType kind, int outfitID) const;

@@ -7,8 +7,8 @@ namespace game {
 
 class EquipItem;
 
-// The item screen's buttons that put its item on and take it off: one pair for most items, and a pair for each
-// hand for a weapon that fits either.
+// The item screen's buttons that put its item on and take it off: one pair for most items, and a pair for
+// each hand for a weapon that fits either.
 class EquipButtons : public Component {
 public:
     void Bind(Fields& fields) override;

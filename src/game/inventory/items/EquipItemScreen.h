@@ -17,8 +17,8 @@ class MyButton;
 class SpecRows;
 class UpgradeOffer;
 
-// The popup over the inventory that shows one owned item, puts it on or takes it off, and sells its next level
-// for coins and cards or for a video.
+// The popup over the inventory that shows one owned item, puts it on or takes it off, and sells its next
+// level for coins and cards or for a video.
 class EquipItemScreen : public Component {
 public:
     static inline Ref<EquipItemScreen> inst;

@@ -12,8 +12,8 @@ class FlaskBtn;
 class ItemsScrollListController;
 class MergeSystem;
 
-// The panel of the inventory tab, which slides up below the robot and its slots. It owns the items, their list,
-// the item screen and the merge panel, and closes the last two along with itself.
+// The panel of the inventory tab, which slides up below the robot and its slots. It owns the items, their
+// list, the item screen and the merge panel, and closes the last two along with itself.
 class InventoryMenu : public Component {
 public:
     static inline Ref<InventoryMenu> inst;

@@ -65,7 +65,7 @@ void ItemsScrollListController::SortItemOnScene(EquipItem& item) {
 }
 
 void ItemsScrollListController::PlanItemForDestroying(EquipItem& item) {
-std::erase_if(cards, [&](EquipItem* card) { return card == &item; });
+    std::erase_if(cards, [&](EquipItem* card) { return card == &item; });
     item.Owner().SetParent(junkyard, false);
     itemsToDestroy.emplace_back(&item);
 }
@@ -101,7 +101,8 @@ void ItemsScrollListController::ToggleItems_InMergeSystem(EquipItem& chosen) {
     });
 }
 
-void ItemsScrollListController::UpdateItemsList_inMergeSystem(const EquipItem& selectedItem, bool afterMerge) {
+void ItemsScrollListController::UpdateItemsList_inMergeSystem(const EquipItem& selectedItem,
+                                                              bool afterMerge) {
     const auto isSpareCopy = [&](EquipItem& card) {
         MarkForMerging(card, afterMerge ? nullptr : &selectedItem);
         return card.Item_Unique_ID == selectedItem.Item_Unique_ID &&

@@ -6,8 +6,8 @@ namespace game {
 
 class EquipItem;
 
-// The table of an item's stats, for any screen that shows one. Its children are the rows, of which it needs as
-// many as an item has stats.
+// The table of an item's stats, for any screen that shows one. Its children are the rows, of which it needs
+// as many as an item has stats.
 class SpecRows : public Component {
 public:
     void Show(const EquipItem& item);

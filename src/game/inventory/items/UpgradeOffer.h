@@ -12,8 +12,8 @@ namespace game {
 
 class EquipItem;
 
-// The part of the item screen that offers the next level: its price beside what the player has, and the button
-// that pays it, or the one that plays a video when cards are short.
+// The part of the item screen that offers the next level: its price beside what the player has, and the
+// button that pays it, or the one that plays a video when cards are short.
 class UpgradeOffer : public Component {
 public:
     static constexpr const char* VIDEO_POSITION = "upgrade_dj_qrtb";

@@ -13,8 +13,9 @@ bool IsOdd(int number) {
 }
 
 bool GroupCanGrow(std::span<const EquipmentSpec> specs, bool odd) {
-    return std::ranges::any_of(
-        specs, [odd](const EquipmentSpec& spec) { return spec.canUpgrade() && IsOdd(spec.itemSpecID) == odd; });
+    return std::ranges::any_of(specs, [odd](const EquipmentSpec& spec) {
+        return spec.canUpgrade() && IsOdd(spec.itemSpecID) == odd;
+    });
 }
 
 } // namespace

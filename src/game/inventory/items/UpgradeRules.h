@@ -27,8 +27,8 @@ bool CanGrow(const EquipItem& item);
 bool HasCoinsFor(const EquipItem& item);
 bool HasCardsFor(const EquipItem& item);
 
-// The levels that each stat gets when an item rises by `addLevels` from `level`. The even and the odd ids take
-// turns, until one group is at its top and the other gets them all.
+// The levels that each stat gets when an item rises by `addLevels` from `level`. The even and the odd ids
+// take turns, until one group is at its top and the other gets them all.
 std::vector<int> ShareLevels(std::span<const EquipmentSpec> specs, int level, int addLevels);
 
 // Raises and saves the item, free of charge. Returns each stat's gain as text, empty where it got nothing.

@@ -13,7 +13,8 @@ namespace game {
 class EquipItem;
 class SpecRows;
 
-// The merge panel's buttons, texts, ready light and preview, all of which follow from how far the merge has come.
+// The merge panel's buttons, texts, ready light and preview, all of which follow from how far the merge has
+// come.
 class MergeControls : public Component {
 public:
     enum class Stage { EMPTY, FILLING, READY, DONE };

@@ -14,8 +14,8 @@ namespace game {
 
 class EquipItem;
 
-// One of the merge panel's three incoming slots, or the one for the result. In a merge each shakes for a second,
-// after which an incoming one crumbles.
+// One of the merge panel's three incoming slots, or the one for the result. In a merge each shakes for a
+// second, after which an incoming one crumbles.
 class MergeItemSlot : public Component {
 public:
     void Bind(Fields& fields) override;

@@ -13,7 +13,8 @@ bool AreAlike(const EquipItem& a, const EquipItem& b) {
 
 std::vector<EquipItem*> GroupOf(const EquipItem& item) {
     std::vector<EquipItem*> group;
-    for (EquipItem* copy : EquipTypePoolsController::inst->instances_primID_rarLvl().at(item.Item_Unique_ID)) {
+    for (EquipItem* copy :
+         EquipTypePoolsController::inst->instances_primID_rarLvl().at(item.Item_Unique_ID)) {
         if (AreAlike(*copy, item)) {
             group.push_back(copy);
         }

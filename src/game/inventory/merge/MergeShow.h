@@ -14,8 +14,8 @@ namespace game {
 
 class EquipItem;
 
-// The spectacle of a merge: sparks while it runs, and then the result, which swells, rocks in a halo, names its
-// new rarity and offers to be worn.
+// The spectacle of a merge: sparks while it runs, and then the result, which swells, rocks in a halo, names
+// its new rarity and offers to be worn.
 class MergeShow : public Component {
 public:
     void Bind(Fields& fields) override;

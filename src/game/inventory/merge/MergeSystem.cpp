@@ -140,7 +140,8 @@ bool MergeSystem::CheckMergeAvailable() {
 }
 
 bool MergeSystem::CheckAndSetMergeNotifForItem(EquipItem& item, const EquipItem* itemToCompare) const {
-    const bool isInGroup = std::ranges::any_of(mergeableItems, [&](EquipItem* other) { return other == &item; });
+    const bool isInGroup =
+        std::ranges::any_of(mergeableItems, [&](EquipItem* other) { return other == &item; });
     const bool isMergeable = isInGroup && (!itemToCompare || merge::AreAlike(item, *itemToCompare));
     item.mergeUnavailableNotif->SetActive(!isMergeable);
     return isMergeable;

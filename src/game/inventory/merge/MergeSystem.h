@@ -12,8 +12,8 @@ class MergeItemSlot;
 class MergeShow;
 class Unfolding;
 
-// The merge panel. Three alike items from the list go into its incoming slots, while the resulting slot shows the
-// one that will survive. Nothing is changed or saved until the merge's animation reaches ProceedMerging.
+// The merge panel. Three alike items from the list go into its incoming slots, while the resulting slot shows
+// the one that will survive. Nothing is changed or saved until the merge's animation reaches ProceedMerging.
 class MergeSystem : public Component {
 public:
     static inline Ref<MergeSystem> inst;
@@ -31,7 +31,8 @@ public:
 
     // Finds anew which items can be merged, and says whether any can.
     bool CheckMergeAvailable();
-    // Whether the item was among them, and is alike with `itemToCompare` if that is given. Marks its card if not.
+    // Whether the item was among them, and is alike with `itemToCompare` if that is given. Marks its card if
+    // not.
     bool CheckAndSetMergeNotifForItem(EquipItem& item, const EquipItem* itemToCompare) const;
     bool CheckSelectedInMsolt(const EquipItem& item) const;
 

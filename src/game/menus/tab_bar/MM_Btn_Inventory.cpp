@@ -2,11 +2,11 @@
 
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/player/items/EquipTypePoolsController.h"
-#include "game/inventory/items/InventoryMenu.h"
-#include "game/inventory/items/EquipItemScreen.h"
-#include "game/inventory/merge/FlaskBtn.h"
 #include "game/inventory/customization/CustomizationMenu.h"
+#include "game/inventory/items/EquipItemScreen.h"
+#include "game/inventory/items/InventoryMenu.h"
+#include "game/inventory/merge/FlaskBtn.h"
+#include "game/player/items/EquipTypePoolsController.h"
 
 namespace game {
 namespace {
@@ -29,15 +29,15 @@ bool HasUnseenItem() {
 }
 
 bool HasUnseenOutfit() {
-return CustomizationMenu::inst->HasAtLeastOneUnseenSkin();
+    return CustomizationMenu::inst->HasAtLeastOneUnseenSkin();
 }
 
 bool CanMerge() {
-return FlaskBtn::inst->CheckMergeAvailable();
+    return FlaskBtn::inst->CheckMergeAvailable();
 }
 
 bool CanUpgrade() {
-return EquipItemScreen::CheckCanUpgradeItems(true);
+    return EquipItemScreen::CheckCanUpgradeItems(true);
 }
 
 } // namespace
@@ -59,22 +59,22 @@ void MM_Btn_Inventory::Init() {
 }
 
 bool MM_Btn_Inventory::CanShowUpThisMenu() const {
-return InventoryMenu::inst->flowChecker().IsOff() && CustomizationMenu::inst->flowChecker().IsOff();
+    return InventoryMenu::inst->flowChecker().IsOff() && CustomizationMenu::inst->flowChecker().IsOff();
 }
 
 bool MM_Btn_Inventory::CanHideDownThisMenu() const {
-const CustomizationMenu& wardrobe = *CustomizationMenu::inst;
-return wardrobe.CanClick() || (InventoryMenu::inst->CanHide() && wardrobe.flowChecker().IsOff());
+    const CustomizationMenu& wardrobe = *CustomizationMenu::inst;
+    return wardrobe.CanClick() || (InventoryMenu::inst->CanHide() && wardrobe.flowChecker().IsOff());
 }
 
 void MM_Btn_Inventory::ShowUpThisMenu() {
-InventoryMenu::inst->ShowUp(false);
+    InventoryMenu::inst->ShowUp(false);
     SoundPlayer::inst()->PlayMenuOpenClose(true);
 }
 
 void MM_Btn_Inventory::HideDownThisMenu() {
-InventoryMenu::inst->HideDown(false);
-CustomizationMenu::inst->HideDown(false);
+    InventoryMenu::inst->HideDown(false);
+    CustomizationMenu::inst->HideDown(false);
 }
 
 void MM_Btn_Inventory::CheckAndStartNotif() {

@@ -24,7 +24,9 @@ public:
     // Refreshes the card's marks and buttons.
     void Prepare(bool deactUnseen);
 
-    bool IsWeapon() const { return equipType == EquipType::WEAPON_MEELE || equipType == EquipType::WEAPON_GUN; }
+    bool IsWeapon() const {
+        return equipType == EquipType::WEAPON_MEELE || equipType == EquipType::WEAPON_GUN;
+    }
     bool IsUnlocked() const { return paidAmount >= Price; }
     void SetAsUnlocked(bool withFX);
 

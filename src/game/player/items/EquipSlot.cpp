@@ -2,11 +2,11 @@
 
 #include "game/battle/tutorial/TutorialController.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/core/sound/SoundPlayer.h"
+#include "game/inventory/items/EquipItemScreen.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
 #include "game/player/robot/UpgradeFX.h"
-#include "game/inventory/items/EquipItemScreen.h"
-#include "game/core/sound/SoundPlayer.h"
 
 namespace game {
 
@@ -125,7 +125,7 @@ bool EquipSlot::CheckIfSelectedItem(const EquipItem& other, bool checkByPrimaryI
 }
 
 bool EquipSlot::HasUpgradeableItem() const {
-return item && EquipItemScreen::CheckCanUpgradeItem(*item);
+    return item && EquipItemScreen::CheckCanUpgradeItem(*item);
 }
 
 void EquipSlot::RenewItemData(const EquipItem& renewed) {
@@ -162,7 +162,7 @@ void EquipSlot::Squash(float progress) {
 
 void EquipSlot::OnClicked() {
     if (EquipSlotsController::inst->menuActive() && item && EquipItemScreen::inst->ShowUp(*item)) {
-SoundPlayer::inst()->PlayButtonClick();
+        SoundPlayer::inst()->PlayButtonClick();
     }
 }
 

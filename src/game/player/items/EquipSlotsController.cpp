@@ -141,9 +141,9 @@ void EquipSlotsController::FindAndUseSlotForItem(EquipItem& item, bool inventory
             UpdateCamPos(slot);
         }
     }
-if (inventoryMenuActive) {
-ItemsScrollListController::inst->ScrollToTop();
-}
+    if (inventoryMenuActive) {
+        ItemsScrollListController::inst->ScrollToTop();
+    }
 }
 
 void EquipSlotsController::TakeOffTwoHanded() {

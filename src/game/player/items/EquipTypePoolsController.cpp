@@ -1,10 +1,10 @@
 #include "game/player/items/EquipTypePoolsController.h"
 
 #include "game/core/save/PlayerPrefsController.h"
-#include "game/player/items/AbstractEquipment.h"
-#include "game/player/items/EquipTypePool.h"
 #include "game/inventory/items/ItemsScrollListController.h"
 #include "game/inventory/items/UpgradeRules.h"
+#include "game/player/items/AbstractEquipment.h"
+#include "game/player/items/EquipTypePool.h"
 
 namespace game {
 namespace {
@@ -154,11 +154,11 @@ EquipItem& EquipTypePoolsController::InstantiateItem(const EquipItem& someItem, 
     const int baseID = someItem.Item_Unique_ID;
     EquipItem& item = MakeCopy(FindBaseIndex(baseID), CreateSilentItem(baseID, rarityLvl));
     if (upgradeLvl > 1) {
-upgrade::Raise(item, upgradeLvl - 1);
+        upgrade::Raise(item, upgradeLvl - 1);
     }
     AddItem_byPrimID(item);
     AddItem_byRarLvl(item);
-ItemsScrollListController::inst->AddItemOnScene(item);
+    ItemsScrollListController::inst->AddItemOnScene(item);
     return item;
 }
 
@@ -211,13 +211,13 @@ void EquipTypePoolsController::RemoveItem(EquipItem& item) {
     item.Owner().SetActive(false);
     Erase(byBaseID[id.baseID], item);
     Erase(byRarity[item.currRarityLevel()], item);
-ItemsScrollListController::inst->PlanItemForDestroying(item);
+    ItemsScrollListController::inst->PlanItemForDestroying(item);
 }
 
 void EquipTypePoolsController::ItemHasNewRarityLvl(EquipItem& item, int prevRarLvl) {
     Erase(byRarity[prevRarLvl], item);
     AddItem_byRarLvl(item);
-ItemsScrollListController::inst->SortItemOnScene(item);
+    ItemsScrollListController::inst->SortItemOnScene(item);
     Erase(byBaseID[item.Item_Unique_ID], item);
     AddItem_byPrimID(item);
 }
