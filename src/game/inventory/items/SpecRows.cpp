@@ -13,11 +13,15 @@ SpecUpgradeController& RowOf(const SpecRows& rows, size_t index) {
 } // namespace
 
 void SpecRows::Show(const EquipItem& item) {
+    Show(item.upgradeableSpecs);
+}
+
+void SpecRows::Show(const std::vector<EquipmentSpec>& specs) {
     for (Node* row : Owner().Children()) {
-        row->SetActive(row->SiblingIndex() < std::ssize(item.upgradeableSpecs));
+        row->SetActive(row->SiblingIndex() < std::ssize(specs));
     }
-    for (size_t i = 0; i < item.upgradeableSpecs.size(); ++i) {
-        RowOf(*this, i).Prepare(item.upgradeableSpecs[i]);
+    for (size_t i = 0; i < specs.size(); ++i) {
+        RowOf(*this, i).Prepare(specs[i]);
     }
 }
 

@@ -5,12 +5,14 @@
 namespace game {
 
 class EquipItem;
+class EquipmentSpec;
 
 // The table of an item's stats, for any screen that shows one. Its children are the rows, of which it needs
 // as many as an item has stats.
 class SpecRows : public Component {
 public:
     void Show(const EquipItem& item);
+    void Show(const std::vector<EquipmentSpec>& specs);
     // `gains` has a text for each stat, empty for those that did not rise.
     void ShowGains(const EquipItem& item, const std::vector<std::string>& gains);
     // The values that a merge would give.

@@ -1,6 +1,7 @@
 #include "game/inventory/loot_boxes/guarantee/LootGuarantee_ItemScreen.h"
 
 #include "game/core/sound/SoundPlayer.h"
+#include "game/inventory/items/SpecRows.h"
 #include "game/inventory/loot/LootGuaranteeItem.h"
 
 namespace game {
@@ -8,7 +9,7 @@ namespace game {
 void LootGuarantee_ItemScreen::Bind(Fields& fields) {
     fields.Required("plate", plate);
     fields.Required("closeButton", closeButton);
-    fields.Required("rt_itemSpecsWrapper", rt_itemSpecsWrapper);
+    fields.Required("specRows", specRows);
     fields.Optional("time_showUp", time_showUp);
     fields.Optional("time_hideDown", time_hideDown);
 }
@@ -24,8 +25,7 @@ void LootGuarantee_ItemScreen::Init() {
 
 void LootGuarantee_ItemScreen::Prepare(const LootGuaranteeItem& guarantee) {
     plate.Show(guarantee.guarantItem(), guarantee.rarLvl());
-    specs = guarantee.specs();
-    // TODO(inventory): show the specs in SpecUpgradeController rows
+    specRows->Show(guarantee.specs());
 }
 
 bool LootGuarantee_ItemScreen::Toggle() {

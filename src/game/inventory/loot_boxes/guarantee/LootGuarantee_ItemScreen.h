@@ -3,12 +3,11 @@
 #include "game/battle/buttons/MyButton.h"
 #include "game/core/SlidingPanel.h"
 #include "game/inventory/loot_boxes/ItemPlate.h"
-#include "game/player/items/EquipmentSpec.h"
 
 namespace game {
 
 class LootGuaranteeItem;
-class SpecUpgradeController;
+class SpecRows;
 
 // The popup with the name, rarity and stats of an announced item.
 class LootGuarantee_ItemScreen : public Component {
@@ -26,11 +25,10 @@ public:
 private:
     ItemPlate plate;
     Ref<MyButton> closeButton;
-    Ref<Node> rt_itemSpecsWrapper;
+    Ref<SpecRows> specRows;
     float time_showUp = 0.25f;
     float time_hideDown = 0.14f;
 
-    std::vector<EquipmentSpec> specs;
     SlidingPanel panel{*this, [this](float shown) { Owner().SetLocalScale(shown); }};
 };
 
