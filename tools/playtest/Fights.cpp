@@ -1,5 +1,7 @@
 #include "playtest/Fights.h"
 
+#include <map>
+
 #include "game/battle/backgrounds/BackgroundController.h"
 #include "game/battle/buttons/ButtonPlay.h"
 #include "game/battle/buttons/ButtonRepair.h"
@@ -8,6 +10,7 @@
 #include "game/core/states/GSt_prepare.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyController.h"
+#include "game/enemy/modules/EnemyModule.h"
 #include "game/menus/tab_bar/NewMainMenu.h"
 #include "game/player/PlayerController.h"
 #include "playtest/PlaytestError.h"
@@ -15,6 +18,8 @@
 namespace tools {
 
 using namespace game;
+
+constexpr float OVERKILL = 1e6f;
 
 int SavedLevel() {
     return PlayerPrefsController::level;
@@ -50,6 +55,33 @@ Enemy& StartFight(int enemyID, const FightSetup& setup) {
     NewMainMenu::inst->Deact();
     GSt_prepare::OnPlayButtonPressed();
     return enemy;
+}
+
+void DirectEnemy(std::string_view order) {
+    if (CurrentState() != GameStateType::ACTIVE) {
+        throw PlaytestError("no fight is under way");
+    }
+    Enemy& enemy = *EnemyController::inst->enemyCurr();
+    std::map<std::string_view, engine::Action> orders{
+        {"calm", [&] { enemy.SetAllowBehaviour(false); }},
+        {"simple", [&] { enemy.Strike(DamageType::SIMPLE); }},
+        {"hard", [&] { enemy.Strike(DamageType::HARD); }},
+        {"projectile", [&] { enemy.Strike(DamageType::PROJECTILE); }},
+        {"guard", [&] { enemy.StartBlocking(); }},
+        {"tease", [&] { enemy.Tease(); }},
+        {"stun", [] { EnemyController::inst->Stun(); }},
+        {"flinch", [&] { enemy.DealDamage(0.01f, false, -1); }},
+        {"fall", [&] { enemy.DealDamage(OVERKILL, false, -1); }}};
+    for (const Ref<EnemyModule>& part : enemy.BodyParts()) {
+        orders.emplace(part->Owner().Name(), [&part] {
+            part->Highlight(1);
+            part->HitHighlighted(OVERKILL);
+        });
+    }
+    if (!orders.contains(order)) {
+        throw PlaytestError(fmt::format("'{}' is neither an order nor a part of the enemy", order));
+    }
+    orders[order]();
 }
 
 void ShowLocation(std::string_view name) {

@@ -1,0 +1,89 @@
+#include <set>
+
+#include "RosterFixture.h"
+#include "engine/animation/Animator.h"
+#include "engine/effects/ParticleSystem.h"
+
+namespace game {
+namespace {
+
+constexpr int TANKER = 2;
+constexpr int GOLEM = 9;
+constexpr int GALAXY = 12;
+constexpr int TROOPER = 13;
+constexpr float FIRST_LEVEL = 0.8f;
+
+class TwoHandedEnemyTest : public RosterFixture {
+protected:
+    Node& Bone(std::string_view name) const { return *enemy->Owner().FindDescendant(name); }
+
+    // The attacks that it starts by itself in twenty turns. Each is broken at once.
+    std::set<std::string> AttacksChosen() {
+        std::set<std::string> seen;
+        enemy->SetAllowBehaviour(true);
+        for (int turn = 0; turn < 20; ++turn) {
+            driver.WaitUntil([this] { return enemy->IsAttacking(); }, "an attack");
+            driver.Step(2);
+            seen.emplace(enemy->Owner().GetInChildren<Animator>()->StateName());
+            enemy->DealDamage(0, false, -1);
+        }
+        enemy->SetAllowBehaviour(false);
+        return seen;
+    }
+};
+
+TEST_F(TwoHandedEnemyTest, TheTankerFightsOnWithWhatHandsItHas) {
+    Fight(TANKER);
+    TearOff(Part("forearmL"));
+    EXPECT_THAT(AttacksChosen(), testing::ElementsAre("fireRight", "punchRight"));
+    EXPECT_TRUE(enemy->StartBlocking());
+
+    // Raised, the block ends with the last hand, and that hit is the last to be softened.
+    Part("forearmR").Highlight(1);
+    enemy->DealDamage(0.5f, false, -1);
+    EXPECT_NEAR((1 - enemy->getHealthPercent()) * enemy->getHealthTotal(), 0.375f, 1e-5);
+    EXPECT_FALSE(enemy->IsBlocking());
+    EXPECT_FALSE(enemy->StartBlocking());
+    EXPECT_THAT(AttacksChosen(), testing::ElementsAre("punchLeft", "punchRight"));
+}
+
+TEST_F(TwoHandedEnemyTest, TheGolemThrowsOneFireballForEachHand) {
+    Fight(GOLEM);
+    EXPECT_NEAR(DamageOf(DamageType::PROJECTILE), 0.5f * FIRST_LEVEL, 1e-5);
+    TearOff(Part("handL"));
+    EXPECT_NEAR(DamageOf(DamageType::PROJECTILE), 0.25f * FIRST_LEVEL, 1e-5);
+    TearOff(Part("handR"));
+    EXPECT_EQ(DamageOf(DamageType::PROJECTILE), 0);
+    EXPECT_THAT(AttacksChosen(), testing::ElementsAre("spit"));
+}
+
+class HoveringEnemyTest : public TwoHandedEnemyTest,
+                          public testing::WithParamInterface<std::pair<int, const char*>> {};
+
+TEST_P(HoveringEnemyTest, AHitEndsTheWobbleUprightAndTheKnockOutPutsTheFireOut) {
+    const auto [id, flameName] = GetParam();
+    Fight(id).Stun();
+    driver.Wait(0.4f);
+    EXPECT_LT(Bone("rotator").Up().y, 0.995f);
+    EXPECT_LT(Bone("head").Up().y, 0) << "the head has tumbled";
+
+    enemy->DealDamage(0.01f, false, -1);
+    driver.Wait(0.8f);
+    EXPECT_TRUE(enemy->IsStunned());
+    EXPECT_GT(Bone("rotator").Up().y, 0.9999f);
+    EXPECT_GT(Bone("head").Up().y, 0.9f);
+
+    const auto& flame = Bone(flameName).Require<ParticleSystem>();
+    EXPECT_TRUE(flame.IsAlive());
+    enemy->DealDamage(100, false, -1);
+    driver.Wait(2);
+    EXPECT_FALSE(flame.IsAlive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, HoveringEnemyTest,
+                         testing::Values(std::pair{GOLEM, "mane"}, std::pair{GALAXY, "jet"},
+                                         std::pair{TROOPER, "bootJetL"}),
+                         [](const auto& info) { return std::to_string(info.param.first); });
+
+} // namespace
+} // namespace game
