@@ -38,9 +38,10 @@ TEST_F(KnightTest, HisBlockOutlastsHisHornsButNotHisShield) {
 }
 
 TEST_F(KnightTest, AHitInMidBlowTakesHimAndHisAxeBackToRest) {
-    Fight(KNIGHT).Strike(DamageType::SIMPLE);
+    Fight(KNIGHT);
     const Node& axe = *enemy->Owner().FindDescendant("axeParent");
     const Vec3 rest = SignedAngles(axe.LocalAngles());
+    enemy->Strike(DamageType::SIMPLE);
     driver.Wait(1.4f);
     EXPECT_GT(enemy->Owner().LocalPosition().z, 1);
     EXPECT_LT(glm::length(SignedAngles(axe.LocalAngles())), 1);

@@ -15,12 +15,6 @@ protected:
         return enemy->Owner().GetInChildren<Animator>()->StateName();
     }
 
-    float LossFrom(float damage, bool projectile, float crit = -1) {
-        const float before = enemy->getHealthPercent();
-        enemy->DealDamage(damage, projectile, crit);
-        return (before - enemy->getHealthPercent()) * enemy->getHealthTotal();
-    }
-
     int TeethLeft() const {
         int count = 0;
         enemy->Owner().Visit(Search::ACTIVE_ONLY, [&](const Node& node) {

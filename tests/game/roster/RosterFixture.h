@@ -44,6 +44,13 @@ protected:
         return PlayerController::inst->healthMax() - PlayerController::inst->health();
     }
 
+    // What a hit takes from the enemy.
+    float LossFrom(float damage, bool projectile, float crit = -1) {
+        const float before = enemy->getHealthPercent();
+        enemy->DealDamage(damage, projectile, crit);
+        return (before - enemy->getHealthPercent()) * enemy->getHealthTotal();
+    }
+
     EnemyModule& Part(std::string_view name) const {
         return enemy->Owner().FindDescendant(name)->Require<EnemyModule>();
     }

@@ -38,10 +38,9 @@ TEST_F(TwoHandedEnemyTest, TheTankerFightsOnWithWhatHandsItHas) {
     EXPECT_THAT(AttacksChosen(), testing::ElementsAre("fireRight", "punchRight"));
     EXPECT_TRUE(enemy->StartBlocking());
 
-    // Raised, the block ends with the last hand, and that hit is the last to be softened.
+    // The hit that takes the last hand is still softened, but ends the block.
     Part("forearmR").Highlight(1);
-    enemy->DealDamage(0.5f, false, -1);
-    EXPECT_NEAR((1 - enemy->getHealthPercent()) * enemy->getHealthTotal(), 0.375f, 1e-5);
+    EXPECT_NEAR(LossFrom(0.5f, false), 0.375f, 1e-5);
     EXPECT_FALSE(enemy->IsBlocking());
     EXPECT_FALSE(enemy->StartBlocking());
     EXPECT_THAT(AttacksChosen(), testing::ElementsAre("punchLeft", "punchRight"));

@@ -45,7 +45,8 @@ void Direct(const Command::Call& call) {
 
 Commands FightCommands() {
     return {{"fight ID [altered] [weakened] [boosted] [LEVEL]", "starts a fight against that enemy", Fight},
-            {"enemy ORDER", "calm, simple, hard, projectile, guard, tease, stun, flinch, fall, or a part to lose", Direct},
+            {"enemy ORDER",
+             "calm, simple, hard, projectile, guard, tease, stun, flinch, fall, or a part to lose", Direct},
             {"autoplay LEVEL", "a bot plays by pointer alone until that level is saved", Autoplay},
             {"autofight", "the bot plays until a fight is won or lost", FinishFight},
             {"state", "prints the game's state, the level and the healths", PrintState},
