@@ -1,0 +1,182 @@
+#include "InventoryFixture.h"
+#include "game/battle/tutorial/TutorialController.h"
+#include "game/inventory/items/EquipItemScreen.h"
+#include "game/inventory/items/ItemsScrollListController.h"
+#include "game/inventory/items/UpgradeRules.h"
+#include "playtest/autoplay/Bot.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+class ItemScreenTest : public InventoryFixture {};
+
+TEST(UpgradePriceTest, RisesEveryThirdLevelAndOnlyTheCoinsHaveACeiling) {
+    const std::pair<int, upgrade::Price> cases[] = {{1, {100, 1}},    {2, {100, 1}},   {3, {200, 2}},
+                                                    {26, {900, 9}},   {27, {1000, 10}}, {30, {1000, 11}}};
+    for (const auto& [level, price] : cases) {
+        EXPECT_EQ(upgrade::PriceAt(level), price) << "level " << level;
+    }
+}
+
+TEST_F(ItemScreenTest, EvenAndOddStatsTakeTurnsUntilOneGroupIsAtItsTop) {
+    const ItemID fresh = SaveOwned(item::ROCKET_LAUNCHER);
+    const ItemID fastest = SaveOwned(item::ROCKET_LAUNCHER);
+    Prefs::SetItemSpecLevel(1, fastest, 40);
+    driver.Boot();
+
+    const auto& specs = Item(fresh)->upgradeableSpecs;
+    EXPECT_THAT(upgrade::ShareLevels(specs, 1, 1), ElementsAre(1, 0));
+    EXPECT_THAT(upgrade::ShareLevels(specs, 2, 1), ElementsAre(0, 1));
+    EXPECT_THAT(upgrade::ShareLevels(specs, 2, 4), ElementsAre(2, 2));
+    EXPECT_THAT(upgrade::ShareLevels(Item(fastest)->upgradeableSpecs, 2, 3), ElementsAre(3, 0));
+
+    const ItemID looted = EquipTypePoolsController::inst->InstantiateItem(*Item(fresh), 1, 4).itemID_tuple;
+    EXPECT_EQ(Prefs::GetItemLevel(looted), 4);
+    EXPECT_EQ(Prefs::GetItemSpecLevel(0, looted), 2);
+    EXPECT_EQ(Prefs::GetItemSpecLevel(1, looted), 1);
+}
+
+TEST_F(ItemScreenTest, CoinsAndACardBuyALevelAndAVideoBuysTheNext) {
+    const ItemID hammer = SaveAtLevel(item::HAMMER, 2);
+    SaveMoney(350, 1);
+    OpenInventory();
+    TapCard(hammer, 0.3f);
+    ExpectSoundLayout();
+
+    driver.Tap("itemScreen/upgrade");
+    EXPECT_THAT(driver.Texts(), IsSupersetOf({"级别 : 3", "/200", "/2"}));
+    EXPECT_EQ(Prefs::golda, 250);
+    EXPECT_EQ(UpgradeCardsController::inst->GetUpCardsAmount(EquipType::WEAPON_MEELE), 0);
+    EXPECT_FALSE(driver.Sees("itemScreen/upgrade"));
+
+    Play("video skip\ntap upgradeByVideo\nwait 1");
+    EXPECT_EQ(Item(hammer)->currUpgradeLevel(), 3);
+    Play("video watch\ntap upgradeByVideo\nwait 3.5");
+    EXPECT_EQ(Prefs::golda, 250);
+
+    const float damage = Item(hammer)->GetSpecValue(0);
+    driver.Restart();
+    EXPECT_EQ(Item(hammer)->currUpgradeLevel(), 4);
+    EXPECT_EQ(Item(hammer)->GetSpecValue(0), damage);
+}
+
+TEST_F(ItemScreenTest, AVideoUpgradesTheItemThatItWasPlayedFor) {
+    const ItemID hammer = SaveOwned(item::HAMMER);
+    const ItemID axe = SaveOwned(item::AXE);
+    OpenInventory();
+    TapCard(hammer);
+    driver.Tap("upgradeByVideo");
+    ASSERT_TRUE(EquipItemScreen::inst->ShowUp(*Item(axe)));
+    driver.Wait(3.5f);
+    EXPECT_EQ(Item(hammer)->currUpgradeLevel(), 2);
+    EXPECT_EQ(Item(axe)->currUpgradeLevel(), 1);
+}
+
+TEST_F(ItemScreenTest, TooFewCoinsLeadToTheShopAndCostNothing) {
+    const ItemID hammer = SaveOwned(item::HAMMER);
+    SaveMoney(99, 1);
+    OpenInventory();
+    TapCard(hammer);
+    Play("tap itemScreen/upgrade\nwait 1");
+    EXPECT_EQ(Item(hammer)->currUpgradeLevel(), 1);
+    EXPECT_EQ(Prefs::golda, 99);
+    EXPECT_TRUE(upgrade::HasCardsFor(*Item(hammer)));
+    // SHOP
+}
+
+TEST_F(ItemScreenTest, AWeaponGoesFromHandToHandAndBackIntoTheList) {
+    const ItemID axe = SaveOwned(item::AXE);
+    OpenInventory();
+    const EquipSlotsController& slots = *EquipSlotsController::inst;
+    TapCard(axe);
+
+    driver.Tap("wearLeft/equip");
+    EXPECT_EQ(slots.HandSlot(false).selectedItem(), Item(axe));
+    driver.Tap("wearRight/equip");
+    EXPECT_EQ(slots.HandSlot(true).selectedItem(), Item(axe));
+    EXPECT_FALSE(slots.HandSlot(false).NotEmpty());
+
+    Play("tap itemScreen/close\nwait 0.3");
+    EXPECT_FALSE(driver.Sees("cards/item3"));
+    Play("tap slotHandR\nwait 0.3\ntap wearRight/remove\ntap itemScreen/close\nwait 0.3");
+    EXPECT_FALSE(slots.HandSlot(true).NotEmpty());
+    EXPECT_TRUE(driver.Sees("cards/item3"));
+}
+
+TEST_F(ItemScreenTest, LootIsSortedInAndTheLastOfALongListCanBeReached) {
+    for (int copy = 0; copy < 22; ++copy) {
+        SaveOwned(item::AXE);
+    }
+    driver.Boot();
+    const EquipItem& last = LootItem(item::MINIGUN);
+    const EquipItem& second = LootItem(item::HAMMER);
+    const EquipItem& first = LootItem(item::ARMOUR_TOP, 2);
+    EXPECT_EQ(first.Owner().SiblingIndex(), 0);
+    EXPECT_EQ(second.Owner().SiblingIndex(), 1);
+
+    OpenInventory();
+    Play("press 270,250\ndrag 0 500\nrelease\nwait 1");
+    TapCard(last.itemID_tuple);
+    EXPECT_TRUE(driver.Sees(last.itemName));
+
+    Play("tap tabMissions\nwait 1");
+    EXPECT_FALSE(Prefs::CheckIfEquipItemIsUnseen(first.itemID_tuple));
+}
+
+TEST_F(ItemScreenTest, LeavingTheTabClosesAScreenThatIsStillOpening) {
+    const ItemID axe = SaveOwned(item::AXE);
+    OpenInventory();
+    TapCard(axe, 0);
+    ASSERT_TRUE(EquipItemScreen::inst->flowChecker().IsShowing());
+    Play("tap tabMissions\nwait 1");
+    EXPECT_TRUE(EquipItemScreen::inst->flowChecker().IsOff());
+}
+
+TEST_F(ItemScreenTest, TheUpgradeTutorialLeadsToOneUpgradeAndComesBackUntilThen) {
+    Preferences::SetInt("s_id008", 6);
+    const ItemID sword = SaveWorn(item::SWORD, EquipSlotType::HAND_R);
+    SaveOwned(item::AXE);
+    SaveMoney(100, 1);
+
+    OpenInventory();
+    EXPECT_THROW(driver.Tap("cards/item3"), tools::PlaytestError);
+    Play("tap slotHandR\nwait 0.6");
+    EXPECT_FALSE(EquipItemScreen::inst->HideDown());
+
+    driver.Restart();
+    ASSERT_TRUE(TutorialController::inst->itemUpgradeTutorialActive());
+    tools::Bot(driver).PlayUntil([] { return !TutorialController::inst->InMenuTutorialActive(); });
+    EXPECT_EQ(Item(sword)->currUpgradeLevel(), 2);
+    Play("tap itemScreen/close\nwait 0.3\ntap cards/item3");
+
+    Prefs::AddGolda(100, true, true);
+    UpgradeCardsController::inst->AddUpCards(EquipType::WEAPON_MEELE, 1);
+    driver.Restart();
+    EXPECT_FALSE(TutorialController::inst->InMenuTutorialActive());
+}
+
+class EveryItemTest : public InventoryFixture, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryItemTest, IsPutOnFromItsScreenAndStillWornAfterARestart) {
+    const ItemID id = SaveOwned(GetParam());
+    OpenInventory();
+    TapCard(id);
+    ExpectSoundLayout();
+    driver.Tap("equipButtons/equip");
+
+    const EquipSlot* slot = Item(id)->selectedInSlot;
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->img_equip->Picture(), Item(id)->img_equip->Picture());
+    EXPECT_EQ(slot->itemAbstractEquipment()->equipItem.Get(), Item(id));
+
+    driver.Restart();
+    EXPECT_TRUE(Item(id)->selectedInSlot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, EveryItemTest, testing::Range(0, int{item::COUNT}));
+
+} // namespace
+} // namespace game
