@@ -111,7 +111,7 @@ TEST_F(CustomizationTest, TheNameIsCutBetweenCharactersAndNeverEmpty) {
     for (int letter = 0; letter < 35; ++letter) {
         name += "机";
     }
-    Preferences::SetString("plr_03382", "A");
+    Preferences::SetText("plr_03382", "A");
     OpenMenu();
 
     // Ended while the field is still rising.
@@ -119,10 +119,10 @@ TEST_F(CustomizationTest, TheNameIsCutBetweenCharactersAndNeverEmpty) {
     driver.PressKey(Key::BACKSPACE);
     driver.PressKey(Key::ENTER);
     driver.Wait(0.5f);
-    EXPECT_EQ(Preferences::GetString("plr_03382"), "YOU");
+    EXPECT_EQ(Preferences::GetText("plr_03382"), "YOU");
 
     Play("tap playerName\nwait 0.3\ntype " + name + "\ntap 20,700\nwait 0.3");
-    EXPECT_EQ(Preferences::GetString("plr_03382"), "YOU" + name.substr(0, 32 * std::strlen("机")));
+    EXPECT_EQ(Preferences::GetText("plr_03382"), "YOU" + name.substr(0, 32 * std::strlen("机")));
 }
 
 } // namespace

@@ -68,11 +68,13 @@ TEST_F(MergeTest, OneTapFillsTheSlotsAndTheBestOfThreeSurvivesOneRarityUp) {
 
 TEST_F(MergeTest, AReleasedItemReturnsToTheListAndOnlyItsLikeCanReplaceIt) {
     const ItemID best = SaveAtLevel(item::HAMMER, 9);
-    const std::vector<ItemID> plain = SaveCopies(item::HAMMER, 3);
+    std::vector<ItemID> plain = SaveCopies(item::HAMMER, 3);
     const ItemID rarer = SaveCopies(item::HAMMER, 3, 2).front();
     const ItemID axe = SaveCopies(item::AXE, 3).front();
     OpenPanel();
     TapCard(best);
+    // The one that was left in the list comes last.
+    std::ranges::partition(plain, [](ItemID id) { return !Item(id)->Owner().IsActive(); });
 
     TapCard(plain[2], 0.2f);
     EXPECT_TRUE(driver.Sees("不能合并此物品")) << "a fourth";
@@ -106,7 +108,7 @@ TEST_F(MergeTest, AResultGoesStraightIntoTheNextMergeAndThenTheFlaskLocks) {
 
     Play("tap flaskButton\nwait 0.8");
     EXPECT_TRUE(driver.Sees("flaskButton/locked"));
-    EXPECT_TRUE(driver.Sees("cards/item3"));
+    Play("tap cards/item3\nuntil (卓越+1)");
 }
 
 TEST_F(MergeTest, NeitherTheFlaskNorATabInterruptsAMerge) {

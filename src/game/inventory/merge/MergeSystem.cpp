@@ -62,6 +62,7 @@ void MergeSystem::Init() {
     show->onRevealed = [this] { OnResultRevealed(); };
 
     unfolding->panel.onShown = [this] { OnShown(); };
+    unfolding->panel.onHidden = [this] { inventoryMenuCollider->SetActive(false); };
     unfolding->panel.Deact();
 }
 
@@ -73,7 +74,7 @@ bool MergeSystem::CanClick() const {
     return flowChecker().IsOn() && !isMerging;
 }
 
-Action MergeSystem::Guarded(std::function<void()> handler) {
+Action MergeSystem::Guarded(Action handler) {
     return [this, handler = std::move(handler)] {
         if (CanClick()) {
             SoundPlayer::inst()->PlayButtonClick();

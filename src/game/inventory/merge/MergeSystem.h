@@ -45,7 +45,8 @@ public:
 
 private:
     bool CanClick() const;
-    Action Guarded(std::function<void()> handler);
+    // A button's handler, which clicks and acts only while CanClick.
+    Action Guarded(Action handler);
     std::vector<EquipItem*> IncomingItems() const;
     void OnShown();
 
