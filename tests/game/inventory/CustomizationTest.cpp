@@ -40,6 +40,7 @@ TEST_F(CustomizationTest, ABoughtColourIsCheeredAndWornInTheNextFightAndAfterARe
 
     Play("tap color0\ntap color1\ntap tabMissions\nwait 1\nfight 0\nwait 4");
     ASSERT_EQ(tools::CurrentState(), GameStateType::ACTIVE);
+    EXPECT_FALSE(Mannequin().IsActive());
     EXPECT_EQ(PaintOfFighter(), bought);
 
     driver.Restart();

@@ -28,8 +28,8 @@ void ModuleOutfit::Hide() {
 }
 
 void ModuleOutfit::Resize(float to, float time, Easing easing) {
-    tweenScale.SetFrom(Owner().LocalScale().x);
-    tweenScale.SetTo(to);
+    const float from = Owner().LocalScale().x;
+    tweenScale.onUpdate = [this, from, to](float progress) { Owner().SetLocalScale(Lerp(from, to, progress)); };
     tweenScale.Play(Tween::Direction::FORWARD, time, std::move(easing));
 }
 

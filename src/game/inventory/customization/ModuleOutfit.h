@@ -25,7 +25,7 @@ private:
     float enabledDuration = 0.25f;
     float disabledDuration = 0.12f;
 
-    TweenValue tweenScale{1, [this](float size) { Owner().SetLocalScale(size); }};
+    TweenValue tweenScale{1};
 };
 
 } // namespace game

@@ -82,8 +82,8 @@ void PlayerCustomizer::Enable() {
 void PlayerCustomizer::Hide(bool muteOnHide) {
     animator->SetTrigger(GO_PREPARE);
     particlesVortex->Play();
-    tweenHide.SetFrom(Tween::GetRotation(*model).y);
-    tweenHide.SetTo(0);
+    const float yaw = Tween::GetRotation(*model).y;
+    tweenHide.onUpdate = [this, yaw](float progress) { model->SetLocalAngles({0, yaw * (1 - progress), 0}); };
     tweenHide.onComplete = [this, muteOnHide] { Disable(muteOnHide); };
     tweenHide.Start();
 }

@@ -79,7 +79,7 @@ private:
     std::array<int, 3> selected{};
     Ref<ModuleOutfit> currentModule;
     int lastAdmireNumber = 0;
-    TweenValue tweenHide{0.5f, [this](float yaw) { model->SetLocalAngles({0, yaw, 0}); }, Easing::InOutQuad};
+    TweenValue tweenHide{0.5f, {}, Easing::InOutQuad};
 };
 
 } // namespace game
