@@ -23,7 +23,9 @@ protected:
     static Node& Fighter() { return PlayerController::inst->playerRobot()->Owner(); }
     static Node& Mannequin() { return *PlayerCustomizer::inst->Owner().Find("mannequin"); }
     static Color PaintOfFighter() { return *Fighter().Require<Material>().Style().palette->Find("main"); }
-    static int Worn(CustomizationType kind) { return PlayerCustomizer::inst->GetSelectedOutfitIdOfType(kind); }
+    static int Worn(CustomizationType kind) {
+        return PlayerCustomizer::inst->GetSelectedOutfitIdOfType(kind);
+    }
 };
 
 TEST_F(CustomizationTest, ABoughtColourIsCheeredAndWornInTheNextFightAndAfterARestart) {

@@ -14,8 +14,8 @@ using testing::IsSupersetOf;
 class ItemScreenTest : public InventoryFixture {};
 
 TEST(UpgradePriceTest, RisesEveryThirdLevelAndOnlyTheCoinsHaveACeiling) {
-    const std::pair<int, upgrade::Price> cases[] = {{1, {100, 1}},    {2, {100, 1}},   {3, {200, 2}},
-                                                    {26, {900, 9}},   {27, {1000, 10}}, {30, {1000, 11}}};
+    const std::pair<int, upgrade::Price> cases[] = {{1, {100, 1}},  {2, {100, 1}},    {3, {200, 2}},
+                                                    {26, {900, 9}}, {27, {1000, 10}}, {30, {1000, 11}}};
     for (const auto& [level, price] : cases) {
         EXPECT_EQ(upgrade::PriceAt(level), price) << "level " << level;
     }

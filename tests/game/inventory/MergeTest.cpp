@@ -115,7 +115,9 @@ TEST_F(MergeTest, NeitherTheFlaskNorATabInterruptsAMerge) {
     const ItemID axe = SaveCopies(item::AXE, 3).front();
     OpenPanel();
     TapCard(axe);
-    Play("tap mergePanel/merge\ntap mergePanel/merge\ntap flaskButton\ntap mergePanel/reset\ntap tabMissions\nwait 3");
+    Play(
+        "tap mergePanel/merge\ntap mergePanel/merge\ntap flaskButton\ntap mergePanel/reset\ntap "
+        "tabMissions\nwait 3");
     EXPECT_THAT(Rarities(item::AXE), ElementsAre(2));
     EXPECT_TRUE(driver.Sees("mergeOk"));
 }
@@ -158,9 +160,9 @@ TEST_F(MergeTest, RandomTapsLoseNoItem) {
     OpenPanel();
 
     // Where the cards, the flask, the slots and the buttons of the merge panel and the item screen are.
-    const std::vector<Vec2> spots{{92, 405},  {181, 405}, {270, 405}, {92, 313},  {58, 522}, {416, 648}, {416, 648},
-                                  {100, 648}, {192, 648}, {154, 822}, {478, 922}, {105, 275}, {223, 275}, {474, 560},
-                                  {62, 860}};
+    const std::vector<Vec2> spots{{92, 405},  {181, 405}, {270, 405}, {92, 313},  {58, 522},
+                                  {416, 648}, {416, 648}, {100, 648}, {192, 648}, {154, 822},
+                                  {478, 922}, {105, 275}, {223, 275}, {474, 560}, {62, 860}};
     std::mt19937 dice(7);
     for (int tap = 0; tap < 900; ++tap) {
         driver.PressAt(spots[dice() % spots.size()]);

@@ -29,7 +29,9 @@ void ModuleOutfit::Hide() {
 
 void ModuleOutfit::Resize(float to, float time, Easing easing) {
     const float from = Owner().LocalScale().x;
-    tweenScale.onUpdate = [this, from, to](float progress) { Owner().SetLocalScale(Lerp(from, to, progress)); };
+    tweenScale.onUpdate = [this, from, to](float progress) {
+        Owner().SetLocalScale(Lerp(from, to, progress));
+    };
     tweenScale.Play(Tween::Direction::FORWARD, time, std::move(easing));
 }
 
