@@ -3,7 +3,7 @@
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/player/PlayerController.h"
-#include "game/worldmap/MissionRanges.h"
+#include "game/worldmap/missions/MissionRanges.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/worldmap/MissionRanges.h"
+#include "game/worldmap/missions/MissionRanges.h"
 
 #include "game/Prelude.h"
 
