@@ -2,17 +2,12 @@
 
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
-#include "game/core/tween/TweenValue.h"
-
-namespace engine {
-class Text;
-} // namespace engine
+#include "game/battle/banners/TextStrip.h"
 
 namespace game {
 
-// The strip that opens across the map and closes again when a new pack of missions comes up.
-class AreaClearedFX : public Component {
+// The strip that crosses the map when a planet's last mission has been won.
+class AreaClearedFX : public TextStrip {
 public:
     static constexpr float DURATION = 1.3f;
 
@@ -22,18 +17,7 @@ public:
     void Play(int colorID);
 
 private:
-    void OnCreate() override;
-
-    void Open(float progress);
-
-    Ref<Text> text;
     std::vector<Color> colors;
-    Curve curve_showHideText;
-    AudioClip sound_areaCleared;
-
-    Vec2 sizeStd;
-    float textAlphaStd = 1;
-    TweenValue tween_showHideTxt{DURATION, [this](float progress) { Open(progress); }};
 };
 
 } // namespace game
