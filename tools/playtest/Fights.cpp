@@ -5,6 +5,7 @@
 #include "game/battle/backgrounds/BackgroundController.h"
 #include "game/battle/buttons/ButtonPlay.h"
 #include "game/battle/buttons/ButtonRepair.h"
+#include "game/battle/camera/MainCamera.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/states/GSt_prepare.h"
@@ -13,6 +14,7 @@
 #include "game/enemy/modules/EnemyModule.h"
 #include "game/menus/tab_bar/NewMainMenu.h"
 #include "game/player/PlayerController.h"
+#include "game/worldmap/screen/PlanetsMenu.h"
 #include "playtest/PlaytestError.h"
 
 namespace tools {
@@ -53,6 +55,11 @@ Enemy& StartFight(int enemyID, const FightSetup& setup) {
     ButtonPlay::inst->Deact();
     ButtonRepair::inst->Deact();
     NewMainMenu::inst->Deact();
+    if (!PlanetsMenu::inst->flowChecker().IsOff()) {
+        PlanetsMenu::inst->Deact();
+        BackgroundController::inst->PrepareCurrBackground(true);
+        MainCamera::inst->Prepare();
+    }
     GSt_prepare::OnPlayButtonPressed();
     return enemy;
 }

@@ -12,6 +12,7 @@ void SpriteRenderer::Bind(Fields& fields) {
     fields.Optional("size", size);
     fields.Optional("pivot", pivot);
     fields.Optional("billboard", billboard);
+    fields.Optional("round", round);
     fields.Optional("blend", style.blend);
     fields.Optional("order", style.order);
     fields.Optional("overlay", style.overlay);
@@ -39,7 +40,20 @@ void SpriteRenderer::Draw(DrawList& list) {
         return Vertex{Vec3(toWorld[3]) + right * offset.x + up * offset.y, {share.x, 1 - share.y}, color};
     };
     style.texture = picture.get();
-    list.AddQuads(std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)}, style);
+    if (!round) {
+        list.AddQuads(std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)}, style);
+        return;
+    }
+    constexpr int SECTORS = 24;
+    const auto rim = [&](int sector) {
+        const float angle = 2 * PI * static_cast<float>(sector) / SECTORS;
+        return corner((1 + std::cos(angle)) / 2, (1 + std::sin(angle)) / 2);
+    };
+    std::array<Vertex, 3 * SECTORS> fan;
+    for (int sector = 0; sector < SECTORS; ++sector) {
+        std::ranges::copy(std::array{corner(0.5f, 0.5f), rim(sector), rim(sector + 1)}, &fan[3 * sector]);
+    }
+    list.AddTriangles(fan, style);
 }
 
 // Unless told otherwise a sprite is one unit wide and has the proportions of its picture.

@@ -30,6 +30,7 @@ private:
     std::optional<Vec2> size;
     Vec2 pivot{0.5f};
     bool billboard = false;
+    bool round = false; // Cut to the ellipse that fits it.
     TriangleStyle style;
     Rect crop = WHOLE;
 };

@@ -23,6 +23,8 @@
 #include "game/menus/tab_bar/NewMainMenu.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
+#include "game/worldmap/patrol/PatrolScreen.h"
+#include "game/worldmap/screen/PlanetsMenu.h"
 
 namespace game {
 namespace {
@@ -56,6 +58,8 @@ void GameManager::Bind(Fields& fields) {
     fields.Required("newMainMenu", newMainMenu);
     fields.Required("income", income);
     fields.Required("lootBoxesMenuController", lootBoxesMenuController);
+    fields.Required("patrolScreen", patrolScreen);
+    fields.Required("planetsMenu", planetsMenu);
     fields.Required("goldaGUI", goldaGUI);
     fields.Required("coresGUI", coresGUI);
     fields.Required("buttonPlay", buttonPlay);
@@ -94,9 +98,9 @@ void GameManager::InitControllers() {
     inventoryMenu->Init();
     lootBoxesMenuController->Init();
 
-    // TODO(worldmap): patrolScreen->Init()
+    patrolScreen->Init();
     // TODO(pvp): FakeNames::Init()
-    // TODO(worldmap): planetsMenu->Init()
+    planetsMenu->Init();
     // TODO(pvp): medalTournament->Init(), pvpScreenMenu->Init()
 
     goldaGUI->Init();

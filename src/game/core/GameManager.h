@@ -19,6 +19,8 @@ class EnemyController;
 class HUD_HealthBar_new;
 class NewMainMenu;
 class ObservableParent;
+class PatrolScreen;
+class PlanetsMenu;
 class PlayerController;
 class TweenController;
 class UpgradeCardsController;
@@ -60,6 +62,8 @@ private:
     Ref<NewMainMenu> newMainMenu;
     Ref<Income> income;
     Ref<LootBoxesMenuController> lootBoxesMenuController;
+    Ref<PatrolScreen> patrolScreen;
+    Ref<PlanetsMenu> planetsMenu;
     Ref<GoldaGUI> goldaGUI;
     Ref<CoresGUI> coresGUI;
     Ref<ButtonPlay> buttonPlay;

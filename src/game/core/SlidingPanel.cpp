@@ -18,6 +18,13 @@ void SlidingPanel::Hide(float time, Easing easing, float delay) {
     Run(Tween::Direction::BACKWARD, time, std::move(easing), delay);
 }
 
+bool SlidingPanel::PutOffUntilShown(Action action) {
+    if (IsShowing()) {
+        putOff = std::move(action);
+    }
+    return IsShowing();
+}
+
 void SlidingPanel::ShowAtOnce() {
     currState = FlowState::ON;
     tween.Break();
@@ -32,6 +39,7 @@ void SlidingPanel::Deact() {
 }
 
 void SlidingPanel::Run(Tween::Direction direction, float time, Easing easing, float delay) {
+    putOff = nullptr;
     tween.direction = direction;
     tween.easing = std::move(easing);
     tween.SetTime(time);
@@ -42,6 +50,7 @@ void SlidingPanel::Settle() {
     if (IsShowing()) {
         currState = FlowState::ON;
         Call(onShown);
+        Call(std::exchange(putOff, nullptr));
     } else if (IsHiding()) {
         currState = FlowState::OFF;
         Switched().SetActive(false);

@@ -21,6 +21,9 @@ public:
     void Show(float time, Easing easing = {}, float delay = -1);
     void Hide(float time, Easing easing = {}, float delay = -1);
 
+    // While it is showing: keeps the action for the moment that it is shown, and returns true.
+    bool PutOffUntilShown(Action action);
+
     // At once, and without the callbacks.
     void ShowAtOnce();
     void Deact();
@@ -36,6 +39,7 @@ private:
     void Settle();
 
     Component& owner;
+    Action putOff;
 };
 
 } // namespace game

@@ -29,7 +29,8 @@ void RegisterWorldmapComponents() {
     ComponentRegistry::Add<PlanetsMenu, PlanetSwipe, MissionBtnsWrapper, PlanetMissionScreen, TriangleMesh>();
     ComponentRegistry::Add<NextWorldHintPP, Income_planetPoints, UnlockRewards, NewEnemyFX, WhiteFlash>();
     ComponentRegistry::Add<EnemyWeaken_main, EnemyWeaken, WeakenProjectile>();
-    ComponentRegistry::Add<PatrolScreen, PatrolShow, Patrol_MainButton, PatrolEarning_golda, PatrolEarning_upCard>();
+    ComponentRegistry::Add<PatrolScreen, PatrolShow, Patrol_MainButton, PatrolEarning_golda,
+                           PatrolEarning_upCard>();
 }
 
 } // namespace game

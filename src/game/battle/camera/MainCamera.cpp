@@ -2,12 +2,14 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Projection.h"
 #include "game/battle/backgrounds/BackgroundController.h"
 #include "game/battle/camera/Framing.h"
 #include "game/inventory/loot_boxes/stage/LootBoxSceneController.h"
 #include "game/menus/ads/AdsController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
+#include "game/worldmap/planets/PlanetsSceneController.h"
 
 namespace game {
 namespace {
@@ -33,8 +35,7 @@ bool HasBanner() {
 }
 
 Atmosphere SpaceAtmosphere() {
-    // TODO(worldmap): the space sky, fog colour and density of PlanetsSceneController
-    return Atmosphere::Current();
+    return PlanetsSceneController::inst->GetAtmosphere();
 }
 
 } // namespace
@@ -67,6 +68,10 @@ void MainCamera::Init() {
 
 Camera& MainCamera::cameraMain() const {
     return Owner().Require<Camera>();
+}
+
+Vec2 MainCamera::ProjectInto(const Node& rectangle, Vec3 worldPoint) const {
+    return ScreenToLocal(rectangle, cameraMain().WorldToScreen(worldPoint)).value_or(Vec2(0));
 }
 
 float MainCamera::fov() const {

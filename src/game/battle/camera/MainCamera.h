@@ -36,6 +36,8 @@ public:
 
     Node& transform() const { return Owner(); }
     Camera& cameraMain() const;
+    // Where a point of the world is seen, in the space of a node of the canvas.
+    Vec2 ProjectInto(const Node& rectangle, Vec3 worldPoint) const;
     // Where the enemies' projectiles fly to.
     Node& projectileTarget() const { return *target; }
     // The pose that it is in or on its way to.

@@ -4,6 +4,7 @@
 #include "game/battle/hud/Scope.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/worldmap/boost/CoreBoostedLvlController.h"
 
 namespace game {
 namespace {
@@ -51,7 +52,7 @@ void CoreItemsController::TryCollectCore(Vec3 posFrom, float coreCollectChanceMu
     Scope::inst->ShowHitCross(HitCrossMode::PART_BROKEN);
     if (isCoreBoosted) {
         CollectCore(posFrom, MyFirebaseRemoteConfig::core_boosted_amount);
-        // TODO(worldmap): CoreBoostedLvlController::OnCoresCollectedInBattle
+        CoreBoostedLvlController::inst->OnCoresCollectedInBattle();
     } else if (Random::Range(0, 100) < DropChance(coreCollectChanceMultiplier)) {
         CollectCore(posFrom, DropSize(Random::Range(0, 100)));
     }

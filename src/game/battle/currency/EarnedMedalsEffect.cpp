@@ -3,6 +3,7 @@
 #include "game/battle/currency/CompactAmount.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
+#include "game/worldmap/screen/NextWorldHintPP.h"
 
 namespace game {
 namespace {
@@ -47,14 +48,13 @@ void EarnedMedalsEffect::Play(int medalsBefore, int addMedals, Action onComplete
 Vec3 EarnedMedalsEffect::ChooseTarget() const {
     // TODO(pvp): Tournament_MainButton's position, on a coin toss, while the medal tournament is ACTIVE
 
-    // TODO(worldmap): the position of NextWorldHintPP's rt_medal
-    return Owner().Position();
+    return NextWorldHintPP::inst->rt_medal().Position();
 }
 
 void EarnedMedalsEffect::Land(int share, const Action& onComplete) {
     Call(onComplete);
     counted = RunningTotal(counted, share);
-    // TODO(worldmap): NextWorldHintPP::UpdateText(counted, true)
+    NextWorldHintPP::inst->UpdateText(counted, true);
     SoundPlayer::inst()->PlayPaSound(1.5f);
 }
 

@@ -13,6 +13,7 @@
 #include "game/enemy/EnemyController.h"
 #include "game/menus/ads/AdsController.h"
 #include "game/publishing/PalvexKit.h"
+#include "game/worldmap/screen/PlanetsMenu.h"
 
 namespace game {
 namespace {
@@ -41,7 +42,7 @@ void GSt_levelLost::Apply() {
 
     // TODO(pvp): MedalTournament::CheckStartFinishTournament(true, -1), OnMissionEnd(-1)
     // TODO(pvp): lastBattleIsPVP = pvpBattleStarted, then CheckTournamentState(-enemy's health share, -1)
-    // TODO(worldmap): PlanetsMenu::OnMissionFail
+    PlanetsMenu::inst->OnMissionFail();
     PlayerPrefsController::SetPlayerRobotIsDamaged(true);
 }
 

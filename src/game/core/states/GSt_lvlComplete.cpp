@@ -16,6 +16,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
 #include "game/publishing/PalvexKit.h"
+#include "game/worldmap/screen/PlanetsMenu.h"
 
 namespace game {
 namespace {
@@ -28,8 +29,8 @@ constexpr int LAST_LEVEL_WITHOUT_MULTIPLIER = 3; // As saved after the win.
 // Reports the win to the league or the map, and returns the coins that it pays.
 int SettleFight() {
     // TODO(pvp): when pvpBattleStarted, CheckTournamentState(health share, -1) and pay PvpPayout
-    // TODO(worldmap): the reward of PlanetsMenu::OnMissionComplete, when it is positive
-    return MIN_GOLDA_FOR_LVL_COMPLETE_DEFAULT;
+    const int reward = PlanetsMenu::inst->OnMissionComplete();
+    return reward > 0 ? reward : MIN_GOLDA_FOR_LVL_COMPLETE_DEFAULT;
 }
 
 } // namespace
@@ -83,7 +84,7 @@ Routine GSt_lvlComplete::ShowVictory() {
 }
 
 void GSt_lvlComplete::OnButtonNextPressed(int totalGoldaToAdd) {
-    // TODO(worldmap): PlanetsMenu::OnBtnNextPressed
+    PlanetsMenu::inst->OnBtnNextPressed();
     const int before = PlayerPrefsController::golda - goldaForLvlComplete_dull;
     const int total = totalGoldaToAdd > 0 ? totalGoldaToAdd : goldaForLvlComplete_dull;
     PlayerPrefsController::AddGolda(std::max(total - goldaForLvlComplete_dull, 0), false, true);

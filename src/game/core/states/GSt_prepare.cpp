@@ -19,6 +19,8 @@
 #include "game/menus/tab_bar/MM_Btn_PVP.h"
 #include "game/menus/tab_bar/NewMainMenu.h"
 #include "game/player/PlayerController.h"
+#include "game/worldmap/planets/PlanetsSceneController.h"
+#include "game/worldmap/screen/PlanetsMenu.h"
 
 namespace game {
 namespace {
@@ -35,11 +37,13 @@ void GSt_prepare::Apply() {
     retry = PlayerPrefsController::playerRobotIsDamaged || level == lastLevel;
     lastLevel = level;
 
-    // TODO(worldmap): from level 3 the background is PlanetsSceneController::GetCurrentBG
-    // TODO(worldmap): only below level 3, once the map chooses the enemy
-    EnemyController::inst->PrepareDefault();
+    if (!PlanetsMenu::IsAvailable()) {
+        EnemyController::inst->PrepareDefault();
+    }
     BackgroundController& backgrounds = *BackgroundController::inst;
-    backgrounds.SetCurrBackground(backgrounds.GetDefaultBG());
+    backgrounds.SetCurrBackground(level < PlanetsMenu::FIRST_LEVEL
+                                      ? backgrounds.GetDefaultBG()
+                                      : PlanetsSceneController::inst->GetCurrentBG());
     backgrounds.PrepareCurrBackground(true);
 
     PlayerController::inst->Prepare();
@@ -83,7 +87,8 @@ void GSt_prepare::ShowTabBar() {
         menu.ToggleMenuElementOn(tab);
         menu.ShowUp();
     }
-    // TODO(worldmap): on the tween host, TryToShowIAPpromosCRT of the tab's screen
+    // TODO(pvp): the league screen's TryToShowIAPpromosCRT instead, when the tab is its own
+    PlanetsMenu::inst->StartRoutine(PlanetsMenu::inst->TryToShowIAPpromosCRT());
 }
 
 void GSt_prepare::OnPlayButtonPressed() {

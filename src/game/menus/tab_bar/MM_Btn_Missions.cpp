@@ -5,27 +5,14 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/menus/tab_bar/NewMainMenu.h"
+#include "game/worldmap/boost/CoreBoostedLvlController.h"
+#include "game/worldmap/planets/PlanetsSceneController.h"
+#include "game/worldmap/screen/PlanetsMenu.h"
 
 namespace game {
 namespace {
 
-constexpr int MAP_LEVEL = 3;
 constexpr float CAMERA_TIME = 0.45f;
-
-bool LeadsToPlanets() {
-    // TODO(worldmap): level >= MAP_LEVEL && PlayerPrefsController::tutorialIAP_Complete
-    return false;
-}
-
-bool CanUnlockNewPlanet() {
-    // TODO(worldmap): PlanetsSceneController::CanUnlockNewPlanet
-    return false;
-}
-
-bool IsBoostAvailable() {
-    // TODO(worldmap): CoreBoostedLvlController::IsAvailable_checkStartNotif
-    return false;
-}
 
 } // namespace
 
@@ -40,18 +27,19 @@ void MM_Btn_Missions::Init() {
 }
 
 bool MM_Btn_Missions::CanShowUpThisMenu() const {
-    // TODO(worldmap): when it LeadsToPlanets, whether PlanetsMenu is off
+    if (PlanetsMenu::IsAvailable()) {
+        return PlanetsMenu::inst->flowChecker().IsOff();
+    }
     return ButtonPlay::inst->flowChecker().IsOff();
 }
 
 bool MM_Btn_Missions::CanHideDownThisMenu() const {
-    // TODO(worldmap): or PlanetsMenu::CanClick
-    return !LeadsToPlanets();
+    return !PlanetsMenu::IsAvailable() || PlanetsMenu::inst->CanClick();
 }
 
 void MM_Btn_Missions::ShowUpThisMenu() {
-    if (LeadsToPlanets()) {
-        // TODO(worldmap): PlanetsMenu::ShowUp
+    if (PlanetsMenu::IsAvailable()) {
+        PlanetsMenu::inst->ShowUp();
         return;
     }
     MainCamera::inst->GoPrepare(CAMERA_TIME);
@@ -60,8 +48,8 @@ void MM_Btn_Missions::ShowUpThisMenu() {
 }
 
 void MM_Btn_Missions::HideDownThisMenu() {
-    if (LeadsToPlanets()) {
-        // TODO(worldmap): PlanetsMenu::HideDown(false)
+    if (PlanetsMenu::IsAvailable()) {
+        PlanetsMenu::inst->HideDown(false);
     } else if (ButtonPlay::inst->flowChecker().IsShowing()) {
         // It ignores Hide while it rises, and left standing it would bar the way back to this tab.
         ButtonPlay::inst->Deact();
@@ -71,8 +59,8 @@ void MM_Btn_Missions::HideDownThisMenu() {
 }
 
 void MM_Btn_Missions::ToggleThisMenuOn() {
-    if (LeadsToPlanets()) {
-        // TODO(worldmap): PlanetsMenu::ToggleOn(true)
+    if (PlanetsMenu::IsAvailable()) {
+        PlanetsMenu::inst->ToggleOn(true);
         return;
     }
     MainCamera::inst->Prepare();
@@ -80,7 +68,8 @@ void MM_Btn_Missions::ToggleThisMenuOn() {
 }
 
 void MM_Btn_Missions::CheckAndStartNotif() {
-    CheckAndStartNotif_CoreBoostedLvl(CanWearBadge() && IsBoostAvailable());
+    CheckAndStartNotif_CoreBoostedLvl(CanWearBadge() &&
+                                      CoreBoostedLvlController::IsAvailable_checkStartNotif());
 }
 
 void MM_Btn_Missions::CheckAndStartNotif_CoreBoostedLvl(bool cblIsAvailable) {
@@ -89,7 +78,7 @@ void MM_Btn_Missions::CheckAndStartNotif_CoreBoostedLvl(bool cblIsAvailable) {
         return;
     }
     cblNotif_active = cblIsAvailable;
-    badge->SetActive(cblIsAvailable || CanUnlockNewPlanet());
+    badge->SetActive(cblIsAvailable || PlanetsSceneController::inst->CanUnlockNewPlanet());
 }
 
 void MM_Btn_Missions::StopNotif() {
@@ -103,7 +92,7 @@ void MM_Btn_Missions::Update() {
 }
 
 bool MM_Btn_Missions::CanWearBadge() const {
-    return PlayerPrefsController::level >= MAP_LEVEL && IsUsable();
+    return PlayerPrefsController::level >= PlanetsMenu::FIRST_LEVEL && IsUsable();
 }
 
 } // namespace game

@@ -12,6 +12,9 @@ class EquipSlotsController : public Component {
 public:
     static inline Ref<EquipSlotsController> inst;
 
+    // The slots' bounce, which many screens borrow: it starts and ends at 0.
+    static float Bounce(float progress) { return inst->curve_slotApplyItem.Evaluate(progress); }
+
     void Bind(Fields& fields) override;
     // After the item pools.
     void Init();

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/core/values/ClockText.h"
 #include "game/menus/tab_bar/MM_Btn_Missions.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/worldmap/boost/CoreBoostSchedule.h"
@@ -41,7 +42,8 @@ void CoreBoostedLvlController::Deact() {
 }
 
 void CoreBoostedLvlController::TryToShowUp(MissionPointer& pointer) {
-    const std::optional<DateTime> end = isActive ? std::nullopt : core_boost::Offer(pointer.missionDescription.id);
+    const std::optional<DateTime> end =
+        isActive ? std::nullopt : core_boost::Offer(pointer.missionDescription.id);
     if (!end) {
         return;
     }

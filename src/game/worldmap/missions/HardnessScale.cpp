@@ -37,7 +37,8 @@ float HardnessScale::Estimate(const Matchup& matchup) const {
     const float blocked = Ratio(matchup.enemyDamage, matchup.playerShield, MOST_SHIELDS_PER_HIT);
     return (playerDmgToEnemyHpHardnessCurve.Evaluate(dealt) +
             HEALTH_WEIGHT * enemyDmgToPlayerHpHardnessCurve.Evaluate(taken) +
-            SHIELD_WEIGHT * enemyDmgToPlayerShieldHardnessCurve.Evaluate(blocked)) / 2;
+            SHIELD_WEIGHT * enemyDmgToPlayerShieldHardnessCurve.Evaluate(blocked)) /
+           2;
 }
 
 HardnessScale::Colors HardnessScale::ColorsAt(float hardness) const {

@@ -25,6 +25,10 @@ bool MissionDescription::CanBeWeakened() const {
     return !isCoreBoosted && mission_rules::CanBeWeakened(*this);
 }
 
+HardnessScale::Colors MissionDescription::HardnessColors() const {
+    return PlanetsSceneController::inst->hardnessScale().ColorsAt(currentRelativeHardness);
+}
+
 void MissionDescription::SetMissionHardTypeAndLevel(MissionHardType kind, int level) {
     const int playerLevel = PlayerPrefsController::level;
     missionHardType = kind;

@@ -2,6 +2,7 @@
 
 #include "game/Prelude.h"
 #include "game/core/save/SavedTypes.h"
+#include "game/worldmap/missions/HardnessScale.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ struct MissionDescription : MissionRecord {
     Background& background() const;
     bool IsBoss() const;
     bool CanBeWeakened() const;
+    HardnessScale::Colors HardnessColors() const;
 
     // Draws the level when `level` is below 1, and fixes the rewards. The enemy must have been set.
     void SetMissionHardTypeAndLevel(MissionHardType kind, int level);

@@ -132,10 +132,7 @@ void MissionPointer::OnScaled() {
 
 void MissionPointer::SetColor() {
     const MissionDescription& mission = missionDescription;
-    const HardnessScale::Colors colors =
-        mission.isCoreBoosted
-            ? coreBoostedColors
-            : PlanetsSceneController::inst->hardnessScale().ColorsAt(mission.currentRelativeHardness);
+    const HardnessScale::Colors colors = mission.isCoreBoosted ? coreBoostedColors : mission.HardnessColors();
     maskSprite->SetColor(colors.mask);
     bgSprite->SetColor(colors.background);
     sr_ring->SetColor(colors.ring);

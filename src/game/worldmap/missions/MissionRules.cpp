@@ -53,7 +53,9 @@ Kinds DrawKinds() {
 
 int DrawLevel(MissionHardType kind, int playerLevel) {
     const MissionRanges ranges = MissionRanges::ForLevel(playerLevel);
-    const MissionRanges::Range range = kind == EASY ? ranges.easy : kind == MEDIUM ? ranges.medium : ranges.hard;
+    const MissionRanges::Range range = kind == EASY     ? ranges.easy
+                                       : kind == MEDIUM ? ranges.medium
+                                                        : ranges.hard;
     return std::max(playerLevel + Random::Range(range.min, range.max), 1);
 }
 

@@ -5,7 +5,7 @@
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/menus/tab_bar/MM_Btn_Inventory.h"
-#include "game/menus/tab_bar/MM_Btn_LootBoxes.h"
+#include "game/menus/tab_bar/MM_Btn_Lootboxes.h"
 #include "game/worldmap/patrol/PatrolEarning_golda.h"
 #include "game/worldmap/patrol/PatrolEarning_upCard.h"
 
@@ -78,7 +78,8 @@ void Patrol::Earn(int steps) {
         missing -= cards->earnedQuantity();
     }
     for (; missing > 0; --missing) {
-        patrolEarnings_upCards[Random::Range(0, static_cast<int>(patrolEarnings_upCards.size()))]->AddQuantity(1);
+        patrolEarnings_upCards[Random::Range(0, static_cast<int>(patrolEarnings_upCards.size()))]
+            ->AddQuantity(1);
     }
 }
 
@@ -96,7 +97,7 @@ void Patrol::Claim() {
     }
     Income::inst->PrepareAndShow_var1(received, 0, 25, 2, 200, 0.35f);
     MM_Btn_Inventory::inst->CheckAndStartNotif();
-    MM_Btn_LootBoxes::inst->CheckAndStartNotif();
+    MM_Btn_Lootboxes::inst->CheckAndStartNotif();
     Restart();
 }
 

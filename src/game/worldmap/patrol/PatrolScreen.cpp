@@ -90,7 +90,8 @@ void PatrolScreen::Update() {
 
 void PatrolScreen::Refresh() {
     const TimeSpan elapsed = patrol.Elapsed();
-    text_timeElapsed->SetText(fmt::format("{:02}时 {:02}分 {:02}秒", elapsed.Hours(), elapsed.Minutes(), elapsed.Seconds()));
+    text_timeElapsed->SetText(
+        fmt::format("{:02}时 {:02}分 {:02}秒", elapsed.Hours(), elapsed.Minutes(), elapsed.Seconds()));
 
     const bool isRunning = !patrol.IsComplete();
     go_txtInProgress->SetActive(isRunning);

@@ -7,7 +7,6 @@ namespace game {
 
 void PatrolShow::Bind(Fields& fields) {
     fields.Required("animator", animator);
-    fields.Required("trigger", trigger);
     fields.Required("pe_shot", pe_shot);
     fields.Required("pe_monster", pe_monster);
     fields.Required("startDelayTime", startDelayTime);
@@ -18,7 +17,7 @@ void PatrolShow::Bind(Fields& fields) {
 Routine PatrolShow::Rounds() {
     co_await Seconds(startDelayTime);
     while (true) {
-        animator->SetTrigger(trigger);
+        animator->SetTrigger(0);
         co_await Seconds(animTotalTime * shootTimePecent);
         pe_shot->Play();
         pe_monster->Play();

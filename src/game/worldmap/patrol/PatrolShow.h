@@ -23,7 +23,6 @@ private:
     Ref<Animator> animator;
     Ref<ParticleSystem> pe_shot;
     Ref<ParticleSystem> pe_monster;
-    std::string trigger;
     float startDelayTime = 0;
     float animTotalTime = 1;
     float shootTimePecent = 0.5f;

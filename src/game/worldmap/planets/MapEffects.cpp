@@ -28,10 +28,12 @@ void MapEffects::Init() {
     tween_darken.onComplete = [this] {
         sr_darken->SetEnabled(tween_darken.direction == Tween::Direction::FORWARD);
     };
-    tween_missionCompleteFX.tweenEvent.emplace([this] {
-        pe_missionSteamFX->Play();
-        SoundPlayer::inst()->PlayUpgrade();
-    }, STEAM_AT);
+    tween_missionCompleteFX.tweenEvent.emplace(
+        [this] {
+            pe_missionSteamFX->Play();
+            SoundPlayer::inst()->PlayUpgrade();
+        },
+        STEAM_AT);
 }
 
 void MapEffects::Reset() {

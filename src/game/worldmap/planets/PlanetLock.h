@@ -50,9 +50,9 @@ private:
     Ref<const PlanetScene> planetScene;
     Vec3 tapToUnlockTxt_stdScale{1};
     TweenValue tween_hide{0.2f, [this](float v) { Owner().SetLocalScale(Easing::OutBack(1 - v)); }};
-    TweenLoop tweenFx_lock{0.5f, TweenLoop::Pause{1.1f}, [this](float v) { Rock(v); }};
+    TweenLoop tweenFx_lock{0.5f, TweenLoop::Rest{1.1f}, [this](float v) { Rock(v); }};
     TweenLoop tweenFx_tapToUnlock{1.22f, 1.22f, [this](float v) { PulsePrompt(v); }};
-    TweenLoop tweenFx_lootBoxScale{0.52f, TweenLoop::Pause{2.3f}, [this](float v) { PulseBox(v); }};
+    TweenLoop tweenFx_lootBoxScale{0.52f, TweenLoop::Rest{2.3f}, [this](float v) { PulseBox(v); }};
 };
 
 } // namespace game

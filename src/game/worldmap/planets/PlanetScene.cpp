@@ -44,11 +44,13 @@ void PlanetScene::Init(const MissionBoard::Templates& templates, const Easing& c
     TweenValue& turn = tween_rotateAndShowNewMissionsPack;
     turn.easing = curvePlanetsRotate;
     turn.onPrepared = [this] { board.Hide(); };
-    turn.tweenEvent.emplace([this] {
-        if (selected) {
-            PlanetsMenu::inst->PlayNewEnemyFX();
-        }
-    }, NEW_ENEMY_AT);
+    turn.tweenEvent.emplace(
+        [this] {
+            if (selected) {
+                PlanetsMenu::inst->PlayNewEnemyFX();
+            }
+        },
+        NEW_ENEMY_AT);
     turn.onComplete = [this] { EndTurn(); };
 }
 

@@ -104,7 +104,8 @@ PlanetScene* PlanetsSceneController::FindNextPlanetToUnlock() const {
 }
 
 bool PlanetsSceneController::CanUnlockNewPlanet() const {
-    return std::ranges::any_of(ring, [](const auto& planet) { return !planet->unlocked() && planet->IsAffordable(); });
+    return std::ranges::any_of(
+        ring, [](const auto& planet) { return !planet->unlocked() && planet->IsAffordable(); });
 }
 
 bool PlanetsSceneController::OnUnlockPressed() {

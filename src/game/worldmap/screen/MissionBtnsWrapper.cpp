@@ -51,7 +51,8 @@ void MissionBtnsWrapper::OnMarkerPressed(int pointerID) {
     if (!PlanetsMenu::inst->CanClick()) {
         return;
     }
-    const Ref<MissionPointer> pointer = PlanetsSceneController::inst->currPlanet().list_pointers().at(pointerID);
+    const Ref<MissionPointer> pointer =
+        PlanetsSceneController::inst->currPlanet().list_pointers().at(pointerID);
     if (!EnemyWeaken_main::inst->IsSelecting()) {
         PlanetsMenu::inst->OnMissionClicked(*pointer);
     } else if (pointer->CanBeWeakened()) {
@@ -63,7 +64,8 @@ void MissionBtnsWrapper::StartEnemyWeaken(MissionPointer& pointer) {
     mPointer_toWeaken = &pointer;
     pointer.OnEnemyWeaken_write();
     Cover(projectile->Owner(), &pointer.Owner());
-    projectile->Launch(*trans_launchPos, FLIGHT_TIME, [this] { mPointer_toWeaken->OnEnemyWeaken_SetColor(); });
+    projectile->Launch(*trans_launchPos, FLIGHT_TIME,
+                       [this] { mPointer_toWeaken->OnEnemyWeaken_SetColor(); });
 }
 
 } // namespace game

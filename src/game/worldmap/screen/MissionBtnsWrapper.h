@@ -21,8 +21,8 @@ public:
 private:
     void LateUpdate() override;
 
-    // Returns the node, which is switched off when there is nothing to lie over.
-    void Cover(MyButton& button, const Node* thing) const;
+    // Lays a child over a thing of the 3D scene, or switches it off when there is none.
+    void Cover(Node& cover, const Node* thing) const;
     void OnMarkerPressed(int pointerID);
     void StartEnemyWeaken(MissionPointer& pointer);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/battle/banners/TextStrip.h"
 
 namespace engine {
 class ParticleSystem;
@@ -9,8 +9,10 @@ class ParticleSystem;
 namespace game {
 
 // The warning that crosses the map while a planet turns to its new missions.
-class NewEnemyFX : public AreaClearedFX {
+class NewEnemyFX : public TextStrip {
 public:
+    static constexpr float DURATION = 1.4f;
+
     void Bind(Fields& fields) override;
 
     void Play();

@@ -115,7 +115,8 @@ float NextWorldHintPP::ShareOf(int amount) const {
     if (!planetToUnlock) {
         return 1;
     }
-    return Clamp01(static_cast<float>(amount) / static_cast<float>(planetToUnlock->costPlanetPointsToUnlock()));
+    return Clamp01(static_cast<float>(amount) /
+                   static_cast<float>(planetToUnlock->costPlanetPointsToUnlock()));
 }
 
 bool NextWorldHintPP::IsPriceReached() const {

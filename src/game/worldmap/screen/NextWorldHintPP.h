@@ -70,7 +70,8 @@ private:
     bool useFillUp = false;
     bool togglePlanetAfterFillUpFX = false;
     SlidingPanel panel{*this, [this](float shown) { Place(shown); }};
-    TweenValue tween_showHeader{0.3f, [this](float v) { go_headerNextWorld->SetLocalScale(v); }, Easing::OutBack};
+    TweenValue tween_showHeader{0.3f, [this](float v) { go_headerNextWorld->SetLocalScale(v); },
+                                Easing::OutBack};
     TweenValue tween_fillUp{0.454f, {}, Easing::InOutQuad};
     TweenValue tween_medalFX{0.4f, [this](float v) { PulseMedal(v); }};
 };

@@ -141,7 +141,8 @@ void PlanetMissionScreen::SetColorAndLvlTxt() {
     enemyBgMask->SetColor(colors.mask);
     enemyBg->SetColor(colors.background);
     missionTrail->SetColor(colors.ring);
-    for (Graphic* accent : std::initializer_list<Graphic*>{enemyFrame, bg_outline, text_lvl, text_enemyName}) {
+    for (Graphic* accent :
+         std::initializer_list<Graphic*>{enemyFrame, bg_outline, text_lvl, text_enemyName}) {
         accent->SetColor(colors.ring);
     }
 }

@@ -16,7 +16,8 @@ class MissionPointer;
 class MyButton;
 class TriangleMesh;
 
-// The card of one mission, joined to its marker: enemy, level, rewards, and the buttons to play and to weaken.
+// The card of one mission, joined to its marker: enemy, level, rewards, and the buttons to play and to
+// weaken.
 class PlanetMissionScreen : public Component {
 public:
     static inline Ref<PlanetMissionScreen> inst;

@@ -8,7 +8,8 @@ namespace game {
 
 class MyButton;
 
-// The whole screen behind the map's buttons. A swipe on it, or a tap on one of its two arrows, turns the ring.
+// The whole screen behind the map's buttons. A swipe on it, or a tap on one of its two arrows, turns the
+// ring.
 class PlanetSwipe : public Component {
 public:
     void Bind(Fields& fields) override;
@@ -23,7 +24,6 @@ private:
     void ShakeArrows(float progress);
 
     Ref<MyButton> button;
-    Ref<Node> arrows;
     Ref<Node> rt_fx_arrow_left;
     Ref<Node> rt_fx_arrow_right;
     Ref<Node> rt_tapLeft;

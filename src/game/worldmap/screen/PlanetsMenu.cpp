@@ -1,6 +1,7 @@
 #include "game/worldmap/screen/PlanetsMenu.h"
 
 #include "engine/effects/ParticleSystem.h"
+#include "game/battle/banners/AreaClearedFX.h"
 #include "game/battle/camera/MainCamera.h"
 #include "game/battle/popups/OopsMsg.h"
 #include "game/core/save/PlayerPrefsController.h"
@@ -11,16 +12,15 @@
 #include "game/publishing/GameCtrl.h"
 #include "game/worldmap/patrol/Patrol_MainButton.h"
 #include "game/worldmap/planets/PlanetsSceneController.h"
+#include "game/worldmap/screen/Income_planetPoints.h"
 #include "game/worldmap/screen/MissionBtnsWrapper.h"
+#include "game/worldmap/screen/NewEnemyFX.h"
 #include "game/worldmap/screen/NextWorldHintPP.h"
 #include "game/worldmap/screen/PlanetMissionScreen.h"
 #include "game/worldmap/screen/PlanetSwipe.h"
 #include "game/worldmap/screen/UnlockRewards.h"
 #include "game/worldmap/screen/WhiteFlash.h"
 #include "game/worldmap/weaken/EnemyWeaken_main.h"
-#include "game/battle/banners/AreaClearedFX.h"
-#include "game/worldmap/screen/Income_planetPoints.h"
-#include "game/worldmap/screen/NewEnemyFX.h"
 
 namespace game {
 namespace {

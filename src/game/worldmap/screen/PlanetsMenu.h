@@ -16,6 +16,7 @@ class EnemyWeaken_main;
 class Income_planetPoints;
 class MissionBtnsWrapper;
 class MissionPointer;
+class NewEnemyFX;
 class NextWorldHintPP;
 class PlanetMissionScreen;
 class PlanetSwipe;
@@ -65,7 +66,8 @@ public:
 
     Routine TryToShowIAPpromosCRT();
 
-    // The fight and its aftermath: PlanetsMenuMissions.cpp. These do nothing after a fight that is no mission.
+    // The fight and its aftermath: PlanetsMenuMissions.cpp. These do nothing after a fight that is no
+    // mission.
 
     // Returns the mission's coins, or -1.
     int OnMissionComplete();

@@ -26,11 +26,12 @@ void PlanetsMenu::PrepareMission() {
     const MissionDescription& mission = currentMission->missionDescription;
     missionStarted = true;
     CoreBoostedLvlController::inst->OnPlanetMissionStarted(mission);
-    EnemyController::inst->PrepareForPlanetMission(mission.enemy(), {.altered = mission.enemyAltered,
-                                                                     .level = mission.missionLevel,
-                                                                     .missionHardType = mission.missionHardType,
-                                                                     .isWeaken = mission.isWeaken,
-                                                                     .isCoreBoosted = mission.isCoreBoosted});
+    EnemyController::inst->PrepareForPlanetMission(mission.enemy(),
+                                                   {.altered = mission.enemyAltered,
+                                                    .level = mission.missionLevel,
+                                                    .missionHardType = mission.missionHardType,
+                                                    .isWeaken = mission.isWeaken,
+                                                    .isCoreBoosted = mission.isCoreBoosted});
     PlayerPrefsController::SetPlanetBGselected(mission.background().tupleID());
     BackgroundController::inst->SetCurrBackground(mission.background());
     BackgroundController::inst->PrepareCurrBackground(false);
@@ -63,7 +64,8 @@ void PlanetsMenu::OnBtnNextPressed() {
 }
 
 void PlanetsMenu::CheckLastCompleteMission(bool afterShowUp) {
-    const std::optional<CompletedMission> won = PlayerPrefsController::GetLastCompleteMissionAndPPrewardData();
+    const std::optional<CompletedMission> won =
+        PlayerPrefsController::GetLastCompleteMissionAndPPrewardData();
     if (won && IsSound(*won)) {
         CelebrateMission(*won);
         return;

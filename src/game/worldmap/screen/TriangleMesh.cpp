@@ -20,7 +20,8 @@ void TriangleMesh::Draw(DrawList& list) {
     };
     const Vec2 tip = MainCamera::inst->ProjectInto(Owner(), targetPoint->Position());
     list.AddTriangles(std::array{corner({-width / 2, 0}, color_main), corner({width / 2, 0}, color_main),
-                                 corner(tip, color_target)}, {});
+                                 corner(tip, color_target)},
+                      {});
 }
 
 } // namespace game

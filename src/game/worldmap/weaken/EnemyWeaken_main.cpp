@@ -57,7 +57,8 @@ void EnemyWeaken_main::Bind(Fields& fields) {
 
 void EnemyWeaken_main::Init() {
     inst = this;
-    weaken_times_used_curr = std::clamp(PlayerPrefsController::GetWeakenTimesUsedCurr(), COOLING_DOWN, USES - 1);
+    weaken_times_used_curr =
+        std::clamp(PlayerPrefsController::GetWeakenTimesUsedCurr(), COOLING_DOWN, USES - 1);
     button->onClick = [this] { OnPressed(); };
     cooldownTimer->Init([] { return MyFirebaseRemoteConfig::enemy_weaken_cooldown_minutes; });
     cooldownTimer->onDelayEnd = [this] {
@@ -106,7 +107,8 @@ void EnemyWeaken_main::Place(float shown) {
 
 void EnemyWeaken_main::Update() {
     if (!IsCoolingDown()) {
-        rt_crosshair->SetLocalAngles(rt_crosshair->LocalAngles() + Vec3(0, 0, CROSSHAIR_SPEED * Time::Delta()));
+        rt_crosshair->SetLocalAngles(rt_crosshair->LocalAngles() +
+                                     Vec3(0, 0, CROSSHAIR_SPEED * Time::Delta()));
     }
 }
 
