@@ -22,6 +22,8 @@ bool OpenTutorialBox(Bot& bot);
 
 bool UseInventory(Bot& bot);
 
+bool ChooseMission(Bot& bot);
+
 bool StartNextFight(Bot& bot);
 
 // The first that applies makes the move, so what covers a screen stands before it.
@@ -37,6 +39,8 @@ inline constexpr std::array SKILLS{
     &OpenTutorialBox,
 
     &UseInventory,
+
+    &ChooseMission,
 
     &StartNextFight,
 };

@@ -1,4 +1,5 @@
 #include "playtest/Command.h"
+#include "playtest/Monkey.h"
 
 namespace tools {
 namespace {
@@ -21,6 +22,8 @@ Commands InputCommands() {
         {"back", "presses the back key", [](const Call& call) { call.driver.Back(); }},
         {"type TEXT", "types into the selected field",
          [](const Call& call) { call.driver.Type(call.arguments[0]); }},
+        {"monkey COUNT", "that many random taps, drags, back keys and clock jumps",
+         [](const Call& call) { Monkey(call.driver).Play(Parse<int>(call.arguments[0])); }},
     };
 }
 

@@ -31,6 +31,7 @@ void EarnedMedalsEffect::Play(int medalsBefore, int addMedals, Action onComplete
     for (const Ref<FlyingReward>& flying : medals) {
         flying->Cancel();
     }
+    ++burstsPlayed;
     counted = medalsBefore;
     const int count = std::min(addMedals, POOL_SIZE);
     for (int i = 0; i < count; ++i) {
@@ -52,9 +53,13 @@ Vec3 EarnedMedalsEffect::ChooseTarget() const {
 }
 
 void EarnedMedalsEffect::Land(int share, const Action& onComplete) {
+    const int burst = burstsPlayed;
     Call(onComplete);
-    counted = RunningTotal(counted, share);
-    NextWorldHintPP::inst->UpdateText(counted, true);
+    // Not into a burst that the callback has started.
+    if (burst == burstsPlayed) {
+        counted = RunningTotal(counted, share);
+        NextWorldHintPP::inst->UpdateText(counted, true);
+    }
     SoundPlayer::inst()->PlayPaSound(1.5f);
 }
 

@@ -26,6 +26,7 @@ private:
     AudioClip sfx;
 
     std::vector<Ref<FlyingReward>> medals;
+    int burstsPlayed = 0;
     int counted = 0;
 };
 

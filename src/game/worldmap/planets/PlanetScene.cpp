@@ -3,6 +3,7 @@
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/worldmap/screen/PlanetsMenu.h"
+#include "game/enemy/Enemy.h"
 
 namespace game {
 namespace {

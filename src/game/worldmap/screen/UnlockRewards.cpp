@@ -5,6 +5,8 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/worldmap/planets/PlanetsSceneController.h"
+#include "game/inventory/loot_boxes/modules/LootBoxSM_buyAdvanced.h"
+#include "game/inventory/loot_boxes/modules/LootBoxSM_buyUltra.h"
 
 namespace game {
 namespace {
@@ -65,17 +67,16 @@ void UnlockRewards::Collect(const PlanetScene& planet, Boxes& boxes) {
 
 bool UnlockRewards::Pay(Boxes boxes, float spacing, float popupDelay) {
     Income::Elements shown;
-    const auto pay = [&](LootBoxType type, int count, Income_receivedElement& element) {
+    const auto pay = [&](LootBoxSeller& seller, int count, Income_receivedElement& element) {
         if (count > 0) {
-            // TODO(inventory): through the box module's AddLootBoxes
-            PlayerPrefsController::AddLootBoxesOfTypeQuantity(type, count);
+            seller.AddLootBoxes(count, true);
             element.SetAmountText(fmt::format("+{}", count));
             element.playSoundAction = [] { SoundPlayer::inst()->PlayCoinsSplashSound(0.8f); };
             shown.emplace_back(&element);
         }
     };
-    pay(LootBoxType::ADVANCED, boxes.advanced, *incomeLootBoxForUnlock_blue);
-    pay(LootBoxType::ULTRA, boxes.ultra, *incomeLootBoxForUnlock_red);
+    pay(*LootBoxSM_buyAdvanced::inst, boxes.advanced, *incomeLootBoxForUnlock_blue);
+    pay(*LootBoxSM_buyUltra::inst, boxes.ultra, *incomeLootBoxForUnlock_red);
     if (shown.empty()) {
         return false;
     }

@@ -1,0 +1,40 @@
+#include <fmt/format.h>
+
+#include "game/worldmap/planets/PlanetsSceneController.h"
+#include "game/worldmap/screen/PlanetsMenu.h"
+#include "playtest/Fights.h"
+#include "playtest/autoplay/Bot.h"
+#include "playtest/autoplay/Skills.h"
+
+namespace tools {
+namespace {
+
+using namespace game;
+
+// The one with the lowest level; none while the planet is between packs.
+const MissionPointer* EasiestMission(const PlanetScene& planet) {
+    const MissionPointer* easiest = nullptr;
+    for (const Ref<MissionPointer>& pointer : planet.list_pointers()) {
+        if (pointer->HasOpenMission() &&
+            (!easiest || pointer->missionDescription.missionLevel < easiest->missionDescription.missionLevel)) {
+            easiest = pointer;
+        }
+    }
+    return easiest;
+}
+
+} // namespace
+
+bool ChooseMission(Bot& bot) {
+    if (CurrentState() != GameStateType::PREPARE || !PlanetsMenu::inst->CanClick()) {
+        return false;
+    }
+    const PlanetScene& planet = PlanetsSceneController::inst->currPlanet();
+    if (!planet.unlocked()) {
+        return bot.TryTap(planet.IsAffordable() ? "unlockPlanet" : "leftArrow");
+    }
+    const MissionPointer* mission = EasiestMission(planet);
+    return bot.TryTap("playMission") || (mission && bot.TryTap(fmt::format("mission{}", mission->pointerID())));
+}
+
+} // namespace tools
