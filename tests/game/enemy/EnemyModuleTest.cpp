@@ -84,6 +84,7 @@ TEST_F(EnemyModuleTest, TheSortByUseIsNotStable) {
     EnemyController::Enemies list = EnemyController::inst->enemies;
     list = {list[0], list[1], &list[0]->Owner().Clone().Require<Enemy>()};
     const EnemyController::Enemies reversed(list.rbegin(), list.rend());
+    list[0]->timesUsed = list[1]->timesUsed = 0;
     list[2]->timesUsed = 1;
     EnemyController::SortEnemiesByTimesUsed_descend(list);
     EXPECT_EQ(list, reversed);

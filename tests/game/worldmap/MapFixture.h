@@ -28,7 +28,8 @@ protected:
         for (int id = 0; id < std::ssize(levels); ++id) {
             const MissionID mission{PlanetType::EARTH, id};
             Save::SetMissionPointerState(mission, MissionPointerState::HAS_MISSION);
-            Save::SetDataForPlanetMission(mission, {MissionHardType::MEDIUM, levels[id], 0, false, 0, 110, 11});
+            Save::SetDataForPlanetMission(mission,
+                                          {MissionHardType::MEDIUM, levels[id], 0, false, 0, 110, 11});
             Save::WriteVector3_byID(fmt::format("mptr_0_{}", id), {4 * id - 6, 0, 0});
         }
     }

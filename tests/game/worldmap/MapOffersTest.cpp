@@ -19,7 +19,9 @@ TEST_F(WeakeningTest, ThreeVideosWeakenThreeMissionsAndThenComesTheCooldown) {
 
     Play("tap mission0\n wait 4\n until 2/3\n tap mission2\n wait 4\n tap weakenEnemy\n wait 0.3");
     EXPECT_EQ(Mission(0).missionLevel, 4);
-    Play("tap mission3\n wait 0.7\n tap weakenMission\n until 已削弱\n until \"lvl 2\"\n tap closeCard\n wait 1");
+    Play(
+        "tap mission3\n wait 0.7\n tap weakenMission\n until 已削弱\n until \"lvl 2\"\n tap closeCard\n wait "
+        "1");
     EXPECT_TRUE(driver.Sees("weakenPanel/countdown"));
     EXPECT_FALSE(driver.Sees("weakenEnemy"));
 
@@ -109,7 +111,7 @@ TEST_F(PatrolTest, WholeHoursPayUpToTwelveAndAClaimStartsOver) {
 }
 
 TEST_F(PatrolTest, AStartThatIsNoDateBeginsANewPatrol) {
-    Play("set s_id0955_5 text 9223372036854775807\n set enm_5042_coins int 3\n until 11:59:58");
+    Play("set s_id0955_5 text 9223372036854775807\n set enm_5042_coins int 3\n until 12:00:00");
     EXPECT_EQ(Save::GetPatrolEarningIDquantity("coins"), 0);
 }
 

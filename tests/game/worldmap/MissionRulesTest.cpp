@@ -1,11 +1,10 @@
-#include "game/worldmap/missions/MissionRules.h"
-
 #include <map>
 #include <set>
 
 #include <gmock/gmock.h>
 
 #include "engine/math/Random.h"
+#include "game/worldmap/missions/MissionRules.h"
 
 namespace game::mission_rules {
 namespace {
@@ -14,12 +13,14 @@ using enum MissionHardType;
 using testing::ElementsAre;
 
 TEST(MissionRules, RewardsFollowTheLevelGapInStepsOfFive) {
-    const int atLevel10[] = {50, 55, 60, 70, 75, 80, 85, 95, 100, 110, 125, 135, 150, 160, 175, 185, 200, 210, 225};
+    const int atLevel10[] = {50,  55,  60,  70,  75,  80,  85,  95,  100, 110,
+                             125, 135, 150, 160, 175, 185, 200, 210, 225};
     for (int gap = -9; gap <= 9; ++gap) {
         const int coins = atLevel10[gap + 9];
         EXPECT_EQ(RewardFor(10 + gap, 10), (Reward{coins, coins / 10})) << gap;
     }
-    for (const auto& [gap, coins] : {std::pair{-19, 50}, {-9, 60}, {-2, 95}, {7, 185}, {10, 215}, {40, 225}}) {
+    for (const auto& [gap, coins] :
+         {std::pair{-19, 50}, {-9, 60}, {-2, 95}, {7, 185}, {10, 215}, {40, 225}}) {
         EXPECT_EQ(RewardFor(20 + gap, 20).coins, coins) << gap;
     }
 }
@@ -45,7 +46,10 @@ TEST(MissionRules, WeakeningHalvesTheLevelWithTiesToEvenAndKeepsThePay) {
         MissionRecord mission{.missionHardType = kind, .missionLevel = level, .coinsReward = 110};
         ASSERT_TRUE(CanBeWeakened(mission));
         Weaken(mission);
-        EXPECT_EQ(mission, (MissionRecord{.missionHardType = newKind, .missionLevel = newLevel, .coinsReward = 110, .isWeaken = true}));
+        EXPECT_EQ(
+            mission,
+            (MissionRecord{
+                .missionHardType = newKind, .missionLevel = newLevel, .coinsReward = 110, .isWeaken = true}));
         EXPECT_FALSE(CanBeWeakened(mission));
     }
     EXPECT_FALSE(CanBeWeakened({.missionLevel = 1}));

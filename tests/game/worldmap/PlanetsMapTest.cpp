@@ -1,9 +1,9 @@
 #include "MapFixture.h"
+#include "engine/effects/ParticleSystem.h"
 #include "game/battle/backgrounds/BackgroundController.h"
 #include "game/battle/currency/EarnedMedalsEffect.h"
 #include "game/core/GameManager.h"
 #include "game/core/states/GSt_levelLost.h"
-#include "engine/effects/ParticleSystem.h"
 
 namespace game {
 namespace {

@@ -15,7 +15,8 @@ std::string MinutesAndSeconds(TimeSpan left) {
 
 std::string HoursMinutesAndSeconds(TimeSpan left) {
     left = std::max(left, TimeSpan());
-    return fmt::format("{:02}:{:02}:{:02}", left.Ticks() / TimeSpan::TICKS_PER_HOUR, left.Minutes(), left.Seconds());
+    return fmt::format("{:02}:{:02}:{:02}", left.Ticks() / TimeSpan::TICKS_PER_HOUR, left.Minutes(),
+                       left.Seconds());
 }
 
 } // namespace game

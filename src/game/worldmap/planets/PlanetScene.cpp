@@ -2,8 +2,8 @@
 
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
-#include "game/worldmap/screen/PlanetsMenu.h"
 #include "game/enemy/Enemy.h"
+#include "game/worldmap/screen/PlanetsMenu.h"
 
 namespace game {
 namespace {

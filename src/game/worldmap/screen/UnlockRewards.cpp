@@ -4,9 +4,9 @@
 #include "game/battle/popups/OopsMsg.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/worldmap/planets/PlanetsSceneController.h"
 #include "game/inventory/loot_boxes/modules/LootBoxSM_buyAdvanced.h"
 #include "game/inventory/loot_boxes/modules/LootBoxSM_buyUltra.h"
+#include "game/worldmap/planets/PlanetsSceneController.h"
 
 namespace game {
 namespace {

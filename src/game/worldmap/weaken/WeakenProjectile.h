@@ -23,7 +23,7 @@ private:
     Ref<Node> rocket; // A child, whose +y leads.
     Ref<ParticleSystem> pe_explosionFX;
 
-    TweenValue tween;
+    TweenValue tween{1};
 };
 
 } // namespace game

@@ -15,8 +15,8 @@ using namespace game;
 const MissionPointer* EasiestMission(const PlanetScene& planet) {
     const MissionPointer* easiest = nullptr;
     for (const Ref<MissionPointer>& pointer : planet.list_pointers()) {
-        if (pointer->HasOpenMission() &&
-            (!easiest || pointer->missionDescription.missionLevel < easiest->missionDescription.missionLevel)) {
+        if (pointer->HasOpenMission() && (!easiest || pointer->missionDescription.missionLevel <
+                                                          easiest->missionDescription.missionLevel)) {
             easiest = pointer;
         }
     }
@@ -34,7 +34,8 @@ bool ChooseMission(Bot& bot) {
         return bot.TryTap(planet.IsAffordable() ? "unlockPlanet" : "leftArrow");
     }
     const MissionPointer* mission = EasiestMission(planet);
-    return bot.TryTap("playMission") || (mission && bot.TryTap(fmt::format("mission{}", mission->pointerID())));
+    return bot.TryTap("playMission") ||
+           (mission && bot.TryTap(fmt::format("mission{}", mission->pointerID())));
 }
 
 } // namespace tools
