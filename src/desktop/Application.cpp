@@ -43,8 +43,6 @@ Application::Application(const Options& options)
     NativeBridge::Install(bridge);
     DefineVibrator(bridge);
 
-    // TODO(menus): install the notifications' stand-in
-
     game::RegisterComponents();
     PublisherSdk::RegisterComponents();
     Scene::Load(options.scene.empty() ? game::START_SCENE : options.scene);
@@ -54,6 +52,11 @@ Application::~Application() {
     if (std::uncaught_exceptions() == 0) {
         engine.Quit();
     }
+}
+
+void Application::Step(float realSeconds) {
+    notifications.Update();
+    engine.Step(realSeconds);
 }
 
 Window& Application::OpenWindow(Window::Kind kind) {

@@ -11,6 +11,7 @@
 #include "engine/platform/LogFile.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "desktop/notifications/NotificationService.h"
 
 namespace desktop {
 
@@ -24,7 +25,7 @@ public:
     // Gives the quit notice and commits the save, unless an exception is ending the run in mid-frame.
     ~Application();
 
-    void Step(float realSeconds) { engine.Step(realSeconds); }
+    void Step(float realSeconds);
     void SetPaused(bool paused) { engine.SetPaused(paused); }
 
     // Nothing needs a window until it is drawn. A second call gives the same one.
@@ -36,6 +37,7 @@ public:
 
     DesktopBridge& Bridge() { return bridge; }
     PublisherSdk& Sdk() { return sdk; }
+    NotificationService& Notifications() { return notifications; }
 
 private:
     std::filesystem::path dataFolder;
@@ -47,6 +49,7 @@ private:
     std::optional<engine::Renderer> renderer;
     DesktopBridge bridge;
     PublisherSdk sdk{bridge};
+    NotificationService notifications{bridge, dataFolder};
     engine::Engine engine;
 };
 

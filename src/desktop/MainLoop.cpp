@@ -26,6 +26,7 @@ void RunMainLoop(Application& application, engine::Window& window) {
         window.PollEvents();
         application.SetPaused(window.IsMinimised());
         if (window.IsMinimised() || window.IsCloseRequested()) {
+            application.Notifications().Update(); // They matter most while the game is out of sight.
             continue;
         }
 

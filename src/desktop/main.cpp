@@ -6,6 +6,7 @@
 #include "desktop/TerminalCapture.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/FatalError.h"
+#include "desktop/notifications/DesktopNotifier.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ void Play(const desktop::Options& options) {
         throw engine::FatalError("--scene is for development. Add --dev.");
     }
     desktop::Application application(options);
+    application.Notifications().SetDisplay(std::make_unique<desktop::DesktopNotifier>());
     desktop::RunMainLoop(application, OpenDevices(application, options));
 }
 

@@ -176,7 +176,8 @@ void Window::WaitUntilDrawn() {
 void Window::PollEvents() {
     FollowTextEntry();
     if (isMinimised) {
-        SDL_WaitEvent(nullptr);
+        constexpr int PATIENCE_MILLISECONDS = 1000;
+        SDL_WaitEventTimeout(nullptr, PATIENCE_MILLISECONDS);
     }
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         Handle(event);

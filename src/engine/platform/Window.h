@@ -24,7 +24,7 @@ public:
     explicit Window(Kind kind, std::string title = {});
     ~Window();
 
-    // Passes what the player did on to Input. While the window is minimised, this waits for an event.
+    // Passes what the player did on to Input. While minimised, it waits up to a second for an event.
     void PollEvents();
     bool IsMinimised() const { return isMinimised; }
     bool IsCloseRequested() const { return isCloseRequested; }

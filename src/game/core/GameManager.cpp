@@ -25,6 +25,8 @@
 #include "game/player/aim/ObservableParent.h"
 #include "game/worldmap/patrol/PatrolScreen.h"
 #include "game/worldmap/screen/PlanetsMenu.h"
+#include "game/menus/shop/IAP_Controller.h"
+#include "game/menus/notifications/NotificationController.h"
 
 namespace game {
 namespace {
@@ -55,6 +57,8 @@ void GameManager::Bind(Fields& fields) {
     fields.Required("upCardsController", upCardsController);
     fields.Required("inventoryMenu", inventoryMenu);
     fields.Required("adsController", adsController);
+    fields.Required("notificationController", notificationController);
+    fields.Required("iapController", iapController);
     fields.Required("newMainMenu", newMainMenu);
     fields.Required("income", income);
     fields.Required("lootBoxesMenuController", lootBoxesMenuController);
@@ -93,7 +97,8 @@ void GameManager::InitControllers() {
     observableParent->Init();
 
     upCardsController->Init();
-    // TODO(menus): notificationController->Init(), iapController->Init()
+    notificationController->Init();
+    iapController->Init();
     income->Init();
     inventoryMenu->Init();
     lootBoxesMenuController->Init();

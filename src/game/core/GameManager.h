@@ -17,7 +17,9 @@ class LootBoxesMenuController;
 class MainCamera;
 class EnemyController;
 class HUD_HealthBar_new;
+class IAP_Controller;
 class NewMainMenu;
+class NotificationController;
 class ObservableParent;
 class PatrolScreen;
 class PlanetsMenu;
@@ -59,6 +61,8 @@ private:
     Ref<EnemyController> enemyController;
     Ref<InventoryMenu> inventoryMenu;
     Ref<AdsController> adsController;
+    Ref<NotificationController> notificationController;
+    Ref<IAP_Controller> iapController;
     Ref<NewMainMenu> newMainMenu;
     Ref<Income> income;
     Ref<LootBoxesMenuController> lootBoxesMenuController;

@@ -14,8 +14,16 @@ constexpr float SHORTEST_MODULATION = 0.05f;
 PerRun<float> fixedDeltaTime{1.0f / FRAME_RATE};
 PerRun<std::unique_ptr<TweenValue>> timeScale_Modulator;
 
+PerRun<int> freezes;
+PerRun<float> scaleAfterFreeze;
+
+float WantedScale() {
+    return *freezes > 0 ? *scaleAfterFreeze : Time::Scale();
+}
+
 void ApplyScale(float scale) {
-    Time::SetScale(scale);
+    scaleAfterFreeze = scale;
+    Time::SetScale(*freezes > 0 ? 0 : scale);
     Time::SetFixedStep(fixedDeltaTime * scale);
 }
 
@@ -58,7 +66,7 @@ void TimeScaleHandler::UpdateFixedTimeStep(int refreshRate) {
     const int rate = refreshRate == DISPLAY_RATE ? FrameRateForDisplay(Screen::RefreshRate()) : refreshRate;
     Time::SetTargetFrameRate(rate);
     fixedDeltaTime = 1.0f / static_cast<float>(rate);
-    ApplyScale(Time::Scale());
+    ApplyScale(WantedScale());
 }
 
 void TimeScaleHandler::SetTimeScale(float newTscale) {
@@ -68,16 +76,27 @@ void TimeScaleHandler::SetTimeScale(float newTscale) {
     ApplyScale(newTscale);
 }
 
+void TimeScaleHandler::Freeze() {
+    const float scale = WantedScale();
+    ++*freezes;
+    ApplyScale(scale);
+}
+
+void TimeScaleHandler::Thaw() {
+    --*freezes;
+    ApplyScale(scaleAfterFreeze);
+}
+
 void TimeScaleHandler::ModulateTimeScale(float to, float time) {
-    Modulate(Time::Scale(), to, time, 0, {});
+    Modulate(WantedScale(), to, time, 0, {});
 }
 
 void TimeScaleHandler::ModulateTimeScale(float currTscale_expected, float newTscale, float duration,
                                          float delay, Easing easing) {
     float from = currTscale_expected;
-    if (std::abs(Time::Scale() - from) > SCALE_TOLERANCE) {
+    if (std::abs(WantedScale() - from) > SCALE_TOLERANCE) {
         const float expectedDistance = std::abs(newTscale - from);
-        from = Time::Scale();
+        from = WantedScale();
         duration = expectedDistance > 0 ? duration * std::abs(newTscale - from) / expectedDistance : 0;
         if (duration < SHORTEST_MODULATION) {
             ApplyScale(newTscale);

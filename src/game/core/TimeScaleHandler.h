@@ -16,6 +16,11 @@ public:
     // Also ends a modulation.
     static void SetTimeScale(float newTscale);
 
+    // Game time stands still until every Freeze has had its Thaw. Slow motion eases on in real time
+    // meanwhile, and the game comes back to wherever that has got to.
+    static void Freeze();
+    static void Thaw();
+
     // In a straight line from the current scale, over real time.
     static void ModulateTimeScale(float to, float time);
 

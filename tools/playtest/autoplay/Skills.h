@@ -14,6 +14,10 @@ bool LogInAsGuest(Bot& bot);
 
 bool FollowLesson(Bot& bot);
 
+bool CloseVipPanel(Bot& bot);
+bool FollowPointer(Bot& bot);
+bool LeaveShop(Bot& bot);
+
 bool PlayFight(Bot& bot);
 
 bool LeaveEndScreen(Bot& bot);
@@ -31,6 +35,10 @@ inline constexpr std::array SKILLS{
     &LogInAsGuest,
 
     &FollowLesson,
+
+    &CloseVipPanel,
+    &FollowPointer,
+    &LeaveShop,
 
     &PlayFight,
 

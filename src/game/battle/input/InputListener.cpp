@@ -26,8 +26,6 @@ void InputListener::ClearSlots() {
 }
 
 void InputListener::OnMouseDown() {
-    // TODO(menus): MenuOptions::Hide_Inner
-
     Income::inst->HideDown(true);
     Forward(MouseDown_delegate);
 }

@@ -12,6 +12,7 @@
 #include "game/menus/ads/AdsController.h"
 #include "game/publishing/GameCtrl.h"
 #include "game/publishing/ads/AD.h"
+#include "game/menus/shop/IAP_Controller.h"
 
 namespace game {
 namespace {
@@ -83,9 +84,7 @@ void Menu_Gamover_Fail::CoresRevive() {
 void Menu_Gamover_Fail::OpenShop() {
     reviveTimer->ShowPaused(true);
     const Action resume = [this] { reviveTimer->ShowPaused(false); };
-    // TODO(menus): IAP_Controller::ShowUp(true, {}, {}, resume)
-    const bool hasOpened = false;
-    if (!hasOpened) {
+    if (!IAP_Controller::inst->ShowUp(true, {}, {}, resume)) {
         OopsMsg::inst->ShowUp(OopsMsg::CORES_OOPS, OopsMsg::DEFAULT_TIME, TOAST_Y);
         resume();
     }

@@ -19,6 +19,7 @@
 #include "game/player/items/EquipSlot.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
+#include "game/menus/shop/IAP_Controller.h"
 
 namespace game {
 namespace {
@@ -156,7 +157,7 @@ void TutorialController::CheckIAPMenuClicked() {
 Routine TutorialController::PointAtComboOffer() {
     co_await Seconds(0.2f);
     if (running.shop) {
-        // TODO(menus): shopHint->ShowOnIAP_ComboOffer with the node of the shop's tutorial combo
+        shopHint->ShowOnIAP_ComboOffer(IAP_Controller::inst->Offers().TutorialCombo());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/menus/tab_bar/MM_Btn_IAP.h"
 
 #include "game/core/sound/SoundPlayer.h"
+#include "game/menus/shop/IAP_Controller.h"
 
 namespace game {
 namespace {
@@ -23,20 +24,20 @@ void MM_Btn_IAP::Init() {
 }
 
 bool MM_Btn_IAP::CanShowUpThisMenu() const {
-    return true; // TODO(menus): shop off
+    return IAP_Controller::inst->flowChecker().IsOff();
 }
 
 bool MM_Btn_IAP::CanHideDownThisMenu() const {
-    return true; // TODO(menus): shop on
+    return IAP_Controller::inst->flowChecker().IsOn();
 }
 
 void MM_Btn_IAP::ShowUpThisMenu() {
-    // TODO(menus): shop show
+    IAP_Controller::inst->ShowUp(false);
     SoundPlayer::inst()->PlayMenuOpenClose(true);
 }
 
 void MM_Btn_IAP::HideDownThisMenu() {
-    // TODO(menus): shop hide
+    IAP_Controller::inst->HideDown(false);
 }
 
 void MM_Btn_IAP::CheckAndStartNotif() {
@@ -53,7 +54,7 @@ void MM_Btn_IAP::StopNotif() {
 
 void MM_Btn_IAP::Update() {
     if (IsUsable() && badgePoll.IsDue()) {
-        // TODO(menus): shop badge
+        badge->SetActive(IAP_Controller::inst->CanBuySomething());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/menus/tab_bar/MM_Btn_Lootboxes.h"
 #include "game/menus/tab_bar/MM_Btn_PVP.h"
 #include "game/publishing/ads/AD.h"
+#include "game/menus/vip/VipPack.h"
 
 namespace game {
 namespace {
@@ -50,8 +51,9 @@ void NewMainMenu::Update() {
         return;
     }
     MM_Btn_PVP::inst->PollLeague();
-    if (!panel.IsOff() && vipPoll.IsDue()) {
-        // TODO(menus): VipPack::TryToShowUpByWatchVideo
+    // A gift waits for the end of a tutorial, whose pointer would lie across its panel.
+    if (!panel.IsOff() && vipPoll.IsDue() && !TutorialController::inst->InMenuTutorialActive()) {
+        VipPack::inst->TryToShowUpByWatchVideo();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/sound/SoundPlayer.h"
 #include "game/publishing/GameCtrl.h"
 #include "game/publishing/Platform.h"
+#include "game/core/TimeScaleHandler.h"
 
 namespace game {
 
@@ -19,26 +20,14 @@ void ExitGamePanel::OnCreate() {
 }
 
 void ExitGamePanel::OnEnable() {
-    Freeze();
+    TimeScaleHandler::Freeze();
     NX::GameCtrl::showExit = true;
     SoundPlayer::inst()->PlayMenuOpenClose(true);
 }
 
 void ExitGamePanel::OnDisable() {
-    Time::SetScale(cacheTimeScale);
+    TimeScaleHandler::Thaw();
     NX::GameCtrl::showExit = false;
-}
-
-// Slow motion eases out in real time. What it sets meanwhile is what the game must come back to.
-void ExitGamePanel::LateUpdate() {
-    if (Time::Scale() != 0) {
-        Freeze();
-    }
-}
-
-void ExitGamePanel::Freeze() {
-    cacheTimeScale = Time::Scale();
-    Time::SetScale(0);
 }
 
 void ExitGamePanel::SureBtnClick() {

@@ -17,15 +17,12 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
-    void LateUpdate() override;
 
-    void Freeze();
     void SureBtnClick();
     void CancleBtnClick();
 
     Ref<Button> confirm;
     Ref<Button> cancel;
-    float cacheTimeScale = 1;
 };
 
 } // namespace game

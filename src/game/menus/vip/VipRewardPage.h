@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/platform/DateTime.h"
+#include "game/menus/Decorations.h"
+#include "game/menus/vip/VipReward.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+// A page of the VIP panel that presents a reward. The weekly one, which also brings the gift of a new level,
+// has a place for every kind of prize; the daily one only for coins and cores.
+class VipRewardPage : public Component {
+public:
+    void Bind(Fields& fields) override;
+    void Init() { decorations = Decorations(Owner()); }
+
+    // The timer is written this once, and stands still. It shows dashes when no reward is to come.
+    void Present(const VipReward& reward, DateTime lookUntil, std::optional<TimeSpan> untilNextDaily);
+
+private:
+    struct Prize {
+        Ref<Node> node;
+        Ref<Text> text;
+
+        void Bind(Fields& fields);
+        void Show(bool isPaid, std::string caption) const;
+        void Show(int amount) const { Show(amount > 0, std::to_string(amount)); }
+    };
+
+    void OnEnable() override { decorations.Start(); }
+    void OnDisable() override { decorations.Stop(); }
+
+    Prize look;
+    Prize boxes;
+    Prize coins;
+    Prize cores;
+    Ref<Node> nothing; // Fills the page at the levels whose days and weeks bring nothing.
+    Ref<Text> text_timer;
+
+    Decorations decorations;
+};
+
+} // namespace game
