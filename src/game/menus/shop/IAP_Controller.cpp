@@ -41,7 +41,9 @@ void IAP_Controller::Bind(Fields& fields) {
 
 void IAP_Controller::Init() {
     inst = this;
-    backdropParts = FadeGroup(*backdrop);
+    for (const Ref<Node>& part : backdrop) {
+        backdropParts.emplace_back(*part);
+    }
     for (const Ref<IAP_subdivision>& section : subdivisions) {
         section->Init();
     }
@@ -112,6 +114,12 @@ void IAP_Controller::TryToShowPromo() {
     if (!TutorialController::inst->InMenuTutorialActive() &&
         PlayerPrefsController::level > MyFirebaseRemoteConfig::POPUP_subscription_first_promo_after_level_x) {
         vipPack->TryToShowUp(false, false);
+    }
+}
+
+void IAP_Controller::Fade(float shown) {
+    for (const FadeGroup& part : backdropParts) {
+        part.SetOpacity(shown);
     }
 }
 

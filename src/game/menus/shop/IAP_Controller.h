@@ -44,13 +44,14 @@ public:
 
 private:
     void ShowContents();
+    void Fade(float shown);
     void ShowBackButton(bool isWanted);
     void ScaleBackButton(float shown);
     void OnBackPressed();
     Routine AnnounceShown();
 
     Ref<Node> rt_bgWrapper;
-    Ref<Node> backdrop;
+    std::vector<Ref<Node>> backdrop; // What fades, behind and in front of the list.
     Ref<ScrollView> scrollView;
     std::vector<Ref<IAP_subdivision>> subdivisions;
     Ref<ShopOffers> offers;
@@ -62,8 +63,8 @@ private:
 
     Action onShowUpComplete;
     Action onHideDownStart;
-    FadeGroup backdropParts;
-    SlidingPanel panel{*this, [this](float shown) { backdropParts.SetOpacity(shown); }};
+    std::vector<FadeGroup> backdropParts;
+    SlidingPanel panel{*this, [this](float shown) { Fade(shown); }};
     SlidingPanel backButton{*this, [this](float shown) { ScaleBackButton(shown); }};
 };
 
