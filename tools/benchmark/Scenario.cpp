@@ -54,8 +54,9 @@ std::vector<Scenario> AllScenarios() {
          .prepare = Script("wait 0"),
          .round = Script("wait 3")},
         {.name = "first_fight", .prepare = Script("autoplay 1"), .round = FightFirstEnemy},
-
-        // TODO(menus): add the heaviest menu
+        {.name = "shop",
+         .prepare = Script("set s_id008 int 4\nset s_id02t int 2\nset s_id02iap int 1\nwait 1"),
+         .round = Script("tap tabShop\nwait 4\ntap tabMissions\nwait 1")},
     };
 }
 

@@ -33,7 +33,9 @@ protected:
         EXPECT_EQ(Time::Scale(), 0);
         EXPECT_EQ(PlayerController::inst->getHealthPercent(), 1);
         EXPECT_THAT(driver.Misfits(), testing::IsEmpty());
-        return driver.Buttons();
+        std::vector<std::string> buttons = driver.Buttons();
+        std::erase(buttons, "game/Canvas/optionsCog");
+        return buttons;
     }
 };
 

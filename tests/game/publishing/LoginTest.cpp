@@ -8,6 +8,7 @@
 #include "game/publishing/exit/SettingEixtManager.h"
 #include "game/publishing/login/MyZQManager.h"
 #include "game/publishing/login/Wechat.h"
+#include "game/core/TimeScaleHandler.h"
 
 namespace game {
 namespace {
@@ -156,7 +157,7 @@ TEST_F(PanelsTest, TheExitPanelFreezesTheGameAndKeepsEveryPress) {
 
     // Slow motion that ends behind the panel neither thaws the game nor comes back.
     driver.Back();
-    Time::SetScale(1);
+    TimeScaleHandler::SetTimeScale(1);
     driver.Wait(0.4f);
     EXPECT_EQ(Time::Scale(), 0);
     driver.Tap("cancelExit");

@@ -15,8 +15,7 @@ bool LogInAsGuest(Bot& bot);
 bool FollowLesson(Bot& bot);
 
 bool CloseVipPanel(Bot& bot);
-bool FollowPointer(Bot& bot);
-bool LeaveShop(Bot& bot);
+bool UseShop(Bot& bot);
 
 bool PlayFight(Bot& bot);
 
@@ -37,8 +36,7 @@ inline constexpr std::array SKILLS{
     &FollowLesson,
 
     &CloseVipPanel,
-    &FollowPointer,
-    &LeaveShop,
+    &UseShop,
 
     &PlayFight,
 

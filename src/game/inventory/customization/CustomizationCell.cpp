@@ -11,6 +11,8 @@
 #include "game/player/items/EquipItem.h"
 #include "game/publishing/GameTest.h"
 #include "game/publishing/ads/AD.h"
+#include "game/menus/vip/VipPack.h"
+#include "game/menus/shop/IAP_Controller.h"
 
 namespace game {
 namespace {
@@ -154,7 +156,7 @@ void CustomizationCell::OnUnlockClicked() {
     }
     if (IsSubscription()) {
         SoundPlayer::inst()->PlayButtonClick();
-        // TODO(menus): VipPack::TryToShowUp(false, false)
+        VipPack::inst->TryToShowUp(false, true);
     } else if (unlockType != ItemUnlockType::ADS) {
         Buy();
     } else if (AdsController::CheckVideoReady(OopsMsg::stdStartY)) {
@@ -165,7 +167,7 @@ void CustomizationCell::OnUnlockClicked() {
 void CustomizationCell::Buy() {
     const bool costsCores = unlockType == ItemUnlockType::CORES;
     if ((costsCores ? Prefs::cores : Prefs::golda) < price) {
-        // TODO(menus): IAP_Controller::ShowUp(true)
+        IAP_Controller::inst->ShowUp(true);
         return;
     }
     SetAsUnlocked(true, false);

@@ -17,6 +17,7 @@
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
 #include "game/publishing/ads/AD.h"
+#include "game/menus/shop/IAP_Controller.h"
 
 namespace game {
 namespace {
@@ -196,7 +197,7 @@ void EquipItemScreen::OnUpgradeClicked() {
     if (upgrade::HasCoinsFor(*item)) {
         UpgradeItemLevel(*item, false);
     } else {
-        // TODO(menus): IAP_Controller::ShowUp(true), with CheckUpgradeCapability as it starts to hide
+        IAP_Controller::inst->ShowUp(true, {}, [this] { CheckUpgradeCapability(); });
     }
     TutorialController::inst->OnClickUpgradeItemButton();
 }

@@ -88,7 +88,7 @@ void IAP_Controller::ShowContents() {
 
     scrollView->StopMovement();
     scrollView->Content()->SetAnchoredPosition({0, isTutorial ? TUTORIAL_SCROLL : 0});
-    vipTile->ShowUp();
+    vipTile->ShowUp(!isTutorial);
     int turn = 0;
     for (const Ref<IAP_subdivision>& section : subdivisions) {
         section->ShowUp(turn++);

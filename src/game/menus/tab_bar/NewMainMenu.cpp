@@ -190,9 +190,7 @@ void NewMainMenu::StartDueTutorial() const {
     if (canAskFor(MM_Btn_Lootboxes::inst) && startLootBoxes()) {
         return;
     }
-    // TODO(menus): drop this switch once there is a shop, without which its tutorial has no way out
-    constexpr bool HAS_SHOP = false;
-    if (HAS_SHOP && canAskFor(MM_Btn_IAP::inst) && tutorial.CheckStartIAPTutorial()) {
+    if (canAskFor(MM_Btn_IAP::inst) && tutorial.CheckStartIAPTutorial()) {
         return;
     }
     if (canAskFor(MM_Btn_Inventory::inst) &&

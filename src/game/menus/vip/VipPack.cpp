@@ -6,6 +6,7 @@
 #include "game/menus/vip/VipPayout.h"
 #include "game/menus/vip/VipRewardPage.h"
 #include "game/publishing/GameCtrl.h"
+#include "game/menus/vip/VipLook.h"
 
 namespace game {
 namespace {
@@ -80,7 +81,7 @@ bool VipPack::TryToShowUp(bool buySucc, bool mustShow) {
 bool VipPack::PayWhatIsDue(bool isGift) {
     const DateTime now = WallClock::Now();
     if (period.HasElapsed(now)) {
-        payout->SetVipSkinsTemp(false);
+        SetVipSkinsTemp(false);
     }
     const VipPeriod::Due weekly = period.TakeWeekly(now);
     const VipPeriod::Due daily = period.TakeDaily(now);

@@ -21,7 +21,8 @@ void VipPackIapShopOffer::Init() {
     panel.Deact();
 }
 
-void VipPackIapShopOffer::ShowUp() {
+void VipPackIapShopOffer::ShowUp(bool isPressable) {
+    button->SetEnabled(isPressable);
     decorations.Start();
     panel.Show(SHOW_HIDE_TIME, Easing::InOutQuad);
 }

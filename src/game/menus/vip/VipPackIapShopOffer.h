@@ -13,7 +13,7 @@ public:
     void Bind(Fields& fields) override { fields.Required("button", button); }
     void Init();
 
-    void ShowUp();
+    void ShowUp(bool isPressable);
     void HideDown();
 
 private:

@@ -7,6 +7,8 @@
 #include "game/battle/popups/Income.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/menus/tab_bar/MM_Btn_Inventory.h"
+#include "game/inventory/loot_boxes/modules/LootBoxSM_buyAdvanced.h"
+#include "game/menus/vip/VipLook.h"
 
 namespace game {
 namespace {
@@ -35,8 +37,7 @@ void VipPayout::Pay(const VipReward& reward) {
         MM_Btn_Inventory::inst->CheckAndStartNotif_onNewSkinAdded();
     }
     if (reward.boxes > 0) {
-        // TODO(inventory): LootBoxSM_buyAdvanced::AddLootBoxes in place of this
-        Prefs::AddLootBoxesOfTypeQuantity(LootBoxType::ADVANCED, reward.boxes, false);
+        LootBoxSM_buyAdvanced::inst->AddLootBoxes(reward.boxes, false);
     }
     if (reward.coins > 0) {
         Prefs::AddGolda(reward.coins, false, true);
@@ -73,10 +74,6 @@ void VipPayout::TryPlayAndResetRewardFX() {
         Income::inst->PrepareAndShow_var1(elements, 0, POPUP_SPACING, POPUP_TIME, POPUP_HEIGHT, POPUP_DELAY);
         pe_confetti->Play();
     }
-}
-
-void VipPayout::SetVipSkinsTemp([[maybe_unused]] bool activate) {
-    // TODO(inventory): unlock and equip the three VIP cells, or equip the default ones and lock them
 }
 
 } // namespace game

@@ -23,9 +23,6 @@ public:
     // Shows what has been paid since the last call, if anything.
     void TryPlayAndResetRewardFX();
 
-    // Unlocks the VIP outfit and puts it on, or takes it off and locks it.
-    void SetVipSkinsTemp(bool activate);
-
 private:
     std::vector<Ref<Income_receivedElement>> income_look;
     Ref<Income_receivedElement> income_lootBoxes;

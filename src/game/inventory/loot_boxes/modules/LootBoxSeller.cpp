@@ -10,6 +10,7 @@
 #include "game/menus/cooldown/OfferCooldownTimer.h"
 #include "game/menus/tab_bar/MM_Btn_Inventory.h"
 #include "game/publishing/ads/AD.h"
+#include "game/menus/shop/IAP_Controller.h"
 
 namespace game {
 
@@ -109,7 +110,7 @@ void LootBoxSeller::BuyForCores(int boxes, int price) {
         return;
     }
     if (Prefs::cores < price) {
-        // TODO(menus): IAP_Controller::ShowUp in priority mode
+        IAP_Controller::inst->ShowUp(true);
         return;
     }
     AddLootBoxes(boxes, false);

@@ -1,0 +1,72 @@
+#include "engine/platform/WallClock.h"
+#include "game/menus/notifications/NotificationController.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using namespace testing;
+using desktop::Notification;
+
+class Shade final : public desktop::NotificationDisplay {
+public:
+    explicit Shade(std::vector<Notification>& shown) : shown(shown) {}
+
+    void Show(const Notification& notification) override { shown.push_back(notification); }
+    void Withdraw(int id) override {
+        std::erase_if(shown, [id](const Notification& entry) { return entry.id == id; });
+    }
+
+private:
+    std::vector<Notification>& shown;
+};
+
+class NotificationsTest : public GameTest {
+protected:
+    void Start() {
+        driver.App().Notifications().SetDisplay(std::make_unique<Shade>(shown));
+        driver.Boot();
+    }
+
+    std::vector<Notification> shown;
+};
+
+TEST_F(NotificationsTest, EachKindReplacesItsLastAndSurvivesARestart) {
+    Start();
+    NotificationController::inst->SendNotificationPatrol(1);
+    NotificationController::inst->SendNotificationPatrol(12);
+    NotificationController::inst->SendNotificationPvP_LastDay(WallClock::Now().AddHours(20));
+    NotificationController::inst->SendNotificationPvP_LastDay(WallClock::Now().AddSeconds(-1));
+    driver.Reopen();
+    Start();
+
+    Play("clock +11h\nwait 0.1");
+    EXPECT_THAT(shown, IsEmpty());
+    Play("clock +10h\nwait 0.1");
+    EXPECT_THAT(shown, ElementsAre(Field(&Notification::title, "Patrol Complete!"),
+                                   Field(&Notification::title, "Hurry Up!")));
+
+    NotificationController::inst->SendNotificationPatrol(12);
+    EXPECT_THAT(shown, ElementsAre(Field(&Notification::title, "Hurry Up!")));
+}
+
+TEST_F(NotificationsTest, WhatFellDueWhileClosedIsNotShown) {
+    Start();
+    NotificationController::inst->SendNotificationTournament(24);
+    driver.Reopen();
+    WallClock::Advance(TimeSpan::FromHours(25));
+    Start();
+    driver.Wait(0.1f);
+    EXPECT_THAT(shown, IsEmpty());
+}
+
+TEST_F(NotificationsTest, WithoutTheServiceNothingHappens) {
+    driver.Bridge().Remove("LocalNotifications");
+    Start();
+    NotificationController::inst->SendNotificationPatrol(12);
+    EXPECT_THAT(driver.App().Notifications().Pending(), IsEmpty());
+    EXPECT_FALSE(Preferences::Has("n_id6735"));
+}
+
+} // namespace
+} // namespace game
