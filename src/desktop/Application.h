@@ -4,6 +4,7 @@
 
 #include "desktop/DesktopBridge.h"
 #include "desktop/Options.h"
+#include "desktop/notifications/NotificationService.h"
 #include "desktop/sdk/PublisherSdk.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -11,7 +12,6 @@
 #include "engine/platform/LogFile.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
-#include "desktop/notifications/NotificationService.h"
 
 namespace desktop {
 

@@ -4,9 +4,9 @@
 #include "desktop/CommandLine.h"
 #include "desktop/MainLoop.h"
 #include "desktop/TerminalCapture.h"
+#include "desktop/notifications/DesktopNotifier.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/FatalError.h"
-#include "desktop/notifications/DesktopNotifier.h"
 
 namespace {
 

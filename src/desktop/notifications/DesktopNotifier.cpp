@@ -24,8 +24,8 @@ void DesktopNotifier::Show(const Notification& notification) {
     if (!notify_is_initted() && !notify_init("Cindergale")) {
         return;
     }
-    NotifyNotification* bubble = notify_notification_new(notification.title.c_str(), notification.text.c_str(),
-                                                         IconPath(notification.smallIcon).c_str());
+    NotifyNotification* bubble = notify_notification_new(
+        notification.title.c_str(), notification.text.c_str(), IconPath(notification.smallIcon).c_str());
     bubbles[notification.id] = std::shared_ptr<void>(bubble, g_object_unref);
     notify_notification_set_hint(bubble, "image-path",
                                  g_variant_new_string(IconPath(notification.largeIcon).c_str()));

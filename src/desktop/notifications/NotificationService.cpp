@@ -107,7 +107,8 @@ void NotificationService::Load() {
         lastID = saved.at("lastID");
         for (const json& entry : saved.at("pending")) {
             pending.push_back({entry.at("id"), entry.at("title"), entry.at("text"), entry.at("smallIcon"),
-                               entry.at("largeIcon"), DateTime::FromTicks(entry.at("ticks")).value_or(DateTime())});
+                               entry.at("largeIcon"),
+                               DateTime::FromTicks(entry.at("ticks")).value_or(DateTime())});
         }
     } catch (const json::exception& problem) {
         Log::Warning("Scheduled notifications are lost: {}", problem.what());

@@ -20,13 +20,13 @@
 #include "game/inventory/loot/UpgradeCardsController.h"
 #include "game/inventory/loot_boxes/LootBoxesMenuController.h"
 #include "game/menus/ads/AdsController.h"
+#include "game/menus/notifications/NotificationController.h"
+#include "game/menus/shop/IAP_Controller.h"
 #include "game/menus/tab_bar/NewMainMenu.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
 #include "game/worldmap/patrol/PatrolScreen.h"
 #include "game/worldmap/screen/PlanetsMenu.h"
-#include "game/menus/shop/IAP_Controller.h"
-#include "game/menus/notifications/NotificationController.h"
 
 namespace game {
 namespace {

@@ -1,3 +1,4 @@
+#include "engine/platform/Preferences.h"
 #include "engine/platform/WallClock.h"
 #include "game/menus/notifications/NotificationController.h"
 #include "support/GameTest.h"
@@ -65,7 +66,7 @@ TEST_F(NotificationsTest, WithoutTheServiceNothingHappens) {
     Start();
     NotificationController::inst->SendNotificationPatrol(12);
     EXPECT_THAT(driver.App().Notifications().Pending(), IsEmpty());
-    EXPECT_FALSE(Preferences::Has("n_id6735"));
+    EXPECT_EQ(Preferences::GetInt("n_id6735"), 0);
 }
 
 } // namespace

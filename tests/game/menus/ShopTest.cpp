@@ -1,8 +1,8 @@
 #include "MenusTest.h"
 #include "engine/platform/WallClock.h"
+#include "game/battle/buttons/MyButton.h"
 #include "game/menus/gift/IAP_AdClaimBtn.h"
 #include "game/menus/shop/IAP_Controller.h"
-#include "game/battle/buttons/MyButton.h"
 
 namespace game {
 namespace {
@@ -107,7 +107,8 @@ TEST_F(ShopTest, PriorityModeTakesTheBarsPlaceAndTellsItsCaller) {
     driver.Wait(1);
     std::string heard;
     const auto open = [&] {
-        return Shop().ShowUp(true, [&] { heard += "shown "; }, [&] { heard += "hiding "; }, [&] { heard += "hidden"; });
+        return Shop().ShowUp(
+            true, [&] { heard += "shown "; }, [&] { heard += "hiding "; }, [&] { heard += "hidden"; });
     };
     EXPECT_TRUE(open());
     EXPECT_FALSE(open());

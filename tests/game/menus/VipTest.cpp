@@ -37,7 +37,8 @@ TEST_F(VipTest, TheFifthVideoBringsTheLook) {
     Play("until claimVip 11\nwait 1");
     EXPECT_TRUE(WearsLook());
     EXPECT_TRUE(driver.Sees("23:59:59"));
-    EXPECT_THAT(driver.App().Notifications().Pending(), Not(Contains(Field(&desktop::Notification::smallIcon, "vip_icon"))));
+    EXPECT_THAT(driver.App().Notifications().Pending(),
+                Not(Contains(Field(&desktop::Notification::smallIcon, "vip_icon"))));
 
     driver.Restart();
     driver.Wait(12);
@@ -70,8 +71,12 @@ TEST_F(VipTest, ACheckPaysOneRewardHoweverManyAreDue) {
     };
     ReachLevelFour();
     int coins = 0;
-    for (const Visit& visit : {Visit{"+23h", nullptr, 0, 0}, {"+1h", "dailyReward", 1, 0}, {"+1h", nullptr, 1, 0},
-                               {"+3d", "dailyReward", 4, 0}, {"-2d", nullptr, 4, 0}, {"+5d", "weeklyReward", 7, 1},
+    for (const Visit& visit : {Visit{"+23h", nullptr, 0, 0},
+                               {"+1h", "dailyReward", 1, 0},
+                               {"+1h", nullptr, 1, 0},
+                               {"+3d", "dailyReward", 4, 0},
+                               {"-2d", nullptr, 4, 0},
+                               {"+5d", "weeklyReward", 7, 1},
                                {"+15d", "weeklyReward", 22, 3}}) {
         SCOPED_TRACE(visit.clock);
         Play(std::string("clock ") + visit.clock);
@@ -87,7 +92,8 @@ TEST_F(VipTest, ACheckPaysOneRewardHoweverManyAreDue) {
     // The next week ends on day 28.
     const auto& pending = driver.App().Notifications().Pending();
     ASSERT_EQ(std::ranges::count(pending, "vip_icon", &desktop::Notification::smallIcon), 1);
-    const DateTime reminder = std::ranges::find(pending, "vip_icon", &desktop::Notification::smallIcon)->fireTime;
+    const DateTime reminder =
+        std::ranges::find(pending, "vip_icon", &desktop::Notification::smallIcon)->fireTime;
     EXPECT_EQ(reminder.Date(), tools::Driver::DefaultClock().AddDays(28).Date());
 }
 

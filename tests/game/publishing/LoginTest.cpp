@@ -1,6 +1,7 @@
 #include "PublishingTest.h"
 #include "engine/platform/Device.h"
 #include "game/Game.h"
+#include "game/core/TimeScaleHandler.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/publishing/GameCtrl.h"
 #include "game/publishing/GameTest.h"
@@ -8,7 +9,6 @@
 #include "game/publishing/exit/SettingEixtManager.h"
 #include "game/publishing/login/MyZQManager.h"
 #include "game/publishing/login/Wechat.h"
-#include "game/core/TimeScaleHandler.h"
 
 namespace game {
 namespace {

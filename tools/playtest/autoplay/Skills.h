@@ -35,8 +35,7 @@ inline constexpr std::array SKILLS{
 
     &FollowLesson,
 
-    &CloseVipPanel,
-    &UseShop,
+    &CloseVipPanel,   &UseShop,
 
     &PlayFight,
 

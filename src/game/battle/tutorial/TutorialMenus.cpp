@@ -9,6 +9,7 @@
 #include "game/inventory/loot_boxes/modules/LootBoxSM_buyTutorial.h"
 #include "game/inventory/merge/FlaskBtn.h"
 #include "game/inventory/merge/MergeSystem.h"
+#include "game/menus/shop/IAP_Controller.h"
 #include "game/menus/tab_bar/MM_Btn_IAP.h"
 #include "game/menus/tab_bar/MM_Btn_Inventory.h"
 #include "game/menus/tab_bar/MM_Btn_Lootboxes.h"
@@ -19,7 +20,6 @@
 #include "game/player/items/EquipSlot.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
-#include "game/menus/shop/IAP_Controller.h"
 
 namespace game {
 namespace {

@@ -8,11 +8,11 @@
 #include "game/inventory/effects/_Plus1effect.h"
 #include "game/inventory/effects/_UnlockEffect.h"
 #include "game/menus/ads/AdsController.h"
+#include "game/menus/shop/IAP_Controller.h"
+#include "game/menus/vip/VipPack.h"
 #include "game/player/items/EquipItem.h"
 #include "game/publishing/GameTest.h"
 #include "game/publishing/ads/AD.h"
-#include "game/menus/vip/VipPack.h"
-#include "game/menus/shop/IAP_Controller.h"
 
 namespace game {
 namespace {

@@ -23,8 +23,10 @@ struct Message {
 constexpr Message PATROL{"Patrol Complete!", "Get your reward!", "app_icon_small"};
 constexpr Message TOURNAMENT{"Tournament is over!", "Claim your Prize!", "tournament_icon"};
 constexpr Message PVP_LAST_DAY{"Hurry Up!", "PvP Clash ends soon!", "pvp_icon"};
-constexpr Message PVP_RESTART{"New PvP Clash is Started!", "Claim your Prize for the previous one!", "pvp_icon"};
-constexpr Message VIP_WEEKLY{"You weekly VIP reward is ready!", "Claim your weekly VIP Pack reward!", "vip_icon"};
+constexpr Message PVP_RESTART{"New PvP Clash is Started!", "Claim your Prize for the previous one!",
+                              "pvp_icon"};
+constexpr Message VIP_WEEKLY{"You weekly VIP reward is ready!", "Claim your weekly VIP Pack reward!",
+                             "vip_icon"};
 
 // Answers null when the service is missing or fails.
 NativeValue CallService(std::string_view method, const NativeArguments& arguments = {}) {
@@ -45,7 +47,8 @@ void Replace(int lastID, const Message& message, DateTime fireTime, void (*saveI
                             {"smallIcon", message.smallIcon},
                             {"largeIcon", "app_icon_large"},
                             {"showTimestamp", "true"}};
-    const NativeValue id = CallService("schedule", {std::string(CHANNEL_IDENTIFIER), content, fireTime.Ticks()});
+    const NativeValue id =
+        CallService("schedule", {std::string(CHANNEL_IDENTIFIER), content, fireTime.Ticks()});
     if (id.Is<int>()) {
         saveID(id.As<int>());
     }
@@ -55,12 +58,14 @@ void Replace(int lastID, const Message& message, DateTime fireTime, void (*saveI
 
 AndroidNotificationController::AndroidNotificationController() {
     CallService("cancelAllDisplayed");
-    CallService("registerChannel", {std::string(CHANNEL_IDENTIFIER), std::string("Cindergale Notification Channel"),
-                                    std::string("Cindergale notifications"), IMPORTANCE_HIGH});
+    CallService("registerChannel",
+                {std::string(CHANNEL_IDENTIFIER), std::string("Cindergale Notification Channel"),
+                 std::string("Cindergale notifications"), IMPORTANCE_HIGH});
 }
 
 void AndroidNotificationController::SendNotificationPatrolComplete(int hours) {
-    Replace(Prefs::notificationPatrolID, PATROL, WallClock::Now().AddHours(hours), Prefs::SetNotificationPatrolID);
+    Replace(Prefs::notificationPatrolID, PATROL, WallClock::Now().AddHours(hours),
+            Prefs::SetNotificationPatrolID);
 }
 
 void AndroidNotificationController::SendNotificationTournamentClaim(int hours) {

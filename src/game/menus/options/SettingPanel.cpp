@@ -2,11 +2,11 @@
 
 #include "engine/ui/Text.h"
 #include "game/battle/buttons/MyButton.h"
+#include "game/core/TimeScaleHandler.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/publishing/Platform.h"
 #include "game/publishing/exit/SettingEixtManager.h"
 #include "game/publishing/sdk/core/CoreManager.h"
-#include "game/core/TimeScaleHandler.h"
 
 namespace game {
 namespace {

@@ -103,7 +103,8 @@ void ShopOffers::Update() {
 void ShopOffers::TakeTutorialCombo() {
     SoundPlayer::inst()->PlayCoinsSplashSound(1);
     PayCores(tutorialCombo_offer_cores, [] {
-        TutorialController::inst->CheckStartLootBoxTutorial(TutorialController::LOOTBOX_STAGE_ADVANCED_ROCKET);
+        TutorialController::inst->CheckStartLootBoxTutorial(
+            TutorialController::LOOTBOX_STAGE_ADVANCED_ROCKET);
     });
     PayCoins(tutorialCombo_offer_golda);
     offer_tutorialCombo->SetButtonEnabled(false);

@@ -7,8 +7,8 @@
 #include "game/menus/tab_bar/MM_Btn_Inventory.h"
 #include "game/menus/tab_bar/MM_Btn_Lootboxes.h"
 #include "game/menus/tab_bar/MM_Btn_PVP.h"
-#include "game/publishing/ads/AD.h"
 #include "game/menus/vip/VipPack.h"
+#include "game/publishing/ads/AD.h"
 
 namespace game {
 namespace {

@@ -3,10 +3,10 @@
 #include "engine/platform/WallClock.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/menus/notifications/NotificationController.h"
+#include "game/menus/vip/VipLook.h"
 #include "game/menus/vip/VipPayout.h"
 #include "game/menus/vip/VipRewardPage.h"
 #include "game/publishing/GameCtrl.h"
-#include "game/menus/vip/VipLook.h"
 
 namespace game {
 namespace {
@@ -99,7 +99,8 @@ bool VipPack::PayWhatIsDue(bool isGift) {
     payout->Pay(reward);
     VipRewardPage& page = weekly.count > 0 ? *variant_weeklyReward : *variant_dailyReward;
     const bool hasNextDaily = dt_nextReward_daily < period.End();
-    page.Present(reward, period.End(), hasNextDaily ? std::optional(dt_nextReward_daily - now) : std::nullopt);
+    page.Present(reward, period.End(),
+                 hasNextDaily ? std::optional(dt_nextReward_daily - now) : std::nullopt);
     panel->Show(page.Owner(), REWARD_TIMING, [] { SoundPlayer::inst()->PlayRegisterCashSound(); });
     return true;
 }

@@ -19,7 +19,8 @@ constexpr float NARROW_SCALE = 0.43f;
 constexpr float WIDE_SCALE = 0.53f;
 
 float FullScale() {
-    const float width = Tween::GetValuePercent(NARROW_RATIO, WIDE_RATIO, GUI_Parent::screenRatio_W_by_H(), true);
+    const float width =
+        Tween::GetValuePercent(NARROW_RATIO, WIDE_RATIO, GUI_Parent::screenRatio_W_by_H(), true);
     return Lerp(NARROW_SCALE, WIDE_SCALE, width);
 }
 

@@ -6,8 +6,8 @@
 #include "game/battle/currency/EarnedCoresEffect.h"
 #include "game/battle/popups/Income.h"
 #include "game/core/save/PlayerPrefsController.h"
-#include "game/menus/tab_bar/MM_Btn_Inventory.h"
 #include "game/inventory/loot_boxes/modules/LootBoxSM_buyAdvanced.h"
+#include "game/menus/tab_bar/MM_Btn_Inventory.h"
 #include "game/menus/vip/VipLook.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 
 #include "engine/platform/NativeBridge.h"
 #include "engine/ui/Button.h"
+#include "game/core/TimeScaleHandler.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/publishing/GameCtrl.h"
 #include "game/publishing/Platform.h"
-#include "game/core/TimeScaleHandler.h"
 
 namespace game {
 

@@ -8,9 +8,9 @@
 #include "game/inventory/loot_boxes/modules/LootBoxDescription.h"
 #include "game/inventory/loot_boxes/results/TotalLootCollector.h"
 #include "game/menus/cooldown/OfferCooldownTimer.h"
+#include "game/menus/shop/IAP_Controller.h"
 #include "game/menus/tab_bar/MM_Btn_Inventory.h"
 #include "game/publishing/ads/AD.h"
-#include "game/menus/shop/IAP_Controller.h"
 
 namespace game {
 
