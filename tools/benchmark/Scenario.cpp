@@ -12,6 +12,7 @@ namespace {
 using namespace engine;
 
 constexpr int SLEEPER_COUNT = 20'000;
+constexpr const char* OPEN_MAP = "set s_id008 int 4\n set s_id02t int 2\n set s_id02iap int 1\n wait 0";
 
 std::function<void(Driver&)> Script(const std::string& script) {
     return [script](Driver& driver) { RunScript(driver, script); };
@@ -54,6 +55,7 @@ std::vector<Scenario> AllScenarios() {
          .prepare = Script("wait 0"),
          .round = Script("wait 3")},
         {.name = "first_fight", .prepare = Script("autoplay 1"), .round = FightFirstEnemy},
+        {.name = "map", .prepare = Script(OPEN_MAP), .round = Script("wait 1\n tap rightArrow\n wait 1")},
         {.name = "shop",
          .prepare = Script("set s_id008 int 4\nset s_id02t int 2\nset s_id02iap int 1\nwait 1"),
          .round = Script("tap tabShop\nwait 4\ntap tabMissions\nwait 1")},
