@@ -20,7 +20,7 @@ protected:
 
     static bool IsOpen() { return Income::inst->Owner().IsActive(); }
 
-    void TapBackground() { driver.Tap("20,800"); }
+    void TapBackground() { driver.Tap("270,880"); }
 };
 
 TEST_F(PopupsTest, ElementsPopInTurnAndThePopupLeavesByItself) {

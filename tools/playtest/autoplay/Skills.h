@@ -25,6 +25,8 @@ bool OpenTutorialBox(Bot& bot);
 
 bool UseInventory(Bot& bot);
 
+bool ClaimPatrol(Bot& bot);
+
 bool ChooseMission(Bot& bot);
 
 bool StartNextFight(Bot& bot);
@@ -44,6 +46,8 @@ inline constexpr std::array SKILLS{
     &OpenTutorialBox,
 
     &UseInventory,
+
+    &ClaimPatrol,
 
     &ChooseMission,
 

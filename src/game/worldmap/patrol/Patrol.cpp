@@ -8,6 +8,7 @@
 #include "game/menus/tab_bar/MM_Btn_Lootboxes.h"
 #include "game/worldmap/patrol/PatrolEarning_golda.h"
 #include "game/worldmap/patrol/PatrolEarning_upCard.h"
+#include "game/menus/notifications/NotificationController.h"
 
 namespace game {
 namespace {
@@ -58,7 +59,7 @@ void Patrol::Restart() {
     for (const Ref<PatrolEarning_upCard>& cards : patrolEarnings_upCards) {
         cards->ResetQuantity();
     }
-    // TODO(menus): NotificationController schedules the patrol's notification, PATROL_HOURS ahead
+    NotificationController::inst->SendNotificationPatrol(PATROL_HOURS);
 }
 
 void Patrol::Check() {

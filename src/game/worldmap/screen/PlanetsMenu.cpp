@@ -21,6 +21,10 @@
 #include "game/worldmap/screen/UnlockRewards.h"
 #include "game/worldmap/screen/WhiteFlash.h"
 #include "game/worldmap/weaken/EnemyWeaken_main.h"
+#include "game/menus/gift/IAP_AdClaimBtn.h"
+#include "game/menus/shop/IAP_Controller.h"
+#include "game/menus/vip/VipPack.h"
+#include "game/publishing/ads/AD.h"
 
 namespace game {
 namespace {
@@ -111,7 +115,9 @@ void PlanetsMenu::ToggleOn(bool full) {
     }
     Patrol_MainButton::inst->ShowUp();
     // TODO(pvp): tell MedalTournament that the screen has opened, and show Tournament_MainButton
-    // TODO(menus): show the free gift button when a video is ready at "gift_qrtb"
+    if (NX::AD::IsVideoReady("gift_qrtb", nullptr, true)) {
+        IAP_AdClaimBtn::inst->ShowUp(-1);
+    }
     unlockRewards->CheckLackingUnlockRewards();
 }
 
@@ -139,7 +145,8 @@ void PlanetsMenu::HideParts() {
     enemyWeaken_main->HideDown();
     Patrol_MainButton::inst->HideDown();
     // TODO(pvp): hide Tournament_MainButton, and the tournament window by force
-    // TODO(menus): hide the free gift button, and the VIP offer if it is shown
+    IAP_AdClaimBtn::inst->HideDown();
+    VipPack::inst->TryToHideDown();
 }
 
 void PlanetsMenu::Deact() {
@@ -221,13 +228,13 @@ Routine PlanetsMenu::TryToShowIAPpromosCRT() {
     co_await Seconds(PROMOTION_DELAY);
     // TODO(pvp): not while the tournament wants to show itself or is open
     if (!somePlanetButtonsAlreadyPressed) {
-        // TODO(menus): IAP_Controller tries its promotion
+        IAP_Controller::inst->TryToShowPromo();
     }
 }
 
 void PlanetsMenu::Update() {
     if (flow.IsOn() && vipPoll.IsDue() && NX::GameCtrl::GetVipLevel() >= LEAST_VIP_LEVEL_FOR_OFFER) {
-        // TODO(menus): VipPack tries to show itself
+        VipPack::inst->TryToShowUp(false, false);
     }
 }
 

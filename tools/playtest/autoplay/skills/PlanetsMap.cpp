@@ -5,6 +5,7 @@
 #include "playtest/Fights.h"
 #include "playtest/autoplay/Bot.h"
 #include "playtest/autoplay/Skills.h"
+#include "game/worldmap/patrol/PatrolScreen.h"
 
 namespace tools {
 namespace {
@@ -24,6 +25,16 @@ const MissionPointer* EasiestMission(const PlanetScene& planet) {
 }
 
 } // namespace
+
+bool ClaimPatrol(Bot& bot) {
+    if (CurrentState() != GameStateType::PREPARE || !PlanetsMenu::inst->CanClick()) {
+        return false;
+    }
+    if (PatrolScreen::inst->patrol.CanClaim()) {
+        return bot.TryTap("claimPatrol") || bot.TryTap("patrol");
+    }
+    return bot.TryTap("patrolScreen/close");
+}
 
 bool ChooseMission(Bot& bot) {
     if (CurrentState() != GameStateType::PREPARE || !PlanetsMenu::inst->CanClick()) {
