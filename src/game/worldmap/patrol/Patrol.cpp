@@ -4,11 +4,11 @@
 #include "game/battle/popups/Income.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/menus/notifications/NotificationController.h"
 #include "game/menus/tab_bar/MM_Btn_Inventory.h"
 #include "game/menus/tab_bar/MM_Btn_Lootboxes.h"
 #include "game/worldmap/patrol/PatrolEarning_golda.h"
 #include "game/worldmap/patrol/PatrolEarning_upCard.h"
-#include "game/menus/notifications/NotificationController.h"
 
 namespace game {
 namespace {

@@ -7,9 +7,13 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/states/GSt_prepare.h"
+#include "game/menus/gift/IAP_AdClaimBtn.h"
+#include "game/menus/shop/IAP_Controller.h"
 #include "game/menus/tab_bar/NewMainMenu.h"
+#include "game/menus/vip/VipPack.h"
 #include "game/player/PlayerController.h"
 #include "game/publishing/GameCtrl.h"
+#include "game/publishing/ads/AD.h"
 #include "game/worldmap/patrol/Patrol_MainButton.h"
 #include "game/worldmap/planets/PlanetsSceneController.h"
 #include "game/worldmap/screen/Income_planetPoints.h"
@@ -21,10 +25,6 @@
 #include "game/worldmap/screen/UnlockRewards.h"
 #include "game/worldmap/screen/WhiteFlash.h"
 #include "game/worldmap/weaken/EnemyWeaken_main.h"
-#include "game/menus/gift/IAP_AdClaimBtn.h"
-#include "game/menus/shop/IAP_Controller.h"
-#include "game/menus/vip/VipPack.h"
-#include "game/publishing/ads/AD.h"
 
 namespace game {
 namespace {

@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 
+#include "game/worldmap/patrol/PatrolScreen.h"
 #include "game/worldmap/planets/PlanetsSceneController.h"
 #include "game/worldmap/screen/PlanetsMenu.h"
 #include "playtest/Fights.h"
 #include "playtest/autoplay/Bot.h"
 #include "playtest/autoplay/Skills.h"
-#include "game/worldmap/patrol/PatrolScreen.h"
 
 namespace tools {
 namespace {
