@@ -30,6 +30,16 @@ protected:
     // Past the lessons.
     EquipmentTest() { Play("set s_id008 int 5"); }
 
+    // Through the inventory, as a player does it. A weapon goes into the right hand.
+    EquipItem& LootAndWear(int baseID) {
+        Play("set s_id02t int 2\nset s_id02iap int 1\nwait 1");
+        EquipItem& item = LootItem(baseID);
+        Play("tap tabInventory\nwait 0.5\ntap cards/" + item.Owner().Name() + "\nwait 0.3");
+        driver.Tap(item.IsWeapon() && !item.twoHandsWeapon ? "wearRight/equip" : "wearSingle/equip");
+        Play("tap tabMissions\nwait 1");
+        return item;
+    }
+
     void Fight() {
         Play("fight 0");
         driver.WaitUntil([] { return GameManager::inst->GetGameState() == GameStateType::ACTIVE; },
@@ -76,9 +86,7 @@ TEST_F(EquipmentTest, TheMinigunFiresAgainRightAfterABurst) {
 class EachWeaponTest : public EquipmentTest, public testing::WithParamInterface<int> {};
 
 TEST_P(EachWeaponTest, HurtsInTheVeryNextFightAndIsStillWornAfterARestart) {
-    driver.Step(2);
-    EquipItem& weapon = LootItem(GetParam());
-    EquipSlotsController::inst->FindAndUseSlotForItem(weapon, false, Slot::HAND_R);
+    const EquipItem& weapon = LootAndWear(GetParam());
     Fight();
     driver.Tap("attackRight");
     driver.Wait(0.6f);
@@ -99,9 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, EachWeaponTest, testing::Range<int>(item::KN
 class EachGuardTest : public EquipmentTest, public testing::WithParamInterface<int> {};
 
 TEST_P(EachGuardTest, SoftensAHitInTheVeryNextFight) {
-    driver.Step(2);
-    EquipItem& guard = LootItem(GetParam());
-    EquipSlotsController::inst->FindAndUseSlotForItem(guard, false);
+    const EquipItem& guard = LootAndWear(GetParam());
     Fight();
     const bool isShield = guard.equipType == EquipType::SHIELD;
     if (isShield) {
