@@ -6,6 +6,7 @@
 #include "game/inventory/customization/PlayerCustomizer.h"
 #include "game/player/PlayerController.h"
 #include "game/player/robot/PlayerRobot.h"
+#include "game/menus/shop/IAP_Controller.h"
 #include "playtest/Fights.h"
 
 namespace game {
@@ -65,13 +66,13 @@ TEST_F(CustomizationTest, AnAttachmentForCoresGoesBackToTheFighterWithTheMenu) {
     EXPECT_NEAR(coils.Position().y, 2.7f, 0.3f);
 }
 
-TEST_F(CustomizationTest, AnOutfitThatIsTooDearCostsNothing) {
+TEST_F(CustomizationTest, AnOutfitThatIsTooDearLeadsToTheShopAndCostsNothing) {
     SaveMoney(299, 0);
     OpenMenu();
     Play("tap attachment1/unlock\nwait 1");
     EXPECT_EQ(Prefs::golda, 299);
     EXPECT_EQ(Worn(ATTACH), 0);
-    // SHOP
+    EXPECT_TRUE(IAP_Controller::inst->flowChecker().IsOn());
 }
 
 TEST_F(CustomizationTest, VideosAddUpOverARestartAndOnlyWatchedOnesCount) {

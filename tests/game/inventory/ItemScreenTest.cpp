@@ -3,6 +3,7 @@
 #include "game/inventory/items/EquipItemScreen.h"
 #include "game/inventory/items/ItemsScrollListController.h"
 #include "game/inventory/items/UpgradeRules.h"
+#include "game/menus/shop/IAP_Controller.h"
 #include "playtest/autoplay/Bot.h"
 
 namespace game {
@@ -84,7 +85,7 @@ TEST_F(ItemScreenTest, TooFewCoinsLeadToTheShopAndCostNothing) {
     EXPECT_EQ(Item(hammer)->currUpgradeLevel(), 1);
     EXPECT_EQ(Prefs::golda, 99);
     EXPECT_TRUE(upgrade::HasCardsFor(*Item(hammer)));
-    // SHOP
+    EXPECT_TRUE(IAP_Controller::inst->flowChecker().IsOn());
 }
 
 TEST_F(ItemScreenTest, AWeaponGoesFromHandToHandAndBackIntoTheList) {

@@ -2,6 +2,7 @@
 
 #include "InventoryFixture.h"
 #include "game/battle/tutorial/TutorialController.h"
+#include "game/inventory/items/ItemsScrollListController.h"
 #include "game/inventory/merge/MergeSystem.h"
 #include "playtest/autoplay/Bot.h"
 
@@ -164,19 +165,19 @@ TEST_F(MergeTest, RandomTapsLoseNoItem) {
                                   {416, 648}, {416, 648}, {100, 648}, {192, 648}, {154, 822},
                                   {478, 922}, {105, 275}, {223, 275}, {474, 560}, {62, 860}};
     std::mt19937 dice(7);
-    for (int tap = 0; tap < 900; ++tap) {
+    constexpr size_t LEFT_AFTER_SIX_MERGES = 18;
+    const auto& cards = ItemsScrollListController::inst->siblingItemsList();
+    for (int tap = 0; cards.size() > LEFT_AFTER_SIX_MERGES; ++tap) {
+        ASSERT_LT(tap, 20'000) << "the taps have stopped leading to merges";
         driver.PressAt(spots[dice() % spots.size()]);
         driver.Release();
         driver.Step(static_cast<int>(dice() % 8));
     }
 
     driver.Restart();
-    size_t itemsLeft = 0;
     for (const int baseID : models) {
         EXPECT_EQ(Worth(baseID), 10);
-        itemsLeft += Rarities(baseID).size();
     }
-    EXPECT_LE(itemsLeft, 24) << "the taps hardly merged anything";
 }
 
 } // namespace
