@@ -4,9 +4,9 @@
 #include "game/inventory/customization/CustomizationCell.h"
 #include "game/inventory/customization/CustomizationMenu.h"
 #include "game/inventory/customization/PlayerCustomizer.h"
+#include "game/menus/shop/IAP_Controller.h"
 #include "game/player/PlayerController.h"
 #include "game/player/robot/PlayerRobot.h"
-#include "game/menus/shop/IAP_Controller.h"
 #include "playtest/Fights.h"
 
 namespace game {

@@ -163,7 +163,7 @@ TEST_F(MergeTest, RandomTapsLoseNoItem) {
     // Where the cards, the flask, the slots and the buttons of the merge panel and the item screen are.
     const std::vector<Vec2> spots{{92, 405},  {181, 405}, {270, 405}, {92, 313},  {58, 522},
                                   {416, 648}, {416, 648}, {100, 648}, {192, 648}, {154, 822},
-                                  {478, 922}, {105, 275}, {223, 275}, {474, 560}, {62, 860}};
+                                  {478, 922}, {105, 275}, {223, 275}, {474, 580}, {62, 860}};
     std::mt19937 dice(7);
     constexpr size_t LEFT_AFTER_SIX_MERGES = 18;
     const auto& cards = ItemsScrollListController::inst->siblingItemsList();

@@ -125,7 +125,6 @@ bool EquipItemScreen::ShowUp(EquipItem& item) {
         return false;
     }
     shownItem = &item;
-    isDismissed = false;
     MarkSeen(item);
     SwitchPos_main();
     Describe(item);
@@ -139,9 +138,6 @@ bool EquipItemScreen::ShowUp(EquipItem& item) {
 }
 
 void EquipItemScreen::OnShown() {
-    if (isDismissed && HideDown()) {
-        return;
-    }
     rays->SetActive(true);
     if (shownItem && CheckCanUpgradeItem(*shownItem)) {
         offer->PlayCardHint();
@@ -157,8 +153,9 @@ bool EquipItemScreen::HideDown() {
 }
 
 void EquipItemScreen::Dismiss() {
-    isDismissed = true;
-    HideDown();
+    if (!panel.PutOffUntilShown([this] { HideDown(); })) {
+        HideDown();
+    }
 }
 
 void EquipItemScreen::SwitchPos_main() {

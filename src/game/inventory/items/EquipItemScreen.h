@@ -74,7 +74,6 @@ private:
     float stdPosY_noAds = 57;
 
     Ref<EquipItem> shownItem;
-    bool isDismissed = false;
     BlinkingCursor levelCursor{0.6f};
     SlidingPanel panel{*this, [this](float shown) { Owner().SetLocalScale(shown); }};
     TweenValue tween_itemLvlUpgrade{0.45f, [this](float progress) { BounceLevel(progress); }};

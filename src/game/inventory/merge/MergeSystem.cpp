@@ -61,8 +61,8 @@ void MergeSystem::Init() {
     show->btn_TapToEquip->onClick = Guarded([this] { EquipResult(); });
     show->onRevealed = [this] { OnResultRevealed(); };
 
-    unfolding->panel.onShown = [this] { OnShown(); };
-    unfolding->panel.onHidden = [this] { inventoryMenuCollider->SetActive(false); };
+    unfolding->panel.onShown =
+        unfolding->panel.onHidden = [this] { inventoryMenuCollider->SetActive(false); };
     unfolding->panel.Deact();
 }
 
@@ -101,19 +101,11 @@ bool MergeSystem::ShowUp() {
     if (!flowChecker().IsOff()) {
         return false;
     }
-    isDismissed = false;
     unfolding->Open();
     inventoryMenuCollider->SetActive(true);
     OnReset();
     TutorialController::inst->OnMergeSystemShowUp();
     return true;
-}
-
-void MergeSystem::OnShown() {
-    inventoryMenuCollider->SetActive(false);
-    if (isDismissed) {
-        HideDown();
-    }
 }
 
 bool MergeSystem::HideDown() {
@@ -129,8 +121,9 @@ bool MergeSystem::HideDown() {
 }
 
 void MergeSystem::Dismiss() {
-    isDismissed = true;
-    HideDown();
+    if (!unfolding->panel.PutOffUntilShown([this] { HideDown(); })) {
+        HideDown();
+    }
 }
 
 // What can be merged.

@@ -48,7 +48,6 @@ private:
     // A button's handler, which clicks and acts only while CanClick.
     Action Guarded(Action handler);
     std::vector<EquipItem*> IncomingItems() const;
-    void OnShown();
 
     void ContinueAfterMerge(EquipItem& lastResult, EquipItem& item);
     void Put(EquipItem& item);
@@ -72,7 +71,6 @@ private:
 
     std::vector<Ref<EquipItem>> mergeableItems;
     bool isMerging = false;
-    bool isDismissed = false;
 };
 
 } // namespace game
