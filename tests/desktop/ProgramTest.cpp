@@ -4,8 +4,14 @@
 
 #include "desktop/Shell.h"
 #include "desktop/VirtualDisplay.h"
+#include "engine/base/PerRun.h"
 #include "engine/platform/InstanceLock.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "game/Game.h"
+#include "playtest/Driver.h"
+#include "playtest/Targets.h"
 
 namespace desktop {
 namespace {
@@ -67,6 +73,48 @@ TEST_F(ProgramTest, RunsWithoutSoundLeavesTheTerminalAloneAndQuitsWhenAsked) {
     EXPECT_EQ(result.output, "");
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "cindergale/progress.db"));
     EXPECT_THAT(Run("cat cindergale/cindergale.log").output, testing::Not(HasSubstr("FAULT")));
+}
+
+// The way from the login into the first fight and out through the exit panel, as xdotool commands on the
+// window $W. The driver plays it first, to find each button where a player would.
+std::string WayFromTheLoginToTheExit(float windowScale) {
+    tools::Driver driver({.scene = game::START_SCENE});
+    std::string script;
+    // The pauses are long enough for a loaded machine: the lead-in of a fight alone takes three seconds.
+    const auto click = [&](std::string_view target, int pause) {
+        const engine::Vec2 at = tools::LocateTarget(target);
+        script += fmt::format("; xdotool mousemove --window $W {} {} click 1; sleep {}",
+                              std::lround(at.x * windowScale),
+                              std::lround((engine::Screen::Size().y - at.y) * windowScale), pause);
+        driver.Tap(target);
+    };
+    driver.Wait(1);
+    click("agree", 1);
+    click("guestLogin", 6);
+    driver.Wait(3);
+    click("buttonPlay", 7);
+    driver.Wait(5);
+    script += "; xdotool key --window $W Escape; sleep 2";
+    driver.Back();
+    driver.Until("confirmExit");
+    click("confirmExit", 0);
+    return script;
+}
+
+TEST_F(ProgramTest, APlayerClicksThroughTheLoginIntoAFightAndQuitsWithTheSaveKept) {
+    // The display is 1000 high, and so the window 900.
+    const std::string script = "W=$(timeout 60 xdotool search --sync --name Cindergale); sleep 2" +
+                               WayFromTheLoginToTheExit(900.f / 1080);
+    const ShellResult result =
+        Run("timeout 90 cindergale --data-dir data & (" + script + ") >/dev/null; wait $!");
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(result.output, "");
+    EXPECT_THAT(Run("cat data/cindergale.log").output, testing::Not(HasSubstr("FAULT")));
+
+    engine::Preferences::Open(folder.Path() / "data");
+    EXPECT_NE(engine::Preferences::GetText("ZqLoginId"), "");
+    EXPECT_EQ(engine::Preferences::GetInt("s_id0018"), 1) << "the fight began";
+    engine::EndRun();
 }
 
 TEST_F(ProgramTest, PlaytestNamesTheLineThatFailed) {
