@@ -20,6 +20,9 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr double BYTES_PER_MB = 1024 * 1024;
 constexpr int ROUNDS_FOR_STEPS = 5;
+// Glyphs, pictures and pools go on filling for about as many rounds as this, as the rising level brings
+// new numbers and effects to the screen; after that, only a leak grows.
+constexpr int ROUNDS_TO_FILL_CACHES = 20;
 
 double Percentile(std::vector<double> samples, size_t percent) {
     std::ranges::sort(samples);
@@ -91,18 +94,23 @@ public:
 
     // Last, when the pools and caches have filled.
     void Memory() {
-        ForgetRecords();
+        PlayRounds(ROUNDS_TO_FILL_CACHES);
         const double before = AllocatedMegabytes();
-        for (int i = 0; i < scenario.roundsForMemory; ++i) {
-            scenario.round(driver);
-            DrawToTheEnd();
-            ForgetRecords();
-        }
+        PlayRounds(scenario.roundsForMemory);
         Print("memory_growth", AllocatedMegabytes() - before, "MB");
         Print("memory_peak", PeakMegabytes(), "MB");
     }
 
 private:
+    void PlayRounds(int count) {
+        ForgetRecords();
+        for (int i = 0; i < count; ++i) {
+            scenario.round(driver);
+            DrawToTheEnd();
+            ForgetRecords();
+        }
+    }
+
     Milliseconds DrawToTheEnd() {
         const auto start = Clock::now();
         Window& window = driver.App().OpenWindow(Window::Kind::OFFSCREEN);
