@@ -27,9 +27,10 @@ void ChanelSetting() {
 }
 
 ChannelConfig GetConfigOfChannel(const std::string& text) {
-    const std::vector<ChannelConfig> configs =
-        JsonFields::Parse<GameConfigs>(text).value_or(GameConfigs{}).configs;
-    GameCtrl::MyDebug(configs.empty() ? "get gameconfig fail" : "get gameconfig text: " + text);
+    // A file that is missing or garbled counts as one without records.
+    const std::optional<GameConfigs> parsed = JsonFields::Parse<GameConfigs>(text);
+    GameCtrl::MyDebug(parsed ? "get gameconfig text: " + text : "get gameconfig fail");
+    const std::vector<ChannelConfig> configs = parsed.value_or(GameConfigs{}).configs;
 
     const std::string channel = Platform::GetChannel();
     ChannelConfig config = ChannelConfig::Select(configs, channel);
