@@ -40,8 +40,8 @@ TEST_F(LoginTest, AGuestAgreesOnceAndIsNeverAskedAgain) {
     EXPECT_THAT(Calls("app_"),
                 ElementsAre(HasSubstr("loading_show"), HasSubstr("loading_show"), HasSubstr("home_show")));
     EXPECT_THAT(log, HasSubstr(R"(uses {"channel":"def")"));
-    // The back key in the login scene has not cost the game its exit panel.
-    Play("back\nuntil confirmExit 1");
+    // The back key in the login scene has cost the game neither its exit panel nor its settings.
+    Play("back\nuntil confirmExit 1\ntap cancelExit\ntap optionsCog\nuntil closeSettings 1");
 
     driver.Restart();
     EXPECT_FALSE(driver.Sees("guestLogin"));
@@ -168,6 +168,25 @@ TEST_F(PanelsTest, TheExitPanelFreezesTheGameAndKeepsEveryPress) {
     EXPECT_TRUE(Device::IsQuitRequested());
     driver.Reopen();
     EXPECT_TRUE(Preferences::Has("unflushed"));
+}
+
+TEST_F(PanelsTest, TheExitPanelCoversTheSettingsUntilItIsClosed) {
+    driver.Wait(1);
+    NX::SettingEixtManager::inst->ShowOrHideSetting(true);
+    Play("wait 0.6\nback\nwait 0.4");
+    EXPECT_THAT(driver.Buttons(), UnorderedElementsAre(EndsWith("confirmExit"), EndsWith("cancelExit")));
+    Play("tap cancelExit\ntap closeSettings\nwait 0.4");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(PanelsTest, TheSdksOwnExitDialogTakesThePanelsPlace) {
+    driver.Wait(1);
+    driver.Bridge().DefineAnswer(SDK, "isSupportExit", true);
+    driver.TakeCalls();
+    Play("back\nwait 0.4\nback\nwait 0.4");
+    EXPECT_THAT(Calls("openExitGame"), SizeIs(2));
+    EXPECT_FALSE(driver.Sees("confirmExit"));
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(PanelsTest, TheToolsAddWhatIsTypedAndSwitchTheAdsOnClosing) {
