@@ -4,6 +4,7 @@
 #include "engine/platform/CurlTransport.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Network.h"
+#include "engine/render/Bitmap.h"
 #include "game/publishing/Services.h"
 #include "game/publishing/web/Loaders.h"
 #include "game/publishing/web/Location.h"
@@ -82,6 +83,24 @@ TEST_F(WebTest, TheFirstGoodAnswerSetsTheClock) {
     }
     EXPECT_THAT(texts, ElementsAre("", "text", "text"));
     EXPECT_EQ(NX::NetworkClock::GetTimeToday(), DateTime::Parse("2030-01-02"));
+}
+
+TEST_F(WebTest, APictureComesWholeOrNotAtAll) {
+    const std::filesystem::path file = driver.DataFolder() / "picture.png";
+    ASSERT_TRUE(Bitmap(Pixels(3, 2), Color{1, 0, 0, 1}).SavePng(file));
+    const std::string png = Files::Read(file).value();
+    std::vector<std::optional<Vec2>> sizes;
+    const auto note = [&](TexturePtr texture) {
+        sizes.push_back(texture ? std::optional(texture->Size()) : std::nullopt);
+    };
+    for (const std::string& reply :
+         {Reply("200 OK", png, png.size()), Reply("404 Not Found", png, png.size()),
+          Reply("200 OK", "not a picture", 13)}) {
+        NX::Loaders::LoadWebTexture(server.Url(), note);
+        Serve({reply});
+    }
+    NX::Loaders::LoadStreamingAsset(" ", note);
+    EXPECT_THAT(sizes, ElementsAre(Vec2(3, 2), std::nullopt, std::nullopt, std::nullopt));
 }
 
 TEST_F(PublishingTest, TheClockAsksEverySixSecondsWhileThereIsAConnection) {
