@@ -7,11 +7,14 @@
 #include "game/roster/AngryBlackKnight.h"
 #include "game/roster/AngryDino.h"
 #include "game/roster/AngryDinoModuleTeeth.h"
+#include "game/roster/AngryFlyingMonster.h"
 #include "game/roster/AngryGalaxyRobot.h"
+#include "game/roster/AngryGhost.h"
 #include "game/roster/AngryGolemFire.h"
 #include "game/roster/AngryRobot1.h"
 #include "game/roster/AngryTankerRobot.h"
 #include "game/roster/AngryTrooperRobot.h"
+#include "game/roster/AngryWorm.h"
 #include "game/roster/BlackKnightHorns.h"
 #include "game/roster/boss/BossAnimationController.h"
 #include "game/roster/boss/Bullet.h"
@@ -33,6 +36,7 @@ void RegisterRosterComponents() {
     ComponentRegistry::Add<AngryBlackKnight, BlackKnightHorns>();
     ComponentRegistry::Add<AngryGalaxyRobot, AngryTrooperRobot, AngryGolemFire, AngryTankerRobot>();
     ComponentRegistry::Add<StunWobble>();
+    ComponentRegistry::Add<AngryWorm, AngryGhost, AngryFlyingMonster>();
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/roster/common/Cue.h"
 
 #include "engine/effects/ParticleSystem.h"
+#include "game/battle/effects/WhiteScreenLightning.h"
 #include "game/core/sound/SoundPlayer.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void Cue::Bind(Fields& fields) {
     fields.Optional("channel", channel);
     fields.Optional("pitch", pitch);
     fields.Optional("whoosh", whoosh);
+    fields.Optional("flash", flash);
     fields.Optional("effect", effect);
     fields.Optional("effectLeft", effectLeft);
     fields.Optional("then", then);
@@ -24,6 +26,9 @@ void Cue::Play(bool leftHand) const {
     }
     if (whoosh > 0) {
         SoundPlayer::inst()->PlayWzhooh(whoosh);
+    }
+    if (flash > 0) {
+        WhiteScreenLightning::inst->PlayEffect(flash);
     }
     if (ParticleSystem* shown = leftHand && effectLeft ? effectLeft : effect) {
         shown->Play();

@@ -22,6 +22,7 @@ struct Cue {
     int channel = 0;
     float pitch = 1;
     float whoosh = 0; // The volume of the common whoosh, which is dropped when it crowds another.
+    float flash = 0;  // Seconds of a white flash over the whole screen.
     Ref<ParticleSystem> effect;
     Ref<ParticleSystem> effectLeft; // In place of `effect` when the left hand acts.
     std::vector<Cue> then;          // Timed from this one, and sure to follow once it has played.

@@ -17,11 +17,11 @@ void PoseMover::Start(Node& moved, const PoseMove& move, bool mirrored) {
     if (move.from) {
         node->SetLocalPosition(*move.from);
     }
-    const float side = mirrored ? -1 : 1;
+    const Vec3 side{mirrored ? -1 : 1, 1, 1};
     posFrom = node->LocalPosition();
-    posDiff = move.to ? *move.to - posFrom : move.by.value_or(Vec3(0)) * Vec3(side, 1, 1);
+    posDiff = move.to ? *move.to * side - posFrom : move.by.value_or(Vec3(0)) * side;
     rotFrom = Tween::GetRotation(*node);
-    rotDiff = move.turnTo ? SignedAngles(*move.turnTo * Vec3(1, side, 1) - rotFrom) : Vec3(0);
+    rotDiff = move.turnTo ? SignedAngles(*move.turnTo * Vec3(1, side.x, 1) - rotFrom) : Vec3(0);
     tween.Play(Tween::Direction::FORWARD, move.time, move.curve);
 }
 
