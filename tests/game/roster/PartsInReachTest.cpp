@@ -33,7 +33,7 @@ TEST_P(PartsInReachTest, EveryPartIsLargeEnoughToAimAtAndOneIsUnderTheRestingAim
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Humanoids, PartsInReachTest, testing::Values(2, 7, 9, 12, 13),
+INSTANTIATE_TEST_SUITE_P(Roster, PartsInReachTest, testing::Values(2, 5, 6, 7, 8, 9, 12, 13),
                          testing::PrintToStringParamName());
 
 } // namespace
