@@ -8,7 +8,14 @@ namespace game {
 // never chooses a shot, whatever its variant says: it would wait for a hit that never comes.
 class AngryFlyingMonster : public RosterEnemy {
 public:
+    void Bind(Fields& fields) override {
+        RosterEnemy::Bind(fields);
+        fields.Check(bodyParts.size() >= PARTS, "the flying monster needs five body parts");
+    }
     bool allowWeapon() const override { return false; }
+
+private:
+    static constexpr size_t PARTS = 5;
 };
 
 } // namespace game

@@ -15,6 +15,7 @@ constexpr float DRAG_FORCE = 0.3f;
 constexpr float DRAG_NOISE_INTERVAL = 0.5f;
 constexpr float DRAG_VOLUME = 0.8f;
 constexpr float TURN_PER_DEPTH = 25; // Degrees for each unit that the worm goes towards the player or away.
+constexpr size_t PARTS = 6;
 
 } // namespace
 
@@ -27,6 +28,7 @@ void AngryWorm::Bind(Fields& fields) {
     fields.Required("digOut", digOut);
     fields.Optional("burrowTime", burrowTime);
     fields.Check(!dirtClips.empty(), "the nest needs the sounds of its dirt");
+    fields.Check(bodyParts.size() >= PARTS, "the worm needs six body parts");
 }
 
 void AngryWorm::Init() {
