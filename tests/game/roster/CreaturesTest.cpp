@@ -145,6 +145,20 @@ INSTANTIATE_TEST_SUITE_P(
                                std::set<std::string>{"slashLeft", "slashRight", "spin", "throw"}},
                     std::tuple{FLYER, true, std::set<std::string>{"attack", "attackHard"}}));
 
+TEST_F(CreaturesTest, AHitTooLateToBreakTheFlyersLungePullsItBackWhileTheLungeGoesOn) {
+    Fight(FLYER);
+    PlayerController::inst->CalculateHealthArmorParams();
+    enemy->Strike(DamageType::SIMPLE);
+    driver.Wait(0.9f);
+    EXPECT_GT(glm::length(enemy->Owner().LocalPosition()), 0.3f) << "it winds up";
+    enemy->DealDamage(0.01f, false, -1);
+    driver.Wait(0.4f);
+    EXPECT_TRUE(enemy->IsAttacking());
+    EXPECT_LT(glm::length(enemy->Owner().LocalPosition()), 0.01f);
+    driver.Wait(0.2f);
+    EXPECT_LT(PlayerController::inst->getHealthPercent(), 1);
+}
+
 TEST_F(CreaturesTest, TheFlyingMonstersBlowsHitHarderWhenItIsAltered) {
     Fight(FLYER, {.altered = true});
     EXPECT_NEAR(DamageOf(DamageType::SIMPLE), 0.275f * FIRST_LEVEL, 1e-5);
