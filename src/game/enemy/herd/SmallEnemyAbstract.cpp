@@ -246,7 +246,7 @@ void SmallEnemyAbstract::OnAttackComplete() {
 }
 
 void SmallEnemyAbstract::DealDamageToThePlayer() const {
-    const float dealt = damage * damageMultiplier;
+    const float dealt = getDamage();
     PlayerController::inst->DealDamage(dealt, 0.75f * dealt, DamageType::DONT_ANIMATE);
 }
 

@@ -41,8 +41,12 @@ public:
 
     void SetDamageMultiplier(float multiplier) { damageMultiplier = multiplier; }
     float BaseDamage() const { return damage; }
+    float getDamage() const { return damage * damageMultiplier; }
     bool inUse() const { return isInUse; }
     bool IsDestroyed() const { return destroyed; }
+    bool IsAttacking() const { return attacking; }
+    bool IsCloseRange() const { return closeRange; }
+    Node& Body() const { return *body; }
 
     // What is done to it: SmallEnemyDamage.cpp.
 
@@ -50,7 +54,8 @@ public:
     void UnHighlight() override;
     bool isHighlighted() const override { return targeted(); }
     // Melee weapons only reach the close structure.
-    bool targeted() const;
+    bool targeted() const { return highlighted && InReach(); }
+    bool InReach() const;
     // Takes its share of `damage` and leaves the rest for the next one. True when it is destroyed.
     bool TakeHit(float& damage);
 
@@ -61,7 +66,6 @@ protected:
     static constexpr Vec3 PLAYER_HEAD{0, 2.75f, 0}; // In the world.
 
     SmallEnemiesHerd& Herd() const;
-    Node& Body() const { return *body; }
     SmallEnemySeat* Seat() const { return seatCurr; }
     Vec3 SeatPosition() const; // In the herd's space.
     Vec3 ToHerd(Vec3 worldPoint) const;

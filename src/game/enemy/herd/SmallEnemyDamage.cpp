@@ -27,8 +27,8 @@ constexpr int BURST_PULSE = 40;
 
 } // namespace
 
-bool SmallEnemyAbstract::targeted() const {
-    return highlighted && (!PlayerController::inst->currWeaponIsMelee() || closeRange);
+bool SmallEnemyAbstract::InReach() const {
+    return !PlayerController::inst->currWeaponIsMelee() || closeRange;
 }
 
 void SmallEnemyAbstract::Highlight(float damagePercent) {
