@@ -242,6 +242,28 @@ TEST_F(HerdTest, AHardHerdArrivesOnTwoStructuresAttacksAndFallsToItsLastExplosio
     }
 }
 
+TEST_F(HerdTest, AfterARevivedPlayerTheFarJellyfishStillComeToTheCloseStructure) {
+    FightHerd({.missionHardType = MissionHardType::HARD});
+    SmallEnemies stranded = Members();
+    std::erase_if(stranded, [](const SmallEnemyAbstract* member) {
+        return !dynamic_cast<const SmallEnemyJellyfish*>(member) || member->IsCloseRange();
+    });
+    ASSERT_FALSE(stranded.empty());
+    EnemyController::inst->OnPlayerDefeated();
+    driver.Wait(4);
+    EnemyController::inst->SetBehaviourAllowed(true);
+    std::set<const SmallEnemyAbstract*> arrived;
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        driver.Step();
+        for (const SmallEnemyAbstract* member : stranded) {
+            if (member->IsCloseRange()) {
+                arrived.insert(member);
+            }
+        }
+    }
+    EXPECT_EQ(arrived.size(), stranded.size());
+}
+
 TEST_F(HerdTest, AStunnedHerdFightCanBeGivenUp) {
     FightHerd({.level = 6});
     Herd().SetAllowBehaviour(true);

@@ -170,13 +170,14 @@ void SmallEnemyAbstract::SetAllowBehaviour(bool allowed) {
     }
 }
 
+// A melee one on the far structure may not attack, but must still fly, or it would never come in reach.
 bool SmallEnemyAbstract::allowAction() const {
-    const bool isStranded = smallEnemyType == SmallEnemyType::MELEE && !closeRange;
-    return allowBehaviour && !attacking && !takingDamage && !isStranded;
+    return allowBehaviour && !attacking && !takingDamage;
 }
 
 bool SmallEnemyAbstract::CheckAction() {
-    if (!allowAction() || !Herd().AllowAttackWindow(smallEnemyType) ||
+    const bool isStranded = smallEnemyType == SmallEnemyType::MELEE && !closeRange;
+    if (!allowAction() || isStranded || !Herd().AllowAttackWindow(smallEnemyType) ||
         Time::Real() - lastTimeAttackPerformed < delayBetweenActionsCurr) {
         return false;
     }
