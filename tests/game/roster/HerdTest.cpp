@@ -157,6 +157,33 @@ TEST_F(HerdTest, FistsOnlyReachTheCloseStructure) {
     driver.Release();
 }
 
+TEST_F(HerdTest, AHitDuringTheWindUpBreaksTheAttack) {
+    FightHerd({.missionHardType = MissionHardType::HARD});
+    Herd().SetAllowBehaviour(true);
+    const auto kinds = {
+        +[](const SmallEnemyAbstract* m) { return dynamic_cast<const SmallEnemyBot*>(m) != nullptr; },
+        +[](const SmallEnemyAbstract* m) { return dynamic_cast<const SmallEnemyBall*>(m) != nullptr; },
+        +[](const SmallEnemyAbstract* m) { return dynamic_cast<const SmallEnemyJellyfish*>(m) != nullptr; }};
+    for (const auto isKind : kinds) {
+        SmallEnemyAbstract* attacker = nullptr;
+        driver.WaitUntil(
+            [&] {
+                PlayerController::inst->CalculateHealthArmorParams(); // So that the player outlasts the wait.
+                for (SmallEnemyAbstract* member : Survivors()) {
+                    attacker = member->IsAttacking() && isKind(member) ? member : attacker;
+                }
+                return attacker != nullptr;
+            },
+            "an attack", 60);
+        driver.Step(6);
+        SCOPED_TRACE(attacker->Describe());
+        const float before = attacker->Health();
+        HitOne(*attacker, 0.01f);
+        EXPECT_LT(attacker->Health(), before);
+        EXPECT_FALSE(attacker->IsAttacking());
+    }
+}
+
 TEST_F(HerdTest, OnlyBlastersMayAttackInTheFirstSecondsAfterBeingLetLoose) {
     FightHerd();
     Herd().SetAllowBehaviour(true);
