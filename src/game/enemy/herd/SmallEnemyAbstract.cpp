@@ -277,7 +277,9 @@ void SmallEnemyAbstract::Disable() {
     }
     SetOutlined(false);
     StopMoves();
+    // Its pieces keep its colours as they fly.
     tweenWhiteBlink.Break();
+    SetEmissionColor(emissionColorStd);
     tweenTakingDamage.Break();
     takingDamage = false;
     Owner().SetActive(false);
