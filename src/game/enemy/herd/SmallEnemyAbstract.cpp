@@ -106,7 +106,6 @@ void SmallEnemyAbstract::PrepareForFight(float maxHealth, float damageMultiplier
     SetAllowBehaviour(false);
     springToTarget = takingDamage = false;
     seatCurr = nullptr;
-    outlined = true;
     UnHighlight();
     UpdateOutlineColor();
     SetEmissionColor(emissionColorStd);

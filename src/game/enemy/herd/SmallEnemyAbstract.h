@@ -66,7 +66,6 @@ protected:
     static constexpr Vec3 PLAYER_HEAD{0, 2.75f, 0}; // In the world.
 
     SmallEnemiesHerd& Herd() const;
-    SmallEnemySeat* Seat() const { return seatCurr; }
     Vec3 SeatPosition() const; // In the herd's space.
     Vec3 ToHerd(Vec3 worldPoint) const;
     void SetSpring(bool springs) { springToTarget = springs; }
@@ -84,7 +83,6 @@ protected:
     virtual void Attack() = 0;
     // Only while it winds up, unless `anyway`.
     virtual void BreakAttack(bool anyway) = 0;
-    virtual void OnDestroyEffect() {}
     // Ends whatever the kind's own moves are doing to the body.
     virtual void StopMoves() {}
     virtual int FlyParameter() const { return -1; }
@@ -98,7 +96,6 @@ private:
     void InitFlights();
     void Update() override;
     bool allowAction() const;
-    void ResumeFlights();
     bool CheckAction();
     void ChangeSeat();
     void Fly(float progress);
@@ -132,7 +129,6 @@ private:
     bool springToTarget = false;
     bool allowBehaviour = false;
     bool takingDamage = false;
-    bool outlined = false;
     float damageMultiplier = 1;
     float takeDamagePercent = 1;
     float delayBetweenActionsCurr = 0;

@@ -46,7 +46,6 @@ void SmallEnemyAbstract::UnHighlight() {
 }
 
 void SmallEnemyAbstract::SetOutlined(bool shown) {
-    outlined = shown;
     if (outline) {
         outline->SetWidth(isCoreBoosted ? coreBoostedOutlineWidth : (shown ? AIMED_OUTLINE_WIDTH : 0));
     }
@@ -109,7 +108,6 @@ void SmallEnemyAbstract::Explode() {
     explosionFX->Owner().SetPosition(position);
     explosionFX->Play(WithChildren::YES);
     SoundPlayer::inst()->PlaySoundFX(explosionSFX, 1, 1, 1);
-    OnDestroyEffect();
     EnemyHitAddVFX::inst->Play(PunchFX::inst->HitPoint(), BURST_EFFECT_DAMAGE, Herd().particlesGradient(),
                                HitMode::DESTROYED);
     SoundPlayer::inst()->PlaySmallEnemyDmg(true);
