@@ -46,15 +46,16 @@ void FightFirstEnemy(Driver& driver) {
     Bot(driver).PlayToLevel(SavedLevel() + 1);
 }
 
-// Past the lessons, at a level where a hard herd does not knock the player out at once.
+// Into the game past its lessons, which would hold up a fight.
 constexpr const char* SKIP_LESSONS =
     "set s_id008 int 5\n set s_id02 int 2\n set s_id02t int 2\n set s_id02iap int 2\n"
-    " set s_id02upgr int 2\n set s_id02mrg int 2\n set s_id02pvp int 2\n wait 4";
+    " set s_id02upgr int 2\n set s_id02mrg int 2\n set s_id02pvp int 2\n autoplay 5";
 constexpr int HERD = 14;
 constexpr size_t LARGEST_HERD = 18;
 
-// A herd of the largest size, from its arrival through a while of attacks to its last explosion. The seed
-// is the first under which the draw of its size comes out largest.
+// A herd of the largest size, from its arrival through a while of attacks to its last explosion, at a
+// mission level low enough for the player to live through it. The seed is the first under which the draw
+// of its size comes out largest.
 void FightLargestHerd(Driver& driver) {
     const game::FightSetup setup{.level = 1, .missionHardType = game::MissionHardType::HARD};
     auto& herd = static_cast<game::SmallEnemiesHerd&>(game::EnemyController::inst->GetEnemyByID(HERD));
