@@ -236,6 +236,13 @@ void SmallEnemyAbstract::ReachHalfway() {
     SetOutlined(targeted());
 }
 
+void SmallEnemyAbstract::BreakAttack(bool anyway) {
+    if (anyway || attackPreparing) {
+        attackPreparing = attacking = false;
+        OnAttackBroken();
+    }
+}
+
 void SmallEnemyAbstract::OnAttackComplete() {
     attacking = false;
     springToTarget = true;

@@ -82,7 +82,9 @@ protected:
     virtual void ShowUp() = 0;
     virtual void Attack() = 0;
     // Only while it winds up, unless `anyway`.
-    virtual void BreakAttack(bool anyway) = 0;
+    void BreakAttack(bool anyway);
+    // Stops the kind's attack, and takes the body back to rest.
+    virtual void OnAttackBroken() = 0;
     // Ends whatever the kind's own moves are doing to the body.
     virtual void StopMoves() {}
     virtual int FlyParameter() const { return -1; }

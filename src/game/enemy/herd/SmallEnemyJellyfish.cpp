@@ -90,14 +90,9 @@ void SmallEnemyJellyfish::ReturnToSeat(float time, Easing easing, bool completes
     tweenBreakAttack.Play(Tween::Direction::FORWARD, time, std::move(easing));
 }
 
-void SmallEnemyJellyfish::BreakAttack(bool anyway) {
-    if (!anyway && !attackPreparing) {
-        return;
-    }
-    const bool wasLunging = tweenAttack.IsActive();
-    attackPreparing = attacking = false;
-    tweenAttack.Break();
-    if (wasLunging) {
+void SmallEnemyJellyfish::OnAttackBroken() {
+    if (tweenAttack.IsActive()) {
+        tweenAttack.Break();
         ReturnToSeat(0.5f, Easing::OutQuad, false);
     }
 }

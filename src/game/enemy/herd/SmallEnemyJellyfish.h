@@ -16,7 +16,7 @@ private:
 
     void ShowUp() override;
     void Attack() override;
-    void BreakAttack(bool anyway) override;
+    void OnAttackBroken() override;
     void StopMoves() override;
     void Lunge(float progress);
     void Strike();

@@ -70,14 +70,9 @@ void SmallEnemyShooter::TurnBack(bool completesAttack) {
     tweenRestoreRot.Start();
 }
 
-void SmallEnemyShooter::BreakAttack(bool anyway) {
-    if (!anyway && !attackPreparing) {
-        return;
-    }
-    const bool wasAiming = tweenAim.IsActive();
-    attackPreparing = attacking = false;
-    tweenAim.Break();
-    if (wasAiming) {
+void SmallEnemyShooter::OnAttackBroken() {
+    if (tweenAim.IsActive()) {
+        tweenAim.Break();
         TurnBack(false);
     }
     OnAimBroken();

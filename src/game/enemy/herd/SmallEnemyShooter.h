@@ -13,7 +13,7 @@ public:
 
 protected:
     void Attack() override;
-    void BreakAttack(bool anyway) override;
+    void OnAttackBroken() override;
     void StopMoves() override;
 
     virtual int AttackParameter() const = 0;
