@@ -1,6 +1,9 @@
 #include "benchmark/Scenario.h"
 
 #include "engine/scene/Scene.h"
+#include "game/enemy/EnemyController.h"
+#include "game/enemy/herd/SmallEnemiesHerd.h"
+#include "game/enemy/herd/SmallEnemyAbstract.h"
 #include "playtest/Driver.h"
 #include "playtest/Fights.h"
 #include "playtest/Script.h"
@@ -43,6 +46,30 @@ void FightFirstEnemy(Driver& driver) {
     Bot(driver).PlayToLevel(SavedLevel() + 1);
 }
 
+// Into the game past its lessons, which would hold up a fight.
+constexpr const char* SKIP_LESSONS =
+    "set s_id008 int 5\n set s_id02 int 2\n set s_id02t int 2\n set s_id02iap int 2\n"
+    " set s_id02upgr int 2\n set s_id02mrg int 2\n set s_id02pvp int 2\n autoplay 5";
+constexpr int HERD = 14;
+constexpr size_t LARGEST_HERD = 18;
+
+// A herd of the largest size, from its arrival through a while of attacks to its last explosion, at a
+// mission level low enough for the player to live through it. The seed is the first under which the draw
+// of its size comes out largest.
+void FightLargestHerd(Driver& driver) {
+    const game::FightSetup setup{.level = 1, .missionHardType = game::MissionHardType::HARD};
+    auto& herd = static_cast<game::SmallEnemiesHerd&>(game::EnemyController::inst->GetEnemyByID(HERD));
+    uint64_t seed = 0;
+    do {
+        Random::Seed(++seed);
+        game::EnemyController::inst->PrepareForPlanetMission(herd, setup);
+    } while (herd.EnemiesCurr().size() < LARGEST_HERD);
+    Random::Seed(seed);
+    StartFight(HERD, setup);
+    RunScript(driver,
+              "until attackRight 10\n wait 6\n enemy fall\n until 放弃 10\n wait 0.5\n tap 放弃\n wait 3");
+}
+
 } // namespace
 
 std::vector<Scenario> AllScenarios() {
@@ -55,6 +82,7 @@ std::vector<Scenario> AllScenarios() {
          .prepare = Script("wait 0"),
          .round = Script("wait 3")},
         {.name = "first_fight", .prepare = Script("autoplay 1"), .round = FightFirstEnemy},
+        {.name = "herd", .prepare = Script(SKIP_LESSONS), .round = FightLargestHerd, .roundsForMemory = 20},
         {.name = "map", .prepare = Script(OPEN_MAP), .round = Script("wait 1\n tap rightArrow\n wait 1")},
         {.name = "shop",
          .prepare = Script("set s_id008 int 4\nset s_id02t int 2\nset s_id02iap int 1\nwait 1"),

@@ -11,6 +11,8 @@
 #include "game/core/states/GSt_prepare.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyController.h"
+#include "game/enemy/herd/SmallEnemiesHerd.h"
+#include "game/enemy/herd/SmallEnemyAbstract.h"
 #include "game/enemy/modules/EnemyModule.h"
 #include "game/menus/tab_bar/NewMainMenu.h"
 #include "game/player/PlayerController.h"
@@ -64,6 +66,25 @@ Enemy& StartFight(int enemyID, const FightSetup& setup) {
     return enemy;
 }
 
+namespace {
+
+// A herd falls to one blow at each of its small enemies.
+void Fell(Enemy& enemy) {
+    auto* herd = dynamic_cast<SmallEnemiesHerd*>(&enemy);
+    if (!herd) {
+        enemy.DealDamage(OVERKILL, false, -1);
+        return;
+    }
+    const std::vector<Ref<SmallEnemyAbstract>> members = herd->EnemiesCurr();
+    for (const Ref<SmallEnemyAbstract>& member : members) {
+        member->Highlight(1);
+        herd->DealDamage(OVERKILL, false, -1);
+        member->UnHighlight();
+    }
+}
+
+} // namespace
+
 void DirectEnemy(std::string_view order) {
     if (CurrentState() != GameStateType::ACTIVE) {
         throw PlaytestError("no fight is under way");
@@ -78,7 +99,7 @@ void DirectEnemy(std::string_view order) {
         {"tease", [&] { enemy.Tease(); }},
         {"stun", [] { EnemyController::inst->Stun(); }},
         {"flinch", [&] { enemy.DealDamage(0.01f, false, -1); }},
-        {"fall", [&] { enemy.DealDamage(OVERKILL, false, -1); }}};
+        {"fall", [&] { Fell(enemy); }}};
     for (const Ref<EnemyModule>& part : enemy.BodyParts()) {
         orders.emplace(part->Owner().Name(), [&part] {
             part->Highlight(1);

@@ -4,6 +4,13 @@
 #include "game/enemy/EnemyAuras.h"
 #include "game/enemy/EnemyController.h"
 #include "game/enemy/LandingFX.h"
+#include "game/enemy/herd/SmallEnemiesHerd.h"
+#include "game/enemy/herd/SmallEnemiesStructure.h"
+#include "game/enemy/herd/SmallEnemyBall.h"
+#include "game/enemy/herd/SmallEnemyBot.h"
+#include "game/enemy/herd/SmallEnemyJellyfish.h"
+#include "game/enemy/herd/SmallEnemyPart.h"
+#include "game/enemy/herd/SmallEnemySeat.h"
 #include "game/enemy/modules/EnemyModule.h"
 #include "game/enemy/modules/EnemyModuleTossed.h"
 #include "game/enemy/modules/EnemyModuleTrigger.h"
@@ -17,6 +24,8 @@ void RegisterEnemyComponents() {
     ComponentRegistry::Add<EnemyAuras, EnemyCollider, EnemyController, LandingFX>();
     ComponentRegistry::Add<EnemyModule, EnemyModuleTossed, EnemyModuleTrigger>();
     ComponentRegistry::Add<EnemyProjectile, EnemyWeaponBlaster, EnemyWeaponRocket>();
+    ComponentRegistry::Add<SmallEnemiesHerd, SmallEnemiesStructure, SmallEnemySeat, SmallEnemyPart>();
+    ComponentRegistry::Add<SmallEnemyBot, SmallEnemyBall, SmallEnemyJellyfish>();
 }
 
 } // namespace game

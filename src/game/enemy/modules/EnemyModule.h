@@ -71,6 +71,9 @@ protected:
     Ref<MeshRenderer> meshRenderer;
     Ref<Outline> outline;
 
+    Color emissionColorStd = RESTING_EMISSION;
+    float coreCollectChanceMultiplier = 1;
+    float coreBoostedOutlineWidth = 10;
     float maxHealth = 1;
     float health = 0;
     bool tossed = false;
@@ -97,12 +100,9 @@ private:
     float maxHealthPercent = 1;
     float splashDamageMultiplier = 1;
     bool silence = false;
-    Color emissionColorStd = RESTING_EMISSION;
 
     bool goodForCoreBoosting = true;
-    float coreCollectChanceMultiplier = 1;
     Ref<Node> coreBoostedFX_parent;
-    float coreBoostedOutlineWidth = 10;
 
     bool reloadable = false;
     float reloadDelayMin = 1;

@@ -3,6 +3,7 @@
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyCollider.h"
 #include "game/enemy/EnemyController.h"
+#include "game/enemy/herd/SmallEnemyAbstract.h"
 #include "game/enemy/modules/EnemyModuleTrigger.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
@@ -39,10 +40,17 @@ Vec2 AimError(Vec3 point) {
     return Vec2(SignedAngles(ToEuler(LookRotation(point - aim.Position())) - aim.Angles()));
 }
 
+// Small enemies on the far structure are out of a punch's reach.
+bool IsInReach(const EnemyModuleTrigger* trigger) {
+    const auto* smallEnemy =
+        trigger ? dynamic_cast<const SmallEnemyAbstract*>(trigger->relatedModule()) : nullptr;
+    return trigger && (!smallEnemy || smallEnemy->InReach());
+}
+
 // The breakable part nearest to the aim, or else the nearest of the rest of the body.
 Ref<Collider> ChooseTarget() {
     const auto rank = [](Collider& collider) {
-        return std::pair(!collider.Owner().Get<EnemyModuleTrigger>(),
+        return std::pair(!IsInReach(collider.Owner().Get<EnemyModuleTrigger>()),
                          glm::length(AimError(collider.WorldBounds().Center())));
     };
     Collider* best = nullptr;
