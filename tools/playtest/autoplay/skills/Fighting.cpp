@@ -47,6 +47,14 @@ bool IsInReach(const EnemyModuleTrigger* trigger) {
     return trigger && (!smallEnemy || smallEnemy->InReach());
 }
 
+// Whether a fist or a blade would reach anything: not so when what is left of a herd sits far away.
+bool IsAnythingWithinAPunch() {
+    std::vector<SmallEnemyAbstract*> alive =
+        EnemyController::inst->enemyCurr()->Owner().GetAllInChildren<SmallEnemyAbstract>();
+    std::erase_if(alive, [](const SmallEnemyAbstract* one) { return !one->inUse() || one->IsDestroyed(); });
+    return alive.empty() || std::ranges::any_of(alive, &SmallEnemyAbstract::IsCloseRange);
+}
+
 // The breakable part nearest to the aim, or else the nearest of the rest of the body.
 Ref<Collider> ChooseTarget() {
     const auto rank = [](Collider& collider) {
@@ -76,12 +84,28 @@ void Aim(Driver& driver) {
     }
 }
 
+// The hand to strike with, or none. A gun is the only way to what a punch can't reach.
+std::optional<bool> ChooseHand() {
+    const PlayerController& player = *PlayerController::inst;
+    const auto canUse = [&](bool right) {
+        const bool isFree = right ? player.handRightAvailable() : player.handLeftAvailable();
+        return isFree && (player.HandDisplayType(right) == HandDisplay::GUN || IsAnythingWithinAPunch());
+    };
+    for (const bool right : {true, false}) {
+        if (canUse(right)) {
+            return right;
+        }
+    }
+    return std::nullopt;
+}
+
 bool Attack(Bot& bot) {
     const PlayerController& player = *PlayerController::inst;
-    const bool right = player.handRightAvailable() && bot.TryPress("attackRight");
-    if (!right && !(player.handLeftAvailable() && bot.TryPress("attackLeft"))) {
+    const std::optional<bool> hand = ChooseHand();
+    if (!hand || !bot.TryPress(*hand ? "attackRight" : "attackLeft")) {
         return false;
     }
+    const bool right = *hand;
     // A drag rolls a sword instead of aiming it.
     if (player.HandDisplayType(right) != HandDisplay::SWORD) {
         Aim(bot.driver);
