@@ -18,6 +18,8 @@ constexpr float STONE_DAMAGE = 0.08f;
 constexpr float STONE_LEAST_SHARE = 0.5f;
 constexpr float STONES_SHARE_OF_SPIN = 0.6667f;
 constexpr float FASTEST_RING_PACE = 9;
+constexpr float TEASES_AFTER_ARRIVING = 1.3833333f;
+constexpr float ROOT_DRIFT_KEPT = 0.9f; // Of the animated root's offset, times the frame's length.
 
 EnemyModule* PartOf(const AlienBlinkStone& stone) {
     return stone.Owner().GetInChildren<EnemyModule>(Search::INCLUDE_INACTIVE);
@@ -32,6 +34,7 @@ float GetRandomizedStonesParentRotSpeed() {
 
 void AngryAlienBlink::Bind(Fields& fields) {
     VersatileEnemy::Bind(fields);
+    fields.Required("animatorTransform", animatorTransform);
     fields.Required("stonesParentUp", rings[0].node);
     fields.Required("stonesParentDown", rings[1].node);
     fields.Required("stones", stones);
@@ -74,7 +77,10 @@ void AngryAlienBlink::Prepare(const FightSetup& setup) {
     for (const Ref<AlienBlinkStone>& stone : stones) {
         stone->Prepare();
     }
-    // The stones are there before the alien, and do not follow it down.
+    // The stones are there before the alien, and do not follow it down. They stay still until it comes.
+    tweenRingsStart.Break();
+    tweenRingsWhirl.Break();
+    ringPace = 0;
     for (Ring& ring : rings) {
         ring.cruisingSpeed = GetRandomizedStonesParentRotSpeed();
         ring.node->SetParent(&EnemyController::inst->Owner());
@@ -84,9 +90,17 @@ void AngryAlienBlink::Prepare(const FightSetup& setup) {
 
 void AngryAlienBlink::Arrive() {
     VersatileEnemy::Arrive();
+    animatorTransform->SetLocalPosition(Vec3(0));
+    animatorTransform->SetLocalAngles({});
+    StartRoutine(TeaseLater());
     BlessRays::inst->Play();
     tweenRingsWhirl.Break();
     tweenRingsStart.Start();
+}
+
+Routine AngryAlienBlink::TeaseLater() {
+    co_await Seconds(TEASES_AFTER_ARRIVING);
+    Tease();
 }
 
 void AngryAlienBlink::OnActivate() {
@@ -109,6 +123,7 @@ int AngryAlienBlink::stonesCount() const {
 }
 
 void AngryAlienBlink::Update() {
+    animatorTransform->SetLocalPosition(animatorTransform->LocalPosition() * ROOT_DRIFT_KEPT * Time::Delta());
     if (stonesCount() == 0) {
         return;
     }

@@ -30,11 +30,13 @@ private:
     void KnockOut() override;
     Routine KnockOutCoroutine() override { co_return; }
 
+    Routine TeaseLater();
     void InitStone(AlienBlinkStone& stone);
     int stonesCount() const;
     void CheckStrikeSpinPartial();
     void CalmRings();
 
+    Ref<Node> animatorTransform; // Held at the body's origin, whatever its clips do.
     std::array<Ring, 2> rings;
     std::vector<Ref<AlienBlinkStone>> stones;
     Ref<EnemyProjectile> secondShot; // Of the volley.

@@ -32,10 +32,12 @@ void VersatileEnemy::Attack() {
     StartStrike(Row(chosen));
 }
 
-const StrikeRow& VersatileEnemy::RowFor(DamageType damageType) const {
+void VersatileEnemy::Strike(DamageType damageType) {
     std::vector<std::string> ofThatKind = repertoire;
     std::erase_if(ofThatKind, [&](const std::string& name) { return Row(name).kind != damageType; });
-    return ofThatKind.empty() ? RosterEnemy::RowFor(damageType) : Row(AnyOf(ofThatKind));
+    if (!ofThatKind.empty()) {
+        StartStrike(Row(AnyOf(ofThatKind)));
+    }
 }
 
 } // namespace game

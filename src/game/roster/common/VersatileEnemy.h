@@ -11,6 +11,8 @@ public:
     void Bind(Fields& fields) override;
     void Prepare(const FightSetup& setup) override;
     bool allowWeapon() const override { return true; }
+    // Any of its strikes of that kind; none when it has no such strike.
+    void Strike(DamageType damageType) override;
 
 protected:
     // The strike that it makes, in the state it is in, having chosen that one.
@@ -19,8 +21,6 @@ protected:
 private:
     void BindOdds(Fields& fields) override;
     void Attack() override;
-    // Any of its strikes of that kind.
-    const StrikeRow& RowFor(DamageType damageType) const override;
 
     std::vector<std::string> repertoire; // In place of one that has come up too often, the earlier win ties.
     AttackHistory<std::string> recentStrikes;
