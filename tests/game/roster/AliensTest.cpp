@@ -37,6 +37,21 @@ protected:
     float PlayerLoss() const {
         return PlayerController::inst->healthMax() - PlayerController::inst->health();
     }
+
+    // Fells it, leaves the fight, and returns the volume of that sound as it fell.
+    float FellAndHear(const std::string& sound, bool projectile) {
+        Play("calls");
+        enemy->DealDamage(100, projectile, -1);
+        float volume = 0;
+        for (const std::string& call : driver.TakeCalls()) {
+            std::sscanf(call.c_str(), ("sound " + sound + " volume %f").c_str(), &volume);
+        }
+        Play("until 放弃\n wait 0.5\n tap 放弃");
+        driver.WaitUntil([] { return GameManager::inst->GetGameState() == GameStateType::PREPARE; },
+                         "PREPARE");
+        driver.Wait(1.5f);
+        return volume;
+    }
 };
 
 // What each stone does in a volley: when it comes nearest the player, and how near.
@@ -130,12 +145,17 @@ TEST_F(AliensTest, AForcedStrikeOfAKindItLacksDoesNothing) {
         driver.Step(2);
         EXPECT_FALSE(enemy->IsAttacking()) << id;
         EXPECT_EQ(State(), "idle") << id;
-        enemy->DealDamage(100, false, -1);
-        Play("until 放弃\n wait 0.5\n tap 放弃");
-        driver.WaitUntil([] { return GameManager::inst->GetGameState() == GameStateType::PREPARE; },
-                         "PREPARE");
-        driver.Wait(1.5f);
+        FellAndHear("", false);
     }
+}
+
+TEST_F(BlinkingAlienTest, AShotFellsItWithALouderCry) {
+    Fight(ALIEN);
+    const float struck = FellAndHear("alien_down", false);
+    Fight(ALIEN);
+    const float shot = FellAndHear("alien_down", true);
+    EXPECT_GT(struck, 0);
+    EXPECT_NEAR(shot / struck, 2 / 1.6f, 0.01); // As printed, to three digits.
 }
 
 class AlienWreckTest : public AliensTest {

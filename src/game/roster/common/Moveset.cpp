@@ -77,6 +77,8 @@ void StunAct::Bind(Fields& fields) {
 
 void KnockOutAct::Bind(Fields& fields) {
     Act::Bind(fields);
+    fields.Optional("sound", sound);
+    fields.Optional("projectileVolume", projectileVolume);
     fields.Optional("mark", showsMark);
     fields.Optional("putsOut", putsOut);
 }

@@ -96,6 +96,8 @@ struct StunAct : Act {
 struct KnockOutAct : Act {
     void Bind(Fields& fields);
 
+    std::optional<Cue> sound;              // Of the blow that fells it,
+    std::optional<float> projectileVolume; // louder or softer when that is a shot.
     bool showsMark = false;
     std::vector<Ref<ParticleSystem>> putsOut; // Flames and jets, which have burnt since the arrival.
 };

@@ -271,6 +271,9 @@ void RosterEnemy::DealDamage(float damage, bool projectile, float crit) {
 
     if (health <= 0) {
         KnockOut();
+        if (knockOut.sound) {
+            PlayHitSound(*knockOut.sound, knockOut.projectileVolume, projectile);
+        }
         PlayHitEffect(KNOCK_OUT_EFFECT_DAMAGE, mode);
         VibrationUnit::Vibrate(50);
         return;
@@ -321,12 +324,15 @@ void RosterEnemy::AnswerPunched(float damage, bool projectile, HitMode mode) {
     Shake(damage);
     RestrictOnPunched(punched.recovery);
 
-    Cue sound = punched.sound;
+    PlayHitSound(punched.sound, punched.projectileVolume, projectile);
+    VibrationUnit::VibrateOnEnemyHit(static_cast<int>(mode));
+}
+
+void RosterEnemy::PlayHitSound(Cue sound, std::optional<float> projectileVolume, bool projectile) {
     if (projectile) {
-        sound.volume = punched.projectileVolume.value_or(sound.volume);
+        sound.volume = projectileVolume.value_or(sound.volume);
     }
     sound.Play();
-    VibrationUnit::VibrateOnEnemyHit(static_cast<int>(mode));
 }
 
 void RosterEnemy::Flinch() {

@@ -92,6 +92,7 @@ private:
     HitMode HitParts(float damage);
     void AnswerBlocked();
     void AnswerPunched(float damage, bool projectile, HitMode mode);
+    static void PlayHitSound(Cue sound, std::optional<float> projectileVolume, bool projectile);
     void StopReeling();
     Routine PlayLater(Cue cue, bool belongsToStrike);
     Routine ClearStunFlagLater();
