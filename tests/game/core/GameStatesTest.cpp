@@ -99,14 +99,15 @@ TEST_F(GameStatesTest, RapidHitsShakeTheBarAndTheEnemyBackToRest) {
     std::array<float, 2> widest{};
     for (int frame = 0; frame < 60; ++frame) {
         if (frame % 5 == 0) {
-            PlayerController::inst->DealDamage(0.5f, 0.5f, DamageType::DONT_ANIMATE);
-            EnemyController::inst->DealDamage(0.5f, false, -1);
+            PlayerController::inst->DealDamage(0.05f, 0.05f, DamageType::DONT_ANIMATE);
+            EnemyController::inst->DealDamage(0.05f, false, -1);
         }
         driver.Step();
         for (size_t i = 0; i < shaken.size(); ++i) {
             widest[i] = std::max(widest[i], glm::distance(shaken[i]->LocalPosition(), rest[i].first));
         }
     }
+    EXPECT_EQ(GameManager::inst->GetGameState(), GameStateType::ACTIVE);
     driver.Wait(1);
     for (size_t i = 0; i < shaken.size(); ++i) {
         EXPECT_GT(widest[i], 0) << shaken[i]->Path();
