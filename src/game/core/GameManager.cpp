@@ -53,6 +53,9 @@ void GameManager::Bind(Fields& fields) {
     fields.Required("playerController", playerController);
     fields.Required("observableParent", observableParent);
     fields.Required("mainCamera", mainCamera);
+    fields.Required("go_menuGameoverAds", go_menuGameoverAds);
+    fields.Required("go_inventorySystem", go_inventorySystem);
+    fields.Required("go_lootBoxesMenu", go_lootBoxesMenu);
     fields.Required("enemyController", enemyController);
     fields.Required("upCardsController", upCardsController);
     fields.Required("inventoryMenu", inventoryMenu);
@@ -95,12 +98,15 @@ void GameManager::InitControllers() {
     playerController->Init();
     mainCamera->Init();
     observableParent->Init();
+    go_menuGameoverAds->SetActive(true);
 
     upCardsController->Init();
     notificationController->Init();
     iapController->Init();
     income->Init();
+    go_inventorySystem->SetActive(true);
     inventoryMenu->Init();
+    go_lootBoxesMenu->SetActive(true);
     lootBoxesMenuController->Init();
 
     patrolScreen->Init();

@@ -56,6 +56,10 @@ private:
     Ref<BackgroundController> backgroundController;
     Ref<PlayerController> playerController;
     Ref<ObservableParent> observableParent;
+    // Screens that stay inactive in the scene until their turn in the start-up comes.
+    Ref<Node> go_menuGameoverAds;
+    Ref<Node> go_inventorySystem;
+    Ref<Node> go_lootBoxesMenu;
     Ref<UpgradeCardsController> upCardsController;
     Ref<MainCamera> mainCamera;
     Ref<EnemyController> enemyController;

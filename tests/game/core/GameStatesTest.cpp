@@ -4,6 +4,7 @@
 #include "game/core/states/GSt_levelLost.h"
 #include "game/core/states/GSt_lvlComplete.h"
 #include "game/core/states/GSt_revive.h"
+#include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyController.h"
 #include "game/player/PlayerController.h"
 #include "playtest/Fights.h"
@@ -84,6 +85,35 @@ TEST_F(GameStatesTest, AReviveCountsAnAttemptAndGivingUpPaysAndLeavesTheRobotDam
     EXPECT_EQ(Store::golda, 25);
     EXPECT_EQ(Store::level, 3);
     Play("until 修理");
+}
+
+// The shakers sit on nodes that nothing else moves, so a flurry of hits leaves no trace.
+TEST_F(GameStatesTest, RapidHitsShakeTheBarAndTheEnemyBackToRest) {
+    FightAtLevel(4);
+    EnemyController::inst->SetBehaviourAllowed(false);
+    driver.Wait(1);
+    const std::array<Node*, 2> shaken{Scene::Root().FindDescendant("playerHud")->Find("shaken"),
+                                      EnemyController::inst->enemyCurr()->Owner().FindDescendant("shaker")};
+    const std::array rest{std::pair(shaken[0]->LocalPosition(), shaken[0]->LocalAngles()),
+                          std::pair(shaken[1]->LocalPosition(), shaken[1]->LocalAngles())};
+    std::array<float, 2> widest{};
+    for (int frame = 0; frame < 60; ++frame) {
+        if (frame % 5 == 0) {
+            PlayerController::inst->DealDamage(0.05f, 0.05f, DamageType::DONT_ANIMATE);
+            EnemyController::inst->DealDamage(0.05f, false, -1);
+        }
+        driver.Step();
+        for (size_t i = 0; i < shaken.size(); ++i) {
+            widest[i] = std::max(widest[i], glm::distance(shaken[i]->LocalPosition(), rest[i].first));
+        }
+    }
+    EXPECT_EQ(GameManager::inst->GetGameState(), GameStateType::ACTIVE);
+    driver.Wait(1);
+    for (size_t i = 0; i < shaken.size(); ++i) {
+        EXPECT_GT(widest[i], 0) << shaken[i]->Path();
+        EXPECT_EQ(shaken[i]->LocalPosition(), rest[i].first) << shaken[i]->Path();
+        EXPECT_EQ(shaken[i]->LocalAngles(), rest[i].second) << shaken[i]->Path();
+    }
 }
 
 } // namespace

@@ -144,5 +144,22 @@ TEST_F(TimeScaleTest, AModulationRunsOnRealTimeUntilItIsOverruled) {
     EXPECT_EQ(Time::Scale(), 1) << "expected to be there already, so no time is due";
 }
 
+TEST_F(TimeScaleTest, TheFrameRateFollowsTheDisplayAndIsPutBackWhileTimeRuns) {
+    for (const auto& [display, rate] : {std::pair{90, 90}, {30, 60}, {50, 50}, {300, 240}, {59, 60}}) {
+        EXPECT_EQ(FrameRateForDisplay(display), rate) << display;
+    }
+    driver.Wait(1);
+    Time::SetTargetFrameRate(30);
+    Time::SetFixedStep(1);
+    driver.Wait(10);
+    EXPECT_EQ(Time::TargetFrameRate(), 60);
+    EXPECT_FLOAT_EQ(Time::FixedStep(), 1.0f / 60);
+
+    Time::SetTargetFrameRate(30);
+    TimeScaleHandler::SetTimeScale(0);
+    driver.Wait(12);
+    EXPECT_EQ(Time::TargetFrameRate(), 30) << "the waits count game time";
+}
+
 } // namespace
 } // namespace game

@@ -13,6 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/states/GSt_active.h"
+#include "game/core/tween/TweenController.h"
 #include "game/enemy/EnemyController.h"
 #include "game/menus/tab_bar/MM_Btn_Inventory.h"
 #include "game/menus/tab_bar/MM_Btn_Missions.h"
@@ -80,15 +81,20 @@ void GSt_prepare::ShowTabBar() {
     // TODO(pvp): CheckTournamentState(-1, -1); the tab is MM_Btn_PVP when CanShowUpAfterBattle
     MM_Btn& tab = *MM_Btn_Missions::inst;
 
+    // The promotion waits on the tween host, so that it outlives a tab that is left meanwhile.
+    // TODO(pvp): the league screen's TryToShowIAPpromosCRT instead, when the tab is its own
+    const auto promote = [] {
+        TweenController::inst->StartRoutine(PlanetsMenu::inst->TryToShowIAPpromosCRT());
+    };
     NewMainMenu& menu = *NewMainMenu::inst;
     if (retry) {
         menu.ShowUp(&tab);
+        promote();
     } else {
         menu.ToggleMenuElementOn(tab);
+        promote();
         menu.ShowUp();
     }
-    // TODO(pvp): the league screen's TryToShowIAPpromosCRT instead, when the tab is its own
-    PlanetsMenu::inst->StartRoutine(PlanetsMenu::inst->TryToShowIAPpromosCRT());
 }
 
 void GSt_prepare::OnPlayButtonPressed() {
