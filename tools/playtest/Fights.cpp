@@ -43,17 +43,16 @@ std::string DescribeState() {
     return text;
 }
 
-Enemy& StartFight(int enemyID, const FightSetup& setup) {
+namespace {
+
+void RequirePrepareState() {
     if (CurrentState() != GameStateType::PREPARE) {
         throw PlaytestError("a fight can only start between fights");
     }
-    Enemy& enemy = EnemyController::inst->GetEnemyByID(enemyID);
-    if (enemy.id() != enemyID) {
-        throw PlaytestError(fmt::format("there is no enemy {}", enemyID));
-    }
-    EnemyController::inst->Disable();
-    EnemyController::inst->PrepareForPlanetMission(enemy, setup);
+}
 
+// From whatever menu shows to the lead-in of the fight that has been prepared.
+void LeadIn() {
     ButtonPlay::inst->Deact();
     ButtonRepair::inst->Deact();
     NewMainMenu::inst->Deact();
@@ -63,7 +62,28 @@ Enemy& StartFight(int enemyID, const FightSetup& setup) {
         MainCamera::inst->Prepare();
     }
     GSt_prepare::OnPlayButtonPressed();
+}
+
+} // namespace
+
+Enemy& StartFight(int enemyID, const FightSetup& setup) {
+    RequirePrepareState();
+    Enemy& enemy = EnemyController::inst->GetEnemyByID(enemyID);
+    if (enemy.id() != enemyID) {
+        throw PlaytestError(fmt::format("there is no enemy {}", enemyID));
+    }
+    EnemyController::inst->Disable();
+    EnemyController::inst->PrepareForPlanetMission(enemy, setup);
+    LeadIn();
     return enemy;
+}
+
+Enemy& StartPvPFight(float hardness) {
+    RequirePrepareState();
+    EnemyController::inst->Disable();
+    EnemyController::inst->PreparePvP(hardness, nullptr);
+    LeadIn();
+    return *EnemyController::inst->enemyCurr();
 }
 
 namespace {

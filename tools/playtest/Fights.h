@@ -26,6 +26,9 @@ void ShowLocation(std::string_view name);
 // Starts the lead-in of a fight against that enemy, past whatever menu is showing. Only between fights.
 game::Enemy& StartFight(int enemyID, const game::FightSetup& setup);
 
+// The same against the league's robot, rolled for a match of that hardness, 0 to 1.
+game::Enemy& StartPvPFight(float hardness);
+
 // Makes the enemy of the fight do one thing, to look at it: "calm" (it stops acting by itself), a kind of
 // strike, "guard", "tease", "stun", "flinch" or "fall". The name of a body part tears that off.
 void DirectEnemy(std::string_view order);

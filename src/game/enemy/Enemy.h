@@ -103,6 +103,7 @@ protected:
     static inline PerRun<Color> colorWhiteBlink{Color{2.5f, 2.5f, 2.5f, 2.5f}};
 
     const EnemyVariant& Variant() const { return altered ? *alteredVersion : own; }
+    virtual Color WhiteBlinkPeak() const { return *colorWhiteBlink; }
 
     // Animator parameters, by their names in the body's animator. An empty name does nothing.
     virtual void Trigger(std::string_view parameter);
@@ -118,7 +119,7 @@ protected:
 
     virtual Routine ArriveCoroutine();
     static void ShakeGround();
-    void ShowHealthBar() const;
+    virtual void ShowHealthBar() const;
     void StopBehaviour();
 
     // One turn of the loop. It sets the wait until the next.
@@ -189,7 +190,7 @@ protected:
     TweenValue tweenBehaviour{1};
     TweenValue tweenStrikeItself{1};
     TweenValue tweenWhiteBlink{0.3f,
-                               [this](float v) { SetEmission(Lerp(*colorWhiteBlink, emissionColorStd, v)); }};
+                               [this](float v) { SetEmission(Lerp(WhiteBlinkPeak(), emissionColorStd, v)); }};
 
 private:
     void SetEmission(Color color);

@@ -8,6 +8,7 @@
 #include "game/core/states/GSt_lvlComplete.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyAuras.h"
+#include "game/enemy/opponent/PlayerEnemy.h"
 
 namespace game {
 namespace {
@@ -48,6 +49,7 @@ void EnemyController::Bind(Fields& fields) {
     fields.Required("auras", auras);
     fields.Required("enemies", enemies);
     fields.Optional("bosses", bosses);
+    fields.Required("enemyPlayer", enemyPlayer);
     fields.Check(enemies.size() >= 2, "the roster needs at least two enemies");
 }
 
@@ -58,7 +60,7 @@ void EnemyController::Init() {
         enemiesIDsSequence.push_back(enemy->id());
     }
     InitAll(enemies);
-    // TODO(pvp): initialise the league's robot
+    enemyPlayer->Init();
     InitAll(bosses);
 
     for (const Enemies* list : {&enemies, &bosses}) {
@@ -119,10 +121,22 @@ void EnemyController::PrepareForPlanetMission(Enemy& enemy, FightSetup setup) {
     Prepare(enemy, setup);
 }
 
+void EnemyController::PreparePvP(float hardnessPercent, FakeOpponentVar* /*opponentData*/) {
+    current = enemyPlayer.Get();
+    const PlayerEnemy::Look look = enemyPlayer->Prepare(hardnessPercent);
+    Log::Info("league opponent: colour {}, face {}, attachment {}", look.colorID, look.faceID, look.attachID);
+    // TODO(pvp): opponentData.Prepare(attachID, colorID, faceID)
+    WarmUpShared();
+}
+
 void EnemyController::Prepare(Enemy& enemy, const FightSetup& setup) {
     current = &enemy;
     enemy.Prepare(setup);
-    // The other enemies wait for their own fights; the shots and effects beside them are everybody's.
+    WarmUpShared();
+}
+
+// The other enemies wait for their own fights; the shots and effects beside them are everybody's.
+void EnemyController::WarmUpShared() const {
     for (Node* child : Owner().Children()) {
         if (!child->Get<Enemy>()) {
             Renderer::RequestWarmUp(*child);

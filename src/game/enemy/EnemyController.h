@@ -8,6 +8,8 @@ namespace game {
 class Enemy;
 class EnemyAuras;
 class EnemyModule;
+class FakeOpponentVar;
+class PlayerEnemy;
 
 // Owns every opponent, prepares the one for the next fight, and is the one door to it for the game
 // states, the player and the tutorial. Until a fight is prepared there is no current enemy; the calls
@@ -31,7 +33,9 @@ public:
     void PrepareDefault();
     // A core-boosted mission is one difficulty harder, and never weakened.
     void PrepareForPlanetMission(Enemy& enemy, FightSetup setup);
-    // TODO(pvp): PreparePvP with the league's robot
+    // The league's robot, for a match of that hardness, 0 to 1. The card of the matchmaking shows what it
+    // rolled; a match started from elsewhere has none.
+    void PreparePvP(float hardnessPercent, FakeOpponentVar* opponentData);
 
     void Appear();
     void OnActivate();
@@ -49,6 +53,7 @@ public:
     void Disable();
 
     Enemy* enemyCurr() const { return current; }
+    PlayerEnemy& playerEnemy() const { return *enemyPlayer; }
     Node* enemyCurrTransform() const;
     EnemyType currEnemyType() const;
     bool isPlayerEnemy() const { return currEnemyType() == EnemyType::PLAYER; }
@@ -70,8 +75,10 @@ private:
 
     void ChooseScriptedEnemy(int level);
     void Prepare(Enemy& enemy, const FightSetup& setup);
+    void WarmUpShared() const;
 
     Ref<EnemyAuras> auras;
+    Ref<PlayerEnemy> enemyPlayer;
     Ref<Enemy> current;
     std::vector<int> enemiesIDsSequence; // Least recently scripted first.
 };

@@ -9,6 +9,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/enemy/EnemyController.h"
+#include "game/enemy/opponent/PlayerEnemy.h"
 #include "game/player/PlayerController.h"
 #include "game/player/actions/DodgeMotion.h"
 #include "game/player/aim/ObservableParent.h"
@@ -49,7 +50,9 @@ void HideScope() {
 }
 
 void WarnLeagueOpponent() {
-    // TODO(pvp): when EnemyController::isPlayerEnemy, PlayerEnemy::inst->OnPlayerReleasedAttack()
+    if (EnemyController::inst->isPlayerEnemy()) {
+        PlayerEnemy::inst->OnPlayerReleasedAttack();
+    }
 }
 
 } // namespace

@@ -6,6 +6,11 @@ namespace tools {
 namespace {
 
 void Fight(const Command::Call& call) {
+    if (call.arguments[0] == "pvp") {
+        const float hardness = call.arguments.size() > 1 ? Parse<float>(call.arguments[1]) : 0.5f;
+        StartPvPFight(hardness);
+        return;
+    }
     game::FightSetup setup{.level = SavedLevel()};
     const std::array flags{&setup.altered, &setup.isWeaken, &setup.isCoreBoosted};
     for (const std::string& word : std::span(call.arguments).subspan(1)) {
@@ -44,7 +49,8 @@ void Direct(const Command::Call& call) {
 } // namespace
 
 Commands FightCommands() {
-    return {{"fight ID [altered] [weakened] [boosted] [LEVEL]", "starts a fight against that enemy", Fight},
+    return {{"fight ID [altered] [weakened] [boosted] [LEVEL]",
+             "starts a fight against that enemy; `fight pvp [HARDNESS]` against a league opponent", Fight},
             {"enemy ORDER",
              "calm, simple, hard, projectile, guard, tease, stun, flinch, fall, or a part to lose", Direct},
             {"autoplay LEVEL", "a bot plays by pointer alone until that level is saved", Autoplay},

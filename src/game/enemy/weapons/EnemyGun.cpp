@@ -6,6 +6,7 @@
 namespace game {
 
 void EnemyGun::Bind(Fields& fields) {
+    EnemyWeaponAbstract::Bind(fields);
     fields.Required("projectile", projectile);
 }
 
@@ -15,9 +16,13 @@ void EnemyGun::Init(Enemy& owner) {
     projectileStd = TransformValues(*projectile);
     MeshRenderer::KeepMaterials(*projectile);
     tweenProjectile.onComplete = [this] {
-        enemy->InflictDamageToThePlayer(damage, DamageType::PROJECTILE);
+        Hit();
         OnArrival();
     };
+}
+
+void EnemyGun::Hit() {
+    enemy->InflictDamageToThePlayer(damage, DamageType::PROJECTILE);
 }
 
 void EnemyGun::Enable(bool handRight) {

@@ -19,6 +19,8 @@ protected:
     void Reseat(const TransformValues& pose);
 
     virtual void OnFlight(float /*progress*/) {}
+    // The shot has arrived. The roster's guns hit as hard as their enemy's level makes them.
+    virtual void Hit();
     virtual void OnArrival() = 0;
 
     Ref<Node> projectile;

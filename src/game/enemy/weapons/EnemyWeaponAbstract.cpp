@@ -11,6 +11,10 @@ void EnemyWeaponAbstract::Bind(Fields& fields) {
     fields.Optional("reloadTimeFrom", reloadTimeFrom);
     fields.Optional("reloadTimeTo", reloadTimeTo);
     fields.Optional("damageType", damageType);
+    fields.Optional("weaponType", kind);
+    fields.Optional("customAimTimeTotal", aimTimeTotal);
+    fields.Optional("hidingHand", hidesHand);
+    fields.Check(damage > 0, "a weapon must deal some damage");
 }
 
 void EnemyWeaponAbstract::Init(Enemy& owner) {

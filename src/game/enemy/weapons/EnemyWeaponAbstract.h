@@ -3,6 +3,7 @@
 #include "game/core/tween/TweenValue.h"
 #include "game/core/values/TransformValues.h"
 #include "game/enemy/EnemyTypes.h"
+#include "game/enemy/opponent/PlayerEnemyWeaponType.h"
 
 namespace game {
 
@@ -30,6 +31,12 @@ public:
     virtual bool OnTease() { return false; }
 
     bool readyToStrike() const { return ready; }
+    float Damage() const { return damage; }
+    PlayerEnemyWeaponType weaponType() const { return kind; }
+    // How long the league's robot aims it; 0 lets the robot choose.
+    float customAimTimeTotal() const { return aimTimeTotal; }
+    // It takes the place of the hand that holds it.
+    bool hidingHand() const { return hidesHand; }
 
 protected:
     virtual void InflictDamageToPlayer();
@@ -39,6 +46,9 @@ protected:
     float reloadTimeFrom = 1;
     float reloadTimeTo = 1;
     DamageType damageType = DamageType::ENEMY_PLAYER;
+    PlayerEnemyWeaponType kind = PlayerEnemyWeaponType::FIST;
+    float aimTimeTotal = 0;
+    bool hidesHand = false;
 
     Ref<Enemy> enemy;
     float damageCurr = 0;

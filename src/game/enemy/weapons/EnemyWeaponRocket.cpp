@@ -22,9 +22,13 @@ void EnemyWeaponRocket::Bind(Fields& fields) {
 void EnemyWeaponRocket::Fire() {
     tweenRocketReload.Break();
     Reseat(projectileStd);
-    Launch(TARGET, FLIGHT_TIME);
+    Launch(Target(), FLIGHT_TIME);
     particles->Play();
     SoundPlayer::inst()->PlayRocketLaunch(false);
+}
+
+Vec3 EnemyWeaponRocket::Target() const {
+    return TARGET;
 }
 
 void EnemyWeaponRocket::OnArrival() {

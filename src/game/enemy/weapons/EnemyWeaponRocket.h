@@ -14,6 +14,10 @@ public:
     void Bind(Fields& fields) override;
     void Fire() override;
 
+protected:
+    // Where it flies, in the world.
+    virtual Vec3 Target() const;
+
 private:
     void OnArrival() override;
 

@@ -42,6 +42,8 @@ public:
 
     // The palette of a colour or the picture of a face, for whoever else wears it.
     const TexturePtr& TextureOf(CustomizationType kind, int outfitID) const;
+    // Outfits of the kind that it can put on.
+    int CountOf(CustomizationType kind) const;
 
 private:
     struct Skin {
@@ -60,7 +62,6 @@ private:
     };
 
     const Changer& ChangerOf(CustomizationType kind) const;
-    int CountOf(CustomizationType kind) const;
     void Wear(CustomizationType kind, int outfitID, bool quiet);
     void Attach(int outfitID, bool quiet);
     void Admire();
