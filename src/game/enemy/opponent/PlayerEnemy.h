@@ -114,6 +114,9 @@ public:
     PlayerEnemyShield* shield() const { return shieldCurr; }
     PlayerEnemyBackModule* backAccessory() const { return backAccessoryCurr; }
     float shieldEnergy() const { return shieldEnergyCurr; }
+    std::span<const Ref<EnemyModule>> WornPlates() const;
+    // The weapon of the attack under way, or of the last one.
+    EnemyWeaponAbstract* attackWeapon() const { return weapon; }
     bool IsDodging() const { return dodging; }
     bool IsAiming() const { return attackPreparing; }
 
@@ -161,7 +164,6 @@ private:
 
     Hand& HandOf(bool right) { return right ? rightHand : leftHand; }
     std::vector<EnemyWeaponAbstract*> HandWeapons() const;
-    std::span<const Ref<EnemyModule>> WornPlates() const;
     void SetAnimationLayer(int layer);
     void Animate(Parameter parameter);
     // The big sword's version of a reaction, while it is held.

@@ -1,0 +1,177 @@
+#include "engine/animation/Animator.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/enemy/opponent/PlayerEnemy.h"
+#include "game/enemy/opponent/PlayerEnemyBackModule.h"
+#include "game/enemy/opponent/PlayerEnemyShield.h"
+#include "game/enemy/weapons/EnemyWeaponAbstract.h"
+#include "game/inventory/customization/CustomizationCell.h"
+#include "game/inventory/customization/CustomizationMenu.h"
+#include "game/inventory/customization/PlayerCustomizer.h"
+#include "game/roster/RosterFixture.h"
+
+namespace game {
+namespace {
+
+constexpr float HARDNESS = 0.7f;
+
+PlayerEnemy& Robot() {
+    return EnemyController::inst->playerEnemy();
+}
+
+bool Holds(const PlayerEnemy& robot, std::string_view weapon) {
+    const auto is = [weapon](const EnemyWeaponAbstract* held) { return held && held->Owner().Name() == weapon; };
+    return is(robot.weaponRight()) || is(robot.weaponLeft());
+}
+
+bool FistOnly(const PlayerEnemy& robot) {
+    return Holds(robot, "fist") && !robot.weaponLeft();
+}
+
+// League fights, each against a robot that holds one thing, from its arrival to its fall.
+class PlayerEnemyTest : public RosterFixture {
+protected:
+    // The seed whose roll gives a robot that `wanted` accepts.
+    static uint64_t SeedFor(const std::function<bool(const PlayerEnemy&)>& wanted) {
+        for (uint64_t seed = 1; seed < 1000; ++seed) {
+            Random::Seed(seed);
+            EnemyController::inst->PreparePvP(HARDNESS, nullptr);
+            const bool found = wanted(Robot());
+            EnemyController::inst->Disable();
+            if (found) {
+                return seed;
+            }
+        }
+        ADD_FAILURE() << "no robot of that kind in a thousand";
+        return 0;
+    }
+
+    static std::string State() { return std::string(Robot().Owner().GetInChildren<Animator>()->StateName()); }
+
+    static MeshRenderer& Mesh(std::string_view node) {
+        return Robot().Owner().FindDescendant(node)->Require<MeshRenderer>();
+    }
+
+    void Arrive(uint64_t seed) {
+        Random::Seed(seed);
+        enemy = &tools::StartPvPFight(HARDNESS);
+        driver.WaitUntil([] { return State() == "tease"; }, "the taunt");
+        AwaitState(GameStateType::ACTIVE);
+        EXPECT_TRUE(Robot().Owner().IsActive());
+        EXPECT_EQ(Robot().Owner().LocalScale(), Vec3(1)) << "grown to its full width";
+        EXPECT_EQ(enemy->getHealthPercent(), 1);
+    }
+
+    // Waits for an attack with it, and for the hit on a player who stands still.
+    void SufferBlowOf(const EnemyWeaponAbstract& weapon) {
+        driver.WaitUntil(
+            [&weapon] {
+                if (PlayerController::inst->getHealthPercent() < 0.5f) {
+                    PlayerController::inst->CalculateHealthArmorParams();
+                }
+                return Robot().IsAttacking() && Robot().attackWeapon() == &weapon;
+            },
+            "an attack with it", 120);
+        PlayerController::inst->CalculateHealthArmorParams();
+        driver.WaitUntil([] { return !Robot().IsAttacking(); }, "its end", 10);
+        EXPECT_LT(PlayerController::inst->getHealthPercent(), 1);
+        enemy->SetAllowBehaviour(false);
+        driver.Wait(2);
+    }
+
+    void DodgeAHit() {
+        ASSERT_TRUE(Robot().TryDodge());
+        EXPECT_EQ(LossFrom(0.05f, false), 0) << "a dodge begins out of reach";
+        driver.Wait(0.3f);
+        EXPECT_TRUE(Robot().IsDodging());
+        EXPECT_GT(LossFrom(0.05f, false), 0);
+        driver.Wait(1);
+    }
+
+    void LosePlates() {
+        // The upper suit has three plates, the lower two.
+        const std::vector<std::vector<size_t>> worn{{0}, {2, 3}, {5}};
+        EXPECT_THAT(worn.at(Robot().armour()), testing::Contains(Robot().WornPlates().size()));
+        for (const Ref<EnemyModule>& plate : Robot().WornPlates()) {
+            EXPECT_TRUE(plate->Owner().IsActive());
+            TearOff(*plate);
+            EXPECT_TRUE(plate->IsTossed()) << plate->Describe();
+        }
+    }
+
+    void FallWithItsShieldRaised() {
+        Robot().StartBlocking();
+        ASSERT_TRUE(Robot().shield());
+        EXPECT_TRUE(Robot().shield()->IsShown());
+        EnemyController::inst->DealDamage(100, false, -1);
+        EXPECT_EQ(GameManager::inst->GetGameState(), GameStateType::LEVEL_COMPLETE);
+        EXPECT_TRUE(Robot().shield()->IsShattering());
+        driver.Wait(3.5f);
+        EXPECT_EQ(State(), "knockOut");
+        Play("until 放弃\n wait 0.5\n tap 放弃");
+        AwaitState(GameStateType::PREPARE);
+        driver.Wait(1.5f);
+        EXPECT_FALSE(Robot().Owner().IsActive());
+        for (const char* own : {"handR", "handL", "forearmR", "forearmL"}) {
+            EXPECT_TRUE(Mesh(own).IsEnabled()) << own << " is given back";
+        }
+    }
+};
+
+TEST_F(PlayerEnemyTest, EachLoadoutFightsFromItsArrivalToItsFall) {
+    driver.Boot();
+    for (const char* weapon : {"fist", "axe", "sword", "gauntlet", "bigSword", "rocketLauncher", "plasmaGun", "minigun"}) {
+        SCOPED_TRACE(weapon);
+        const bool alone = std::string_view(weapon) == "fist";
+        const uint64_t seed = SeedFor([&](const PlayerEnemy& robot) {
+            return alone ? FistOnly(robot) : Holds(robot, weapon) && robot.armour() > 0;
+        });
+        Arrive(seed);
+        const bool inRight = Robot().weaponRight()->Owner().Name() == weapon;
+        const EnemyWeaponAbstract& held = inRight ? *Robot().weaponRight() : *Robot().weaponLeft();
+        EXPECT_TRUE(held.Owner().IsActive());
+        if (held.hidingHand()) {
+            EXPECT_FALSE(Mesh(inRight ? "handR" : "handL").IsEnabled());
+        }
+        if (held.weaponType() == PlayerEnemyWeaponType::BIG_SWORD) {
+            EXPECT_FALSE(Robot().weaponLeft()) << "held in both hands";
+        }
+        enemy->SetAllowBehaviour(true);
+        SufferBlowOf(held);
+        DodgeAHit();
+        LosePlates();
+        FallWithItsShieldRaised();
+    }
+}
+
+// Colours and faces are worn by their place in the wardrobe, and accessories by their place on the robot.
+TEST_F(PlayerEnemyTest, ItsLooksAreTheCatalogues) {
+    driver.Boot();
+    using enum CustomizationType;
+    for (const CustomizationType kind : {ATTACH, FACE, COLOR}) {
+        const CustomizationMenu::Cells& cells = CustomizationMenu::inst->GetCellsOfType(kind);
+        for (size_t i = 0; i < cells.size(); ++i) {
+            EXPECT_EQ(cells[i]->outfitID(), static_cast<int>(i)) << EnumName(kind);
+        }
+        EXPECT_EQ(PlayerCustomizer::inst->CountOf(kind), static_cast<int>(cells.size())) << EnumName(kind);
+        EXPECT_TRUE(CustomizationMenu::inst->GetSubscriptionCell(kind).IsSubscription());
+    }
+    std::set<int> accessories;
+    bool vipSeen = false;
+    for (uint64_t seed = 1; seed < 300; ++seed) {
+        Random::Seed(seed);
+        EnemyController::inst->PreparePvP(1, nullptr);
+        const PlayerEnemy& robot = Robot();
+        const int attachID = robot.backAccessory()->Owner().SiblingIndex();
+        const bool vipLook = robot.vip();
+        vipSeen = vipSeen || vipLook;
+        accessories.insert(attachID);
+        EXPECT_TRUE(robot.backAccessory()->IsEmpty() || robot.backAccessory()->Owner().IsActiveSelf());
+        EXPECT_EQ(robot.hasBodyParts(), robot.armour() > 0);
+        EnemyController::inst->Disable();
+    }
+    EXPECT_TRUE(vipSeen);
+    EXPECT_GT(accessories.size(), 3u) << "several accessories turn up";
+}
+
+} // namespace
+} // namespace game
