@@ -11,21 +11,25 @@ using enum PlayerEnemyWeaponType;
 using engine::Curve;
 
 TEST(PlayerEnemyRulesTest, HighLevelsBlendTowardsTheirOwnHardness) {
-    for (const auto& [level, expected] : {std::pair{10, 0.2f}, {250, 0.2f}, {275, 0.5f}, {300, 0.8f}, {INT_MAX, 0.8f}}) {
+    for (const auto& [level, expected] :
+         {std::pair{10, 0.2f}, {250, 0.2f}, {275, 0.5f}, {300, 0.8f}, {INT_MAX, 0.8f}}) {
         EXPECT_FLOAT_EQ(EffectiveHardness(0.2f, 0.8f, level), expected) << level;
     }
 }
 
 TEST(PlayerEnemyRulesTest, SkillAndCountsChangeCurvesAfterTheFirstLevels) {
-    const SkillCurves skill{.starter = Curve({{0, 0.1f}, {1, 0.1f}}), .easy = Curve({{0, 0.2f}, {1, 0.2f}}),
-                            .middle = Curve({{0, 0.6f}, {1, 0.6f}}), .hard = Curve({{0, 2}, {1, 2}})};
+    const SkillCurves skill{.starter = Curve({{0, 0.1f}, {1, 0.1f}}),
+                            .easy = Curve({{0, 0.2f}, {1, 0.2f}}),
+                            .middle = Curve({{0, 0.6f}, {1, 0.6f}}),
+                            .hard = Curve({{0, 2}, {1, 2}})};
     EXPECT_FLOAT_EQ(skill.Skill(25, 1, 0.5f), 0.1f);
     EXPECT_FLOAT_EQ(skill.Skill(26, 0, 0.5f), 0.2f);
     EXPECT_FLOAT_EQ(skill.Skill(26, 0.25f, 0.5f), 0.4f);
     EXPECT_FLOAT_EQ(skill.Skill(26, 0.5f, 0.5f), 0.6f);
     EXPECT_FLOAT_EQ(skill.Skill(26, 1, 0.5f), 1) << "clamped";
 
-    const RollCurves count{.starter = Curve({{0, 0}, {1, 0}}), .noob = Curve({{0, 0.5f}, {1, 0.5f}}),
+    const RollCurves count{.starter = Curve({{0, 0}, {1, 0}}),
+                           .noob = Curve({{0, 0.5f}, {1, 0.5f}}),
                            .pro = Curve({{0, 1}, {1, 1}})};
     EXPECT_EQ(CountOfTwo(count.Share(24, 24, 1, 0.5f)), 0);
     EXPECT_EQ(CountOfTwo(count.Share(25, 24, 0, 0.5f)), 1);
@@ -79,7 +83,8 @@ TEST(PlayerEnemyRulesTest, ABlowTakesBetweenAQuarterAndHalfOfThePlayer) {
              {0.4f, 1, true, 0.2f},
              {0.1f, 0.5f, true, 0.115f},
          }) {
-        EXPECT_FLOAT_EQ(TargetDamage(row.oneStrike, row.coef, 1, row.bareFist), row.expected) << row.oneStrike;
+        EXPECT_FLOAT_EQ(TargetDamage(row.oneStrike, row.coef, 1, row.bareFist), row.expected)
+            << row.oneStrike;
     }
 }
 

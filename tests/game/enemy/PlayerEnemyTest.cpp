@@ -19,7 +19,9 @@ PlayerEnemy& Robot() {
 }
 
 bool Holds(const PlayerEnemy& robot, std::string_view weapon) {
-    const auto is = [weapon](const EnemyWeaponAbstract* held) { return held && held->Owner().Name() == weapon; };
+    const auto is = [weapon](const EnemyWeaponAbstract* held) {
+        return held && held->Owner().Name() == weapon;
+    };
     return is(robot.weaponRight()) || is(robot.weaponLeft());
 }
 
@@ -119,7 +121,8 @@ protected:
 
 TEST_F(PlayerEnemyTest, EachLoadoutFightsFromItsArrivalToItsFall) {
     driver.Boot();
-    for (const char* weapon : {"fist", "axe", "sword", "gauntlet", "bigSword", "rocketLauncher", "plasmaGun", "minigun"}) {
+    for (const char* weapon :
+         {"fist", "axe", "sword", "gauntlet", "bigSword", "rocketLauncher", "plasmaGun", "minigun"}) {
         SCOPED_TRACE(weapon);
         const bool alone = std::string_view(weapon) == "fist";
         const uint64_t seed = SeedFor([&](const PlayerEnemy& robot) {

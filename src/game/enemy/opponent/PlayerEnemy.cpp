@@ -104,8 +104,9 @@ void PlayerEnemy::Bind(Fields& fields) {
     fields.Optional("shieldEnergyReduceSpeed", shieldEnergyReduceSpeed);
 
     fields.Check(bodyParts.size() == PLATES, "the robot wears five plates: three upper, two lower");
-    fields.Check(!weaponsList.empty() && !shields.empty() && !armourColors.empty() && !backAccessories.empty(),
-                 "the robot needs weapons, shields, armour colours and back accessories to choose from");
+    fields.Check(
+        !weaponsList.empty() && !shields.empty() && !armourColors.empty() && !backAccessories.empty(),
+        "the robot needs weapons, shields, armour colours and back accessories to choose from");
 }
 
 void PlayerEnemy::Init() {
@@ -150,7 +151,8 @@ void PlayerEnemy::Init() {
 
 PlayerEnemy::Look PlayerEnemy::Prepare(float hardnessGiven) {
     const int level = PlayerPrefsController::level;
-    hardnessPercent = EffectiveHardness(hardnessGiven, hardnessPercentLvlHighCurve.Evaluate(hardnessGiven), level);
+    hardnessPercent =
+        EffectiveHardness(hardnessGiven, hardnessPercentLvlHighCurve.Evaluate(hardnessGiven), level);
     Owner().SetActive(false);
     skillPercent = skillCurves.Skill(level, hardnessPercent, Random::Value());
     RollTempo();
@@ -281,8 +283,8 @@ std::span<const Ref<EnemyModule>> PlayerEnemy::WornPlates() const {
 }
 
 void PlayerEnemy::RollWeapons() {
-    const float share = weaponQuantity.Share(PlayerPrefsController::level, WEAPONS_STARTER_LAST, hardnessPercent,
-                                             Random::Value());
+    const float share = weaponQuantity.Share(PlayerPrefsController::level, WEAPONS_STARTER_LAST,
+                                             hardnessPercent, Random::Value());
     const int count = CountOfTwo(share);
     if (count < 0 || count > 2) {
         return;
@@ -378,10 +380,9 @@ void PlayerEnemy::RollHealth() {
     const int level = PlayerPrefsController::level;
     const HealthRoll range(Clamp01(hardnessPercent), armorQuantity);
     const float roll = Clamp01(Random::Range(range.lo, range.hi));
-    healthTotal = currLevelHealthMultiplier =
-        OpponentHealth(level, MissionRanges::ForLevel(level).easy.min, roll, range, armorQuantity,
-                       PlayerController::inst->GetOneStrikeDamage(),
-                       [](float a, float b) { return Random::Range(a, b); });
+    healthTotal = currLevelHealthMultiplier = OpponentHealth(
+        level, MissionRanges::ForLevel(level).easy.min, roll, range, armorQuantity,
+        PlayerController::inst->GetOneStrikeDamage(), [](float a, float b) { return Random::Range(a, b); });
     health = healthTotal;
     for (const Ref<EnemyModule>& plate : WornPlates()) {
         plate->Prepare(healthTotal, false, false);
@@ -401,14 +402,15 @@ void PlayerEnemy::Arrive() {
     if (weaponCurrLeft) {
         weaponCurrLeft->Enable(false);
     }
-    const bool bigSword = weaponCurrRight && weaponCurrRight->weaponType() == PlayerEnemyWeaponType::BIG_SWORD;
+    const bool bigSword =
+        weaponCurrRight && weaponCurrRight->weaponType() == PlayerEnemyWeaponType::BIG_SWORD;
     SetAnimationLayer(bigSword ? 1 : 0);
     StartRoutine(TauntCoroutine());
 }
 
 void PlayerEnemy::ShowHealthBar() const {
-    HealthBar::inst->ShowUp(true, healthBarAnchor.target, healthBarAnchor.offset, getHealthTotal() * HealthBar::POINTS,
-                            getHealthPercent(), isVip, false);
+    HealthBar::inst->ShowUp(true, healthBarAnchor.target, healthBarAnchor.offset,
+                            getHealthTotal() * HealthBar::POINTS, getHealthPercent(), isVip, false);
 }
 
 void PlayerEnemy::OnPlayerDefeated() {

@@ -51,8 +51,9 @@ void PlayerEnemyAim::MoveToRandomTarget(bool roll) {
     curveID = chosen;
     curve = &curves.at(curveID);
     from = SignedAngles(bone->LocalAngles());
-    const Vec3 target = roll ? Vec3(rest.x, rest.y, Random::Range(-rollRange, rollRange))
-                             : Vec3(Random::Range(pitchFrom, pitchTo), Random::Range(-yawRange, yawRange), rest.z);
+    const Vec3 target =
+        roll ? Vec3(rest.x, rest.y, Random::Range(-rollRange, rollRange))
+             : Vec3(Random::Range(pitchFrom, pitchTo), Random::Range(-yawRange, yawRange), rest.z);
     change = SignedAngles(target - from);
     rotation = from;
 }

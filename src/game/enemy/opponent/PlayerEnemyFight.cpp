@@ -165,7 +165,8 @@ void PlayerEnemy::UpdateShieldEnergy() {
             EndBlocking(false);
         }
     } else if (shieldEnergyCurr < shieldEnergyFull) {
-        shieldEnergyCurr = std::min(shieldEnergyCurr + shieldRegenerationSpeed * Time::Delta(), shieldEnergyFull);
+        shieldEnergyCurr =
+            std::min(shieldEnergyCurr + shieldRegenerationSpeed * Time::Delta(), shieldEnergyFull);
     }
     if (shieldCurr) {
         shieldCurr->UpdateColor(shieldEnergyCurr / shieldEnergyFull);
@@ -205,7 +206,8 @@ bool PlayerEnemy::TryPrepareAttack() {
     attackStartTime = Time::Real();
     lastTimeWasLogicOnAiming = attackStartTime + AIM_LOGIC_HOLD;
     tweenBehaviour.Pause();
-    aimTimeTotalCurr = kind == FIRE_AUTO ? chosen->customAimTimeTotal() : Random::Range(aimTimeTotalMin, aimTimeTotalMax);
+    aimTimeTotalCurr =
+        kind == FIRE_AUTO ? chosen->customAimTimeTotal() : Random::Range(aimTimeTotalMin, aimTimeTotalMax);
     aim.Start();
     HealthBar::inst->SetProgress(true, aimTimeTotalCurr);
     return true;
@@ -215,7 +217,8 @@ bool PlayerEnemy::MayReleaseEarly(float chanceAtSkill0, float chanceAtSkill1) co
     if (Time::Real() < attackStartTime + attackPrepareTimeMin || !PlayerAttacks()) {
         return false;
     }
-    const float alarm = Clamp01(PlayerController::inst->attackPreparingTime() / playerPrepareAttackTimeToBlock);
+    const float alarm =
+        Clamp01(PlayerController::inst->attackPreparingTime() / playerPrepareAttackTimeToBlock);
     return Random::Value() < Lerp(chanceAtSkill0, chanceAtSkill1, skillPercent) * alarm;
 }
 

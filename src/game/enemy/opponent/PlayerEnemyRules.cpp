@@ -25,7 +25,8 @@ constexpr float NOTICE_TIME = 0.1f;
 float GrowthOf(int64_t level) {
     const int64_t passed = level - 1;
     const int64_t steps = passed - 2 * (passed / LEVEL_STEP_DOWN_INTERVAL);
-    return 1 + OPPONENT_GROWTH * MyFirebaseRemoteConfig::enemyLifeIncrease_every_level * static_cast<float>(steps);
+    return 1 + OPPONENT_GROWTH * MyFirebaseRemoteConfig::enemyLifeIncrease_every_level *
+                   static_cast<float>(steps);
 }
 
 float HealthFloor(int armour) {
@@ -54,7 +55,8 @@ float SkillCurves::Skill(int level, float hardness, float roll) const {
 }
 
 float EffectiveHardness(float given, float highLevelValue, int level) {
-    const float blend = Tween::GetValuePercent(HIGH_LEVEL_FROM, HIGH_LEVEL_TO, static_cast<float>(level), true);
+    const float blend =
+        Tween::GetValuePercent(HIGH_LEVEL_FROM, HIGH_LEVEL_TO, static_cast<float>(level), true);
     return given + blend * (highLevelValue - given);
 }
 

@@ -51,7 +51,9 @@ void EnemyWeapon_Minigun::Init(Enemy& owner) {
         }
     };
     tweenBurst.SetTime(continuingFiringTime);
-    tweenBurst.onUpdate = [this](float /*v*/) { PlayerEnemy::Of(*enemy).AnimateFire(FIRE_ANIMATION_INTERVAL); };
+    tweenBurst.onUpdate = [this](float /*v*/) {
+        PlayerEnemy::Of(*enemy).AnimateFire(FIRE_ANIMATION_INTERVAL);
+    };
     tweenBurst.onComplete = [this] { EndBurst(); };
 }
 
@@ -133,7 +135,8 @@ void EnemyWeapon_Minigun::OnGameover() {
 
 void EnemyWeapon_Minigun::Update() {
     if (rotating) {
-        barrelsTransform->SetLocalAngles(barrelsTransform->LocalAngles() + FORWARD_AXIS * (rotSpeedCurr * Time::Delta()));
+        barrelsTransform->SetLocalAngles(barrelsTransform->LocalAngles() +
+                                         FORWARD_AXIS * (rotSpeedCurr * Time::Delta()));
     }
 }
 

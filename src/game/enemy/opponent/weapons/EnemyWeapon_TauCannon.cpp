@@ -122,7 +122,8 @@ void EnemyWeapon_TauCannon::Fire() {
 }
 
 void EnemyWeapon_TauCannon::Land() {
-    PlayerController::inst->DealDamage(damageCurrCalculated, damageCurrCalculated * minDamagePercent, damageType);
+    PlayerController::inst->DealDamage(damageCurrCalculated, damageCurrCalculated * minDamagePercent,
+                                       damageType);
     enemy->OnAttackPerformed();
     projectileHit_FX->Owner().SetPosition(projectileTransform->Position());
     projectileHit_FX->Play();

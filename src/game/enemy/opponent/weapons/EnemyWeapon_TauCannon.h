@@ -62,9 +62,9 @@ private:
     TweenValue tweenChargeUp{1, [this](float v) { damageCurrCalculated = damageMin + damageDiff * v; }};
     TweenValue tweenWingsRotate{1, [this](float v) { SpinWings(0, wingsRotSpeedMax, v); }};
     TweenValue tweenWingsOpen{1};
-    TweenValue tweenProjectileFly{0.25f, [this](float v) {
-                                      projectileTransform->SetPosition(projectilePosFrom + projectilePosDiff * v);
-                                  }};
+    TweenValue tweenProjectileFly{
+        0.25f,
+        [this](float v) { projectileTransform->SetPosition(projectilePosFrom + projectilePosDiff * v); }};
 };
 
 } // namespace game
