@@ -50,7 +50,7 @@ void HideScope() {
 }
 
 void WarnLeagueOpponent() {
-    if (EnemyController::inst->isPlayerEnemy()) {
+    if (EnemyController::inst && EnemyController::inst->isPlayerEnemy()) {
         PlayerEnemy::inst->OnPlayerReleasedAttack();
     }
 }
