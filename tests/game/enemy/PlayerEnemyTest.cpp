@@ -80,6 +80,22 @@ protected:
         driver.Wait(2);
     }
 
+    // A hit breaks a blow that is still being aimed, but never a burst.
+    void HitWhileAiming(const EnemyWeaponAbstract& weapon) {
+        enemy->SetAllowBehaviour(true);
+        driver.WaitUntil(
+            [&weapon] {
+                PlayerController::inst->CalculateHealthArmorParams();
+                return Robot().IsAiming() && Robot().attackWeapon() == &weapon;
+            },
+            "an aim with it", 120);
+        enemy->SetAllowBehaviour(false);
+        EnemyController::inst->DealDamage(0.01f, false, -1);
+        EXPECT_EQ(Robot().IsAttacking(), weapon.weaponType() == PlayerEnemyWeaponType::FIRE_AUTO);
+        driver.WaitUntil([] { return !Robot().IsAttacking(); }, "its end", 10);
+        driver.Wait(2);
+    }
+
     void DodgeAHit() {
         ASSERT_TRUE(Robot().TryDodge());
         EXPECT_EQ(LossFrom(0.05f, false), 0) << "a dodge begins out of reach";
@@ -140,6 +156,7 @@ TEST_F(PlayerEnemyTest, EachLoadoutFightsFromItsArrivalToItsFall) {
         }
         enemy->SetAllowBehaviour(true);
         SufferBlowOf(held);
+        HitWhileAiming(held);
         DodgeAHit();
         LosePlates();
         FallWithItsShieldRaised();
