@@ -118,8 +118,6 @@ public:
     // The weapon of the attack under way, or of the last one.
     EnemyWeaponAbstract* attackWeapon() const { return weapon; }
     bool IsDodging() const { return dodging; }
-    // How it grows into view on arrival, which others borrow.
-    const Easing& teleportEasing() const { return tweenAppear.easing; }
     bool IsAiming() const { return attackPreparing; }
 
 protected:
