@@ -2,6 +2,8 @@
 
 #include "InventoryFixture.h"
 #include "game/battle/tutorial/TutorialController.h"
+#include "game/inventory/effects/_Plus1effect.h"
+#include "game/inventory/effects/_UnlockEffect.h"
 #include "game/inventory/items/ItemsScrollListController.h"
 #include "game/inventory/merge/MergeSystem.h"
 #include "playtest/autoplay/Bot.h"
@@ -130,6 +132,29 @@ TEST_F(MergeTest, LeavingTheTabClosesAPanelThatIsStillOpening) {
     OpenInventory();
     TapCard(axe);
     EXPECT_TRUE(driver.Sees("itemScreen/levelText"));
+}
+
+TEST_F(MergeTest, ALockedCopyMakesNoGroup) {
+    const std::vector<ItemID> axes = SaveCopies(item::AXE, 3);
+    Prefs::SetItemID_PaidAmount(axes[1], 0);
+    OpenInventory();
+    EXPECT_FALSE(MergeSystem::inst->CheckMergeAvailable());
+    EXPECT_TRUE(driver.Sees("flaskButton/locked"));
+}
+
+TEST_F(MergeTest, TheEffectsOnAConsumedCardOutliveIt) {
+    const std::vector<ItemID> axes = SaveCopies(item::AXE, 3);
+    OpenPanel();
+    TapCard(axes[0]);
+    _UnlockEffect::inst->Fire(Item(axes[1])->Owner());
+    _Plus1effect::inst->Fire_Plus1(Item(axes[2])->Owner());
+    Merge();
+    Play("tap mergeOk\ntap flaskButton\nwait 0.8\ntap tabMissions\nwait 1");
+    ASSERT_EQ(Rarities(item::AXE).size(), 1);
+    ASSERT_TRUE(_UnlockEffect::inst && _Plus1effect::inst);
+    _UnlockEffect::inst->Fire(Item(axes[0])->Owner());
+    _Plus1effect::inst->Fire_Plus1(Item(axes[0])->Owner());
+    driver.Wait(1);
 }
 
 TEST_F(MergeTest, TheTutorialLeadsToOneMergeAndComesBackUntilThen) {

@@ -115,7 +115,9 @@ void PlayerCustomizer::Equip(const CustomizationCell& cell, bool fromOutsideTheM
     }
     // Also for an outfit that comes from elsewhere, or the open menu would show two as worn.
     if (CustomizationMenu::inst->flowChecker().IsOn()) {
-        CustomizationMenu::inst->GetCell(kind, previous)->Prepare();
+        if (CustomizationCell* worn = CustomizationMenu::inst->GetCell(kind, previous)) {
+            worn->Prepare();
+        }
     }
 }
 
