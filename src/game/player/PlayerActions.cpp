@@ -27,6 +27,7 @@ namespace {
 
 constexpr float LUNGE_DISTANCE = 2;
 constexpr float HIT_LEAD = 0.05f; // The fist arrives this long before the lunge ends.
+constexpr float PERFORM_TIME = 1;
 
 // Returns whether `val` is one of the two that change anything.
 bool Report(bool& isReady, float val) {
@@ -58,11 +59,19 @@ void WarnLeagueOpponent() {
 } // namespace
 
 void PlayerController::InitActions() {
-    action.onReleased = EnableButtons;
+    action.onReleased = [this] {
+        EnableButtons();
+        StartRoutine(EndPerformingLater());
+    };
     tweenPunchReload.SetTime(timing.punchReloadTime);
     tweenBlockReload.SetTime(timing.blockReloadTime);
     tweenDodgeLeftReload.SetTime(timing.dodgeReloadTime);
     tweenDodgeRightReload.SetTime(timing.dodgeReloadTime);
+}
+
+Routine PlayerController::EndPerformingLater() {
+    co_await Seconds(PERFORM_TIME);
+    action.EndPerforming();
 }
 
 void PlayerController::PrepareAction(float prepareTime, ActionCycle::Release release, bool isAttack) {

@@ -156,6 +156,7 @@ private:
     bool HasEnergyShield() const;
 
     void InitActions();
+    Routine EndPerformingLater();
     void PrepareAction(float prepareTime, ActionCycle::Release release, bool isAttack);
     void BreakAction();
     void CheckCancelAttack();

@@ -10,6 +10,7 @@
 namespace game {
 namespace {
 
+constexpr int KNUCKLES = 0;
 constexpr int ENERGY_SHIELD = 9;
 constexpr int DEFAULT_SHIELD = 12;
 constexpr int TOP_ARMOUR = 13;
@@ -61,6 +62,21 @@ TEST_F(PlayerFightTest, ATapWindsUpLungesHitsAndReloads) {
     EXPECT_TRUE(Player().handRightAvailable());
     EXPECT_EQ(At("aimRig", "slider").LocalPosition().z, 0);
     EXPECT_EQ(Pose(), "idle");
+}
+
+// Each release is followed by the end of a second's performance, and the first to come ends it.
+TEST_F(PlayerFightTest, AnAttackIsPerformedUntilASecondAfterAnyRelease) {
+    BeginFightWearing(KNUCKLES, EquipSlotType::HAND_L);
+    Mark();
+    driver.Tap("attackLeft");
+    WaitTill(0.72f);
+    driver.Tap("attackRight");
+    WaitTill(1.55f);
+    driver.Tap("attackLeft");
+    WaitTill(2.3f);
+    EXPECT_TRUE(Player().attackIsPerforming());
+    WaitTill(2.47f);
+    EXPECT_FALSE(Player().attackIsPerforming()) << "the second punch's second is over";
 }
 
 TEST_F(PlayerFightTest, OnlyAHeldAttackButtonAimsAndAPunchAimedAsideMisses) {

@@ -10,7 +10,6 @@ constexpr float RELEASE_LEAD = 0.05f;
 
 ActionCycle::ActionCycle() {
     tweenPrepare.onComplete = [this] { OnPrepared(); };
-    tweenPerform.onComplete = [this] { performing = false; };
 }
 
 void ActionCycle::Prepare(float prepareTime, Release newRelease, bool attack) {
@@ -65,10 +64,6 @@ void ActionCycle::OnPrepared() {
 void ActionCycle::Perform() {
     preparing = releaseRequested = false;
     performing = true;
-    // A second release does not prolong it: enemies time their counters by the first.
-    if (!tweenPerform.IsActive()) {
-        tweenPerform.Start();
-    }
     Call(release, false);
     Call(onReleased);
 }

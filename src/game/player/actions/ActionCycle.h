@@ -29,10 +29,14 @@ public:
     bool IsAttackPreparing() const { return preparing && isAttack; }
     bool IsAttackPerforming() const { return performing && isAttack; }
 
+    // Each release asks for this a second after it. The first to come ends the performance, even when a
+    // later release is still under way: enemies count from there.
+    void EndPerforming() { performing = false; }
+
     // In real seconds, which slow motion does not stretch.
     float TimeSincePress() const { return static_cast<float>(Time::Real() - pressTime); }
 
-    // After each action that was performed.
+    // After each action that was performed; it sees to EndPerforming.
     Action onReleased;
 
 private:
@@ -47,7 +51,6 @@ private:
     bool releaseAllowed = false;
     bool performing = false;
     TweenValue tweenPrepare{1};
-    TweenValue tweenPerform{1};
 };
 
 } // namespace game
