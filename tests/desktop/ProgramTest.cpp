@@ -75,38 +75,44 @@ TEST_F(ProgramTest, RunsWithoutSoundLeavesTheTerminalAloneAndQuitsWhenAsked) {
     EXPECT_THAT(Run("cat cindergale/cindergale.log").output, testing::Not(HasSubstr("FAULT")));
 }
 
-// The way from the login into the first fight and out through the exit panel, as xdotool commands on the
-// window $W. The driver plays it first, to find each button where a player would.
+// The way from the login into the first fight and out through the exit panel, as shell commands that work
+// the window $W with xdotool. The driver plays it first, to find each button where a player would. Before a
+// click the script waits for the log to say that the screen has come, and then for what slides in to settle:
+// under the sanitizers, on a loaded machine, a scene can take many seconds to load.
 std::string WayFromTheLoginToTheExit(float windowScale) {
     tools::Driver driver({.scene = game::START_SCENE});
-    std::string script;
-    // The pauses are long enough for a loaded machine: the lead-in of a fight alone takes three seconds.
-    const auto click = [&](std::string_view target, int pause) {
+    std::string script =
+        "await() { for i in $(seq 900); do grep -q \"$1\" data/cindergale.log && return; sleep 0.1;"
+        " done; }; W=$(timeout 60 xdotool search --sync --name Cindergale)";
+    const auto click = [&](std::string_view target) {
         const engine::Vec2 at = tools::LocateTarget(target);
-        script += fmt::format("; xdotool mousemove --window $W {} {} click 1; sleep {}",
-                              std::lround(at.x * windowScale),
-                              std::lround((engine::Screen::Size().y - at.y) * windowScale), pause);
+        script +=
+            fmt::format("; xdotool mousemove --window $W {} {} click 1", std::lround(at.x * windowScale),
+                        std::lround((engine::Screen::Size().y - at.y) * windowScale));
         driver.Tap(target);
     };
+    script += "; await 'init ZQMANAGER'; sleep 2";
     driver.Wait(1);
-    click("agree", 1);
-    click("guestLogin", 6);
+    click("agree");
+    script += "; sleep 1";
+    click("guestLogin");
+    script += "; await app_home_show; sleep 4";
     driver.Wait(3);
-    click("buttonPlay", 7);
+    click("buttonPlay");
+    // The lead-in of a fight alone takes three seconds.
+    script += "; sleep 7; xdotool key --window $W Escape; sleep 3";
     driver.Wait(5);
-    script += "; xdotool key --window $W Escape; sleep 2";
     driver.Back();
     driver.Until("confirmExit");
-    click("confirmExit", 0);
+    click("confirmExit");
     return script;
 }
 
 TEST_F(ProgramTest, APlayerClicksThroughTheLoginIntoAFightAndQuitsWithTheSaveKept) {
     // The display is 1000 high, and so the window 900.
-    const std::string script = "W=$(timeout 60 xdotool search --sync --name Cindergale); sleep 2" +
-                               WayFromTheLoginToTheExit(900.f / 1080);
+    const std::string script = WayFromTheLoginToTheExit(900.f / 1080);
     const ShellResult result =
-        Run("timeout 90 cindergale --data-dir data & (" + script + ") >/dev/null; wait $!");
+        Run("timeout 150 cindergale --data-dir data & (" + script + ") >/dev/null 2>&1; wait $!");
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_EQ(result.output, "");
     EXPECT_THAT(Run("cat data/cindergale.log").output, testing::Not(HasSubstr("FAULT")));
