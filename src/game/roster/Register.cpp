@@ -12,6 +12,7 @@
 #include "game/roster/AngryGhost.h"
 #include "game/roster/AngryGolemFire.h"
 #include "game/roster/AngryRobot1.h"
+#include "game/roster/AngryScorpion.h"
 #include "game/roster/AngryTankerRobot.h"
 #include "game/roster/AngryTrooperRobot.h"
 #include "game/roster/AngryWorm.h"
@@ -37,6 +38,7 @@ void RegisterRosterComponents() {
     ComponentRegistry::Add<AngryGalaxyRobot, AngryTrooperRobot, AngryGolemFire, AngryTankerRobot>();
     ComponentRegistry::Add<StunWobble>();
     ComponentRegistry::Add<AngryWorm, AngryGhost, AngryFlyingMonster>();
+    ComponentRegistry::Add<AngryScorpion>();
 }
 
 } // namespace game
