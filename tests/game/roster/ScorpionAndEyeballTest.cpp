@@ -99,10 +99,13 @@ TEST_F(EyeballTest, ItsBeamsConvergeOnThePlayerOnePerRemainingEye) {
         EXPECT_LT(Miss(Beam(name)), 0.05f) << name;
     }
 
-    // A hit past the break window pulls it back to rest, but the laser goes on.
+    // A hit past the break window pulls it back to rest from where it has drawn back to, but the laser goes
+    // on.
+    EXPECT_LT(enemy->Owner().LocalPosition().z, -0.5f);
     enemy->DealDamage(0.01f, false, -1);
     EXPECT_TRUE(enemy->IsAttacking());
     driver.Wait(0.6f);
+    EXPECT_LT(glm::length(enemy->Owner().LocalPosition()), 1e-3f);
     EXPECT_EQ(BeamsOn(), 4);
     EXPECT_NE(Beam("beamC").Parent(), &Part("eyeC").Owner()) << "fired beams stay where they were";
 
