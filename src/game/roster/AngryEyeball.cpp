@@ -106,6 +106,10 @@ HitMode AngryEyeball::HitParts(float damage) {
 
 void AngryEyeball::OnPartBroken(EnemyModule& part) {
     RosterEnemy::OnPartBroken(part);
+    // Its beam would fire on from the eye as that rolls away.
+    const auto eye =
+        std::ranges::find_if(bodyParts, [&part](const Ref<EnemyModule>& each) { return each == &part; });
+    laserBeams.at(eye - bodyParts.begin())->Disable();
     if (EyesLeft() == 0 && tweenLaserShot.IsActive()) {
         tweenLaserShot.Finish();
         CheckPunchCancel(true);

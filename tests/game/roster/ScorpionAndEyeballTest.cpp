@@ -103,16 +103,21 @@ TEST_F(EyeballTest, ItsBeamsConvergeOnThePlayerOnePerRemainingEye) {
     // on.
     EXPECT_LT(enemy->Owner().LocalPosition().z, -0.5f);
     enemy->DealDamage(0.01f, false, -1);
+    // An eye put out in the shot takes its beam with it, and weakens the rest.
+    Part("eyeDR").Highlight(1);
+    enemy->DealDamage(0.3f * enemy->getHealthTotal(), false, -1);
     EXPECT_TRUE(enemy->IsAttacking());
-    driver.Wait(0.6f);
+    EXPECT_EQ(BeamsOn(), 3);
+    driver.Wait(0.35f);
     EXPECT_LT(glm::length(enemy->Owner().LocalPosition()), 1e-3f);
-    EXPECT_EQ(BeamsOn(), 4);
+    driver.Wait(0.25f);
+    EXPECT_EQ(BeamsOn(), 3);
     EXPECT_NE(Beam("beamC").Parent(), &Part("eyeC").Owner()) << "fired beams stay where they were";
 
     driver.Wait(1);
     EXPECT_EQ(BeamsOn(), 0);
     EXPECT_EQ(Beam("beamC").Parent(), &Part("eyeC").Owner());
-    const float eyesLeft = 4.0f / 5;
+    const float eyesLeft = 3.0f / 5;
     const float lost = PlayerController::inst->healthMax() - PlayerController::inst->health();
     EXPECT_NEAR(lost, 0.41f * (0.4f + 0.6f * eyesLeft) * FIRST_LEVEL, 1e-4);
 }
