@@ -23,7 +23,7 @@ void AngryEyeball::Bind(Fields& fields) {
 }
 
 void AngryEyeball::Init() {
-    // Before the parts' first Disable, which puts the mask back where Init found it.
+    // The mask learns its place here, which the first Disable puts it back in.
     covidMask->Init();
     RosterEnemy::Init();
     InitLaser();
@@ -46,11 +46,7 @@ void AngryEyeball::InitLaser() {
             }
         }
     };
-    tweenLaserShot.onComplete = [this] {
-        for (const Ref<EyeLaserBeam>& beam : laserBeams) {
-            beam->Disable();
-        }
-    };
+    tweenLaserShot.onComplete = [this] { PutOutBeams(); };
     tweenLaserShot.tweenEvents.emplace_back(
         [this] {
             for (const Ref<EyeLaserBeam>& beam : laserBeams) {
@@ -71,6 +67,10 @@ void AngryEyeball::Disable() {
     RosterEnemy::Disable();
     covidMask->Disable();
     tweenLaserShot.Break();
+    PutOutBeams();
+}
+
+void AngryEyeball::PutOutBeams() {
     for (const Ref<EyeLaserBeam>& beam : laserBeams) {
         beam->Disable();
     }

@@ -28,6 +28,7 @@ private:
     int EyesLeft() const;
     void InitLaser();
     void StepLaser(float v);
+    void PutOutBeams();
 
     Ref<EnemyModule> covidMask;
     Curve beamRotCurve;
