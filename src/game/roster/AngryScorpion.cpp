@@ -15,6 +15,11 @@ void AngryScorpion::Bind(Fields& fields) {
     fields.Required("sting", sting);
     fields.Check(leftHand && rightHand && HasRow("projectile"),
                  "the scorpion needs both claws and a 'projectile'");
+    const auto listed = [this](const Ref<EnemyModule>& part) {
+        return std::ranges::count(bodyParts, part) == 1;
+    };
+    fields.Check(listed(sting) && listed(leftHand) && listed(rightHand),
+                 "the claws and the sting must be among the body parts");
 }
 
 DamageType AngryScorpion::Remap(DamageType chosen) const {
