@@ -20,6 +20,14 @@ constexpr bool IsBroken(HitMode mode) {
     return mode > HitMode::DAMAGED;
 }
 
+// What a small part, such as a tooth or an eye, reports in place of a plate's dent or break.
+constexpr HitMode AsSmallPart(HitMode mode) {
+    if (mode == HitMode::MISSED) {
+        return mode;
+    }
+    return IsBroken(mode) ? HitMode::SNAPPED : HitMode::CHIPPED;
+}
+
 // What an enemy is prepared with for one fight.
 struct FightSetup {
     bool altered = false;

@@ -35,11 +35,7 @@ void AngryDinoModuleTeeth::Disable() {
 }
 
 HitMode AngryDinoModuleTeeth::HitHighlighted(float damage) {
-    const HitMode mode = EnemyModule::HitHighlighted(damage);
-    if (mode == HitMode::MISSED) {
-        return mode;
-    }
-    return IsBroken(mode) ? HitMode::SNAPPED : HitMode::CHIPPED;
+    return AsSmallPart(EnemyModule::HitHighlighted(damage));
 }
 
 float AngryDinoModuleTeeth::CoreBoostedShare(float share) const {

@@ -7,15 +7,19 @@
 #include "game/roster/AngryBlackKnight.h"
 #include "game/roster/AngryDino.h"
 #include "game/roster/AngryDinoModuleTeeth.h"
+#include "game/roster/AngryEyeball.h"
 #include "game/roster/AngryFlyingMonster.h"
 #include "game/roster/AngryGalaxyRobot.h"
 #include "game/roster/AngryGhost.h"
 #include "game/roster/AngryGolemFire.h"
 #include "game/roster/AngryRobot1.h"
+#include "game/roster/AngryScorpion.h"
 #include "game/roster/AngryTankerRobot.h"
 #include "game/roster/AngryTrooperRobot.h"
 #include "game/roster/AngryWorm.h"
 #include "game/roster/BlackKnightHorns.h"
+#include "game/roster/EyeLaserBeam.h"
+#include "game/roster/EyeballModule.h"
 #include "game/roster/boss/BossAnimationController.h"
 #include "game/roster/boss/Bullet.h"
 #include "game/roster/boss/EnemyBoss.h"
@@ -37,6 +41,7 @@ void RegisterRosterComponents() {
     ComponentRegistry::Add<AngryGalaxyRobot, AngryTrooperRobot, AngryGolemFire, AngryTankerRobot>();
     ComponentRegistry::Add<StunWobble>();
     ComponentRegistry::Add<AngryWorm, AngryGhost, AngryFlyingMonster>();
+    ComponentRegistry::Add<AngryScorpion, AngryEyeball, EyeballModule, EyeLaserBeam>();
 }
 
 } // namespace game

@@ -35,6 +35,7 @@ TEST_P(PartsInReachTest, EveryPartIsLargeEnoughToAimAtAndOneIsUnderTheRestingAim
 
 INSTANTIATE_TEST_SUITE_P(Roster, PartsInReachTest, testing::Values(2, 5, 6, 7, 8, 9, 12, 13),
                          testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Beasts, PartsInReachTest, testing::Values(3, 4), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace game

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+
+#include "engine/animation/Animator.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/GameManager.h"
 #include "game/enemy/Enemy.h"
@@ -64,6 +67,22 @@ protected:
     }
 
     static void TearOff(EnemyModule& part) { Hit(part, 100); }
+
+    Node& Bone(std::string_view name) const { return *enemy->Owner().FindDescendant(name); }
+
+    // The animator's states of the attacks that it starts by itself in so many turns. Each is broken at once.
+    std::set<std::string> AttacksChosen(int turns = 20) {
+        std::set<std::string> seen;
+        enemy->SetAllowBehaviour(true);
+        for (int turn = 0; turn < turns; ++turn) {
+            driver.WaitUntil([this] { return enemy->IsAttacking(); }, "an attack");
+            driver.Step(2);
+            seen.emplace(enemy->Owner().GetInChildren<Animator>()->StateName());
+            enemy->DealDamage(0, false, -1);
+        }
+        enemy->SetAllowBehaviour(false);
+        return seen;
+    }
 
     Ref<Enemy> enemy;
 };

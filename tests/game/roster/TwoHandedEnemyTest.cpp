@@ -1,7 +1,4 @@
-#include <set>
-
 #include "RosterFixture.h"
-#include "engine/animation/Animator.h"
 #include "engine/effects/ParticleSystem.h"
 
 namespace game {
@@ -13,24 +10,7 @@ constexpr int GALAXY = 12;
 constexpr int TROOPER = 13;
 constexpr float FIRST_LEVEL = 0.8f;
 
-class TwoHandedEnemyTest : public RosterFixture {
-protected:
-    Node& Bone(std::string_view name) const { return *enemy->Owner().FindDescendant(name); }
-
-    // The attacks that it starts by itself in twenty turns. Each is broken at once.
-    std::set<std::string> AttacksChosen() {
-        std::set<std::string> seen;
-        enemy->SetAllowBehaviour(true);
-        for (int turn = 0; turn < 20; ++turn) {
-            driver.WaitUntil([this] { return enemy->IsAttacking(); }, "an attack");
-            driver.Step(2);
-            seen.emplace(enemy->Owner().GetInChildren<Animator>()->StateName());
-            enemy->DealDamage(0, false, -1);
-        }
-        enemy->SetAllowBehaviour(false);
-        return seen;
-    }
-};
+using TwoHandedEnemyTest = RosterFixture;
 
 TEST_F(TwoHandedEnemyTest, TheTankerFightsOnWithWhatHandsItHas) {
     Fight(TANKER);

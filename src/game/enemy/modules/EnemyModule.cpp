@@ -330,7 +330,7 @@ void EnemyModule::Throw() {
         }
     }
     if (flies) {
-        partTossed->TossAway(Vec3(outward.x, 1, outward.z) * TOSS_FORCE);
+        partTossed->TossAway(Vec3(outward.x, TossLift(), outward.z) * TOSS_FORCE);
     }
 }
 

@@ -60,6 +60,8 @@ protected:
     virtual void UpdateOutlineColor();
     virtual float OutlineHealth() const { return health / maxHealth; }
     virtual Vec3 GetCoreSpawnPos();
+    // How far up it is flung when torn off, against outwards.
+    virtual float TossLift() const { return 1; }
     virtual void TryCollectCore();
 
     // The share of a hit that reaches it as it is highlighted now.

@@ -13,6 +13,9 @@ struct PoseMove {
     std::optional<Vec3> to;
     std::optional<Vec3> by; // In place of `to`.
     std::optional<Vec3> turnTo;
+    // The pose that it starts from fades into the rest at the origin as it goes, and `by` and `turnTo`
+    // count from there: a body that was knocked off its place comes back to it on the way.
+    bool settle = false;
     float time = 1;
     Easing curve;
 };
@@ -32,6 +35,7 @@ private:
     Vec3 posDiff;
     Vec3 rotFrom;
     Vec3 rotDiff;
+    bool settles = false;
     TweenValue tween{1, [this](float v) { Place(v); }};
 };
 

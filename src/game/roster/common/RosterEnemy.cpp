@@ -226,7 +226,7 @@ void RosterEnemy::Land(const StrikeRow& row) {
 
 void RosterEnemy::Inflict(const StrikeRow& row) {
     const float damage = altered ? row.alteredDamage.value_or(row.damage) : row.damage;
-    InflictDamageToThePlayer(damage * getDamageMultiplier(), row.kind, row.leastShare);
+    InflictDamageToThePlayer(damage * DamageMultiplier(row), row.kind, row.leastShare);
 }
 
 void RosterEnemy::CheckPunchCancel(bool anyway) {

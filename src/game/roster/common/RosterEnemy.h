@@ -39,6 +39,8 @@ protected:
     virtual float BreakWindow(const StrikeRow& row) const;
     virtual float PauseAfter(const StrikeRow& row) const { return row.pause; }
     virtual float getDamageMultiplier() const { return 1; }
+    // Of that strike's damage, when it is dealt.
+    virtual float DamageMultiplier(const StrikeRow& /*row*/) const { return getDamageMultiplier(); }
     virtual bool CanBlock() const { return true; }
     // A part that is not worn in this fight stays hidden.
     virtual bool Wears(const EnemyModule& /*part*/) const { return true; }
@@ -50,6 +52,8 @@ protected:
     virtual void Land(const StrikeRow& row);
     virtual void Flinch();
     virtual void OnPartBroken(EnemyModule& part);
+    // The strongest of what the hit did to the parts.
+    virtual HitMode HitParts(float damage);
     void KnockOut() override;
     Routine ArriveCoroutine() override;
     void Attack() override;
@@ -89,7 +93,6 @@ private:
     void PrepareParts(const FightSetup& setup);
     EnemyModule* PickCoreCarrier() const;
     void ChooseHand();
-    HitMode HitParts(float damage);
     void AnswerBlocked();
     void AnswerPunched(float damage, bool projectile, HitMode mode);
     static void PlayHitSound(Cue sound, std::optional<float> projectileVolume, bool projectile);
