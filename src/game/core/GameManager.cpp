@@ -25,6 +25,9 @@
 #include "game/menus/tab_bar/NewMainMenu.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
+#include "game/pvp/league/PVPscreenMenu.h"
+#include "game/pvp/names/FakeNames.h"
+#include "game/pvp/tournament/MedalTournament.h"
 #include "game/worldmap/patrol/PatrolScreen.h"
 #include "game/worldmap/screen/PlanetsMenu.h"
 
@@ -67,6 +70,8 @@ void GameManager::Bind(Fields& fields) {
     fields.Required("lootBoxesMenuController", lootBoxesMenuController);
     fields.Required("patrolScreen", patrolScreen);
     fields.Required("planetsMenu", planetsMenu);
+    fields.Required("medalTournament", medalTournament);
+    fields.Required("pvpScreenMenu", pvpScreenMenu);
     fields.Required("goldaGUI", goldaGUI);
     fields.Required("coresGUI", coresGUI);
     fields.Required("buttonPlay", buttonPlay);
@@ -110,9 +115,10 @@ void GameManager::InitControllers() {
     lootBoxesMenuController->Init();
 
     patrolScreen->Init();
-    // TODO(pvp): FakeNames::Init()
+    FakeNames::Init();
     planetsMenu->Init();
-    // TODO(pvp): medalTournament->Init(), pvpScreenMenu->Init()
+    medalTournament->Init();
+    pvpScreenMenu->Init();
 
     goldaGUI->Init();
     coresGUI->Init();

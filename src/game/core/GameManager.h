@@ -14,6 +14,8 @@ class CoresGUI;
 class GoldaGUI;
 class Income;
 class LootBoxesMenuController;
+class MedalTournament;
+class PVPscreenMenu;
 class MainCamera;
 class EnemyController;
 class HUD_HealthBar_new;
@@ -72,6 +74,8 @@ private:
     Ref<LootBoxesMenuController> lootBoxesMenuController;
     Ref<PatrolScreen> patrolScreen;
     Ref<PlanetsMenu> planetsMenu;
+    Ref<MedalTournament> medalTournament;
+    Ref<PVPscreenMenu> pvpScreenMenu;
     Ref<GoldaGUI> goldaGUI;
     Ref<CoresGUI> coresGUI;
     Ref<ButtonPlay> buttonPlay;

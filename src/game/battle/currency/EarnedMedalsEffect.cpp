@@ -3,6 +3,8 @@
 #include "game/battle/currency/CompactAmount.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
+#include "game/pvp/tournament/MedalTournament.h"
+#include "game/pvp/tournament/Tournament_MainButton.h"
 #include "game/worldmap/screen/NextWorldHintPP.h"
 
 namespace game {
@@ -47,8 +49,10 @@ void EarnedMedalsEffect::Play(int medalsBefore, int addMedals, Action onComplete
 }
 
 Vec3 EarnedMedalsEffect::ChooseTarget() const {
-    // TODO(pvp): Tournament_MainButton's position, on a coin toss, while the medal tournament is ACTIVE
-
+    if (MedalTournament::inst->Table().State() == TournamentState::ACTIVE &&
+        Tournament_MainButton::inst->IsShown() && Tween::RandomBoolean()) {
+        return Tournament_MainButton::inst->Owner().Position();
+    }
     return NextWorldHintPP::inst->rt_medal().Position();
 }
 

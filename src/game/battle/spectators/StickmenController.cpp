@@ -1,5 +1,7 @@
 #include "game/battle/spectators/StickmenController.h"
 
+#include "game/pvp/league/PVPscreenMenu.h"
+
 namespace game {
 namespace {
 
@@ -37,8 +39,7 @@ void StickmenController::Runaway() {
 }
 
 void StickmenController::OnLvlComplete() {
-    // TODO(pvp): PVPscreenMenu::pvpBattleStarted
-    StartRoutine(Celebrate(false));
+    StartRoutine(Celebrate(PVPscreenMenu::pvpBattleStarted));
 }
 
 void StickmenController::Disable() {

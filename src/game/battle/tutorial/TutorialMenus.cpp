@@ -20,6 +20,7 @@
 #include "game/player/items/EquipSlot.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
+#include "game/pvp/league/PVPscreenMenu.h"
 
 namespace game {
 namespace {
@@ -35,8 +36,7 @@ constexpr int GUN_RARITY = 2;
 constexpr float DARKEN_TIME = 0.55f;
 
 bool IsLeagueUnlocked() {
-    // TODO(pvp): PVPscreenMenu::currState is not OFF
-    return false;
+    return PVPscreenMenu::currState != PvpCurrState::OFF;
 }
 
 void BlockItemList(bool blocked) {

@@ -13,6 +13,8 @@
 #include "game/enemy/EnemyController.h"
 #include "game/menus/ads/AdsController.h"
 #include "game/publishing/PalvexKit.h"
+#include "game/pvp/league/PVPscreenMenu.h"
+#include "game/pvp/tournament/MedalTournament.h"
 #include "game/worldmap/screen/PlanetsMenu.h"
 
 namespace game {
@@ -40,8 +42,10 @@ void GSt_levelLost::Apply() {
         ActivateBanner();
     }
 
-    // TODO(pvp): MedalTournament::CheckStartFinishTournament(true, -1), OnMissionEnd(-1)
-    // TODO(pvp): lastBattleIsPVP = pvpBattleStarted, then CheckTournamentState(-enemy's health share, -1)
+    MedalTournament::inst->CheckStartFinishTournament(true, -1);
+    MedalTournament::inst->OnMissionEnd(-1);
+    lastBattleIsPVP = PVPscreenMenu::pvpBattleStarted;
+    PVPscreenMenu::inst->CheckTournamentState(-EnemyController::inst->getHealthPercent(), -1);
     PlanetsMenu::inst->OnMissionFail();
     PlayerPrefsController::SetPlayerRobotIsDamaged(true);
 }

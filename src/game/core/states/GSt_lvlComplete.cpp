@@ -16,6 +16,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
 #include "game/publishing/PalvexKit.h"
+#include "game/pvp/league/PVPscreenMenu.h"
 #include "game/worldmap/screen/PlanetsMenu.h"
 
 namespace game {
@@ -28,7 +29,11 @@ constexpr int LAST_LEVEL_WITHOUT_MULTIPLIER = 3; // As saved after the win.
 
 // Reports the win to the league or the map, and returns the coins that it pays.
 int SettleFight() {
-    // TODO(pvp): when pvpBattleStarted, CheckTournamentState(health share, -1) and pay PvpPayout
+    if (PVPscreenMenu::pvpBattleStarted) {
+        const float health = PlayerController::inst->getHealthPercent();
+        PVPscreenMenu::inst->CheckTournamentState(health, -1);
+        return GSt_lvlComplete::PvpPayout(health);
+    }
     const int reward = PlanetsMenu::inst->OnMissionComplete();
     return reward > 0 ? reward : MIN_GOLDA_FOR_LVL_COMPLETE_DEFAULT;
 }

@@ -20,6 +20,7 @@
 #include "game/menus/tab_bar/MM_Btn_PVP.h"
 #include "game/menus/tab_bar/NewMainMenu.h"
 #include "game/player/PlayerController.h"
+#include "game/pvp/league/PVPscreenMenu.h"
 #include "game/worldmap/planets/PlanetsSceneController.h"
 #include "game/worldmap/screen/PlanetsMenu.h"
 
@@ -78,13 +79,15 @@ void GSt_prepare::ShowTabBar() {
         MM_Btn_Inventory::inst->SetEnabled(true, true);
         MM_Btn_PVP::inst->SetEnabled(true, true);
     }
-    // TODO(pvp): CheckTournamentState(-1, -1); the tab is MM_Btn_PVP when CanShowUpAfterBattle
-    MM_Btn& tab = *MM_Btn_Missions::inst;
+    PVPscreenMenu& league = *PVPscreenMenu::inst;
+    league.CheckTournamentState(-1, -1);
+    const bool afterLeagueFight = league.CanShowUpAfterBattle();
+    MM_Btn& tab = afterLeagueFight ? static_cast<MM_Btn&>(*MM_Btn_PVP::inst) : *MM_Btn_Missions::inst;
 
     // The promotion waits on the tween host, so that it outlives a tab that is left meanwhile.
-    // TODO(pvp): the league screen's TryToShowIAPpromosCRT instead, when the tab is its own
-    const auto promote = [] {
-        TweenController::inst->StartRoutine(PlanetsMenu::inst->TryToShowIAPpromosCRT());
+    const auto promote = [afterLeagueFight, &league] {
+        TweenController::inst->StartRoutine(afterLeagueFight ? league.TryToShowIAPpromosCRT()
+                                                             : PlanetsMenu::inst->TryToShowIAPpromosCRT());
     };
     NewMainMenu& menu = *NewMainMenu::inst;
     if (retry) {

@@ -2,6 +2,7 @@
 
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/pvp/league/PVPscreenMenu.h"
 
 namespace game {
 namespace {
@@ -22,13 +23,11 @@ void MM_Btn_PVP::Init() {
 }
 
 bool MM_Btn_PVP::CanShowUpThisMenu() const {
-    // TODO(pvp): PVPscreenMenu::CanShowUp
-    return true;
+    return PVPscreenMenu::inst->CanShowUp();
 }
 
 bool MM_Btn_PVP::CanHideDownThisMenu() const {
-    // TODO(pvp): PVPscreenMenu::CanHideDown
-    return true;
+    return PVPscreenMenu::inst->CanHideDown();
 }
 
 void MM_Btn_PVP::ShowUpThisMenu() {
@@ -37,11 +36,11 @@ void MM_Btn_PVP::ShowUpThisMenu() {
 }
 
 void MM_Btn_PVP::HideDownThisMenu() {
-    // TODO(pvp): PVPscreenMenu::HideDown
+    PVPscreenMenu::inst->HideDown();
 }
 
 void MM_Btn_PVP::ToggleThisMenuOn() {
-    // TODO(pvp): PVPscreenMenu::ShowUp
+    PVPscreenMenu::inst->ShowUp();
 }
 
 void MM_Btn_PVP::CheckAndStartNotif() {
@@ -53,8 +52,8 @@ void MM_Btn_PVP::StopNotif() {
 }
 
 void MM_Btn_PVP::PollLeague() {
-    if (leaguePoll.IsDue()) {
-        // TODO(pvp): PVPscreenMenu::UpdateTimerAndCheckClaim
+    if (leaguePoll.IsDue() && PVPscreenMenu::inst) {
+        PVPscreenMenu::inst->UpdateTimerAndCheckClaim();
     }
 }
 

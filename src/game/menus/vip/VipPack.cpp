@@ -7,6 +7,7 @@
 #include "game/menus/vip/VipPayout.h"
 #include "game/menus/vip/VipRewardPage.h"
 #include "game/publishing/GameCtrl.h"
+#include "game/pvp/league/PVPscreenMenu.h"
 
 namespace game {
 namespace {
@@ -49,7 +50,7 @@ void VipPack::Init() {
     panel->Init();
     panel->onHideStart = [this] {
         payout->TryPlayAndResetRewardFX();
-        // TODO(pvp): restart PVPscreenMenu's weekly-prizes particles
+        PVPscreenMenu::inst->RestartWeeklyPrizesPE();
     };
     variant_weeklyReward->Init();
     variant_dailyReward->Init();

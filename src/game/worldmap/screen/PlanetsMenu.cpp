@@ -14,6 +14,8 @@
 #include "game/player/PlayerController.h"
 #include "game/publishing/GameCtrl.h"
 #include "game/publishing/ads/AD.h"
+#include "game/pvp/tournament/MedalTournament.h"
+#include "game/pvp/tournament/Tournament_MainButton.h"
 #include "game/worldmap/patrol/Patrol_MainButton.h"
 #include "game/worldmap/planets/PlanetsSceneController.h"
 #include "game/worldmap/screen/Income_planetPoints.h"
@@ -108,13 +110,15 @@ void PlanetsMenu::ToggleOn(bool full) {
         planetsSceneController->ShowPlanets(true);
         planetSwipe->ShowUp();
         CheckLastCompleteMission(false);
+        StartRoutine(CheckShowTournamentWindowCRT());
     }
 
     if (EnemyWeaken_main::IsVideoReady()) {
         enemyWeaken_main->ShowUp(WEAKEN_BUTTON_DELAY);
     }
     Patrol_MainButton::inst->ShowUp();
-    // TODO(pvp): tell MedalTournament that the screen has opened, and show Tournament_MainButton
+    MedalTournament::inst->OnPlanetsMenuOpen();
+    Tournament_MainButton::inst->ShowUp(-1);
     if (NX::AD::IsVideoReady("gift_qrtb", nullptr, true)) {
         IAP_AdClaimBtn::inst->ShowUp(-1);
     }
@@ -144,7 +148,8 @@ void PlanetsMenu::HideParts() {
     missionScreen->HideDown();
     enemyWeaken_main->HideDown();
     Patrol_MainButton::inst->HideDown();
-    // TODO(pvp): hide Tournament_MainButton, and the tournament window by force
+    Tournament_MainButton::inst->HideDown();
+    MedalTournament::inst->HideDown(true);
     IAP_AdClaimBtn::inst->HideDown();
     VipPack::inst->TryToHideDown();
 }
@@ -166,6 +171,7 @@ void PlanetsMenu::EndTransition() {
         flow.currState = FlowChecker::FlowState::ON;
         planetSwipe->ShowUp();
         CheckLastCompleteMission(true);
+        StartRoutine(CheckShowTournamentWindowCRT());
         return;
     }
     Deact();
@@ -220,14 +226,17 @@ void PlanetsMenu::PlayWeakenHit() {
 Routine PlanetsMenu::CheckShowTournamentWindowCRT() {
     co_await Seconds(TOURNAMENT_DELAY);
     if (flow.IsOn() && !somePlanetButtonsAlreadyPressed) {
-        // TODO(pvp): open the tournament window when it wants to show itself and the VIP offer is not open
+        if (MedalTournament::inst->NeedToShowAutomatically() && !VipPack::inst->IsMenuActive()) {
+            MedalTournament::inst->ShowUp();
+        }
     }
 }
 
 Routine PlanetsMenu::TryToShowIAPpromosCRT() {
     co_await Seconds(PROMOTION_DELAY);
-    // TODO(pvp): not while the tournament wants to show itself or is open
-    if (!somePlanetButtonsAlreadyPressed) {
+    const MedalTournament& tournament = *MedalTournament::inst;
+    if (!somePlanetButtonsAlreadyPressed && !tournament.NeedToShowAutomatically() &&
+        !tournament.IsMenuActive()) {
         IAP_Controller::inst->TryToShowPromo();
     }
 }

@@ -3,6 +3,7 @@
 #include "game/battle/currency/EarnedMedalsEffect.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/publishing/GameCtrl.h"
+#include "game/pvp/tournament/MedalTournament.h"
 #include "game/worldmap/boost/CoreBoostedLvlController.h"
 #include "game/worldmap/planets/PlanetsSceneController.h"
 #include "game/worldmap/screen/Income_planetPoints.h"
@@ -46,7 +47,8 @@ int PlanetsMenu::OnMissionComplete() {
     CoreBoostedLvlController::inst->OnPlanetMissionComplete(mission);
     PlayerPrefsController::SetLastCompleteMission(mission.id, mission.planetPointsReward, false);
     PlayerPrefsController::AddPlanetPoints(mission.planetPointsReward);
-    // TODO(pvp): MedalTournament checks its start or finish after a battle with these points, and adds them
+    MedalTournament::inst->CheckStartFinishTournament(true, mission.planetPointsReward);
+    MedalTournament::inst->OnMissionEnd(mission.planetPointsReward);
     return mission.coinsReward;
 }
 

@@ -1,0 +1,257 @@
+#include "game/pvp/league/PvpCongratsWeekly.h"
+
+#include "engine/effects/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/battle/buttons/MyButton.h"
+#include "game/battle/currency/EarnedCoinsEffect.h"
+#include "game/battle/currency/EarnedCoresEffect.h"
+#include "game/battle/popups/Income.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/core/sound/SoundPlayer.h"
+#include "game/inventory/loot/Loot.h"
+#include "game/inventory/loot_boxes/modules/LootBoxSM_buyAdvanced.h"
+#include "game/inventory/loot_boxes/modules/LootBoxSM_buyUltra.h"
+#include "game/player/items/EquipItem.h"
+#include "game/player/items/EquipTypePoolsController.h"
+#include "game/pvp/league/PVPscreenMenu.h"
+#include "game/pvp/league/PopupSteps.h"
+
+namespace game {
+namespace {
+
+using Prefs = PlayerPrefsController;
+
+constexpr int CONFETTI_PLACES = 3;
+
+// Spacing of the received-items popup by the number of elements.
+float SpacingFor(size_t elements) {
+    return elements <= 2 ? 50 : elements == 3 ? 40 : 30;
+}
+
+void ShowTapped(FlowChecker& flow, const Action& hide) {
+    if (flow.IsOn()) {
+        hide();
+    }
+}
+
+} // namespace
+
+void PvpCongratsWeekly_ok::Bind(Fields& fields) {
+    fields.Required("frame", frame);
+    fields.Required("text_st_place", text_st_place);
+    fields.Required("rt_place_123", rt_place_123);
+    fields.Required("rt_place_ordinary", rt_place_ordinary);
+    fields.Required("text_place_ordinary", text_place_ordinary);
+    fields.Required("element_coins", element_coins);
+    fields.Required("element_cores", element_cores);
+    fields.Required("element_blueBox", element_blueBox);
+    fields.Required("element_blueBoxes", element_blueBoxes);
+    fields.Required("element_redBox", element_redBox);
+    fields.Required("element_redBoxes", element_redBoxes);
+    fields.Required("element_item", element_item);
+    fields.Required("pe_confetti", pe_confetti);
+    fields.Required("button", button);
+}
+
+void PvpCongratsWeekly_ok::Init() {
+    frame.Init();
+    button->onClick = [this] { OnTapped(); };
+    tween_main.onComplete = [this] {
+        if (std::exchange(flowChecker.currState, FlowChecker::FlowState::ON) ==
+            FlowChecker::FlowState::FLOW_TO_OFF) {
+            Deact();
+        }
+    };
+    tween_waitAndHide.onComplete = [this] { HideDown(); };
+    Owner().SetActive(false);
+}
+
+void PvpCongratsWeekly_ok::TryToShowUp(int place) {
+    if (!rewardData) {
+        return;
+    }
+    Owner().SetActive(true);
+    flowChecker.currState = FlowChecker::FlowState::FLOW_TO_ON;
+    text_st_place->SetText(fmt::format("第{} 名", place));
+    for (int i = 0; i < 3; ++i) {
+        rt_place_123[i]->SetActive(place == i + 1);
+    }
+    rt_place_ordinary->SetActive(place > 3);
+    text_place_ordinary->SetText(std::to_string(place));
+    frame.Place(0);
+    frame.SetTapToCloseAlpha(0);
+    popup_steps::Prepare(Owner());
+    frame.StartRays();
+    SoundPlayer::inst()->PlayWin();
+    StartRoutine(Appear());
+}
+
+Routine PvpCongratsWeekly_ok::Appear() {
+    SoundPlayer::inst()->PlayRegisterCashSound();
+    tween_main.Play(Tween::Direction::FORWARD, 0.5f, {});
+    popup_steps::Play(Owner());
+    co_await Seconds(0.5f);
+    CollectReward();
+    frame.SetTapToCloseAlpha(1);
+    co_await Seconds(0.25f);
+    tween_waitAndHide.Start();
+}
+
+void PvpCongratsWeekly_ok::CollectReward() {
+    if (!rewardData) {
+        return;
+    }
+    const PvpWeeklyReward reward = *std::exchange(rewardData, std::nullopt);
+    PVPscreenMenu::inst->OnWeeklyRewardCollected();
+
+    Income::Elements elements{element_coins, element_cores};
+    element_coins->SetAmountText(std::to_string(reward.coins));
+    element_cores->SetAmountText(std::to_string(reward.cores));
+    const int coinsBefore = Prefs::golda;
+    const int coresBefore = Prefs::cores;
+    Prefs::AddCores(reward.cores, false, false);
+    Prefs::AddGolda(reward.coins, false, true);
+    EarnedCoinsEffect::inst->Play({}, coinsBefore, reward.coins, false);
+    EarnedCoresEffect::inst->Play([this] { tween_waitAndHide.Start(); }, coresBefore, reward.cores, false);
+
+    const int boxes = reward.lootBoxReward.quantity;
+    if (boxes > 0 && reward.lootBoxReward.lootBoxType == LootBoxType::ULTRA) {
+        LootBoxSM_buyUltra::inst->AddLootBoxes(boxes, true);
+        elements.push_back(boxes == 1 ? element_redBox : element_redBoxes);
+    } else if (boxes > 0 && reward.lootBoxReward.lootBoxType == LootBoxType::ADVANCED) {
+        LootBoxSM_buyAdvanced::inst->AddLootBoxes(boxes, true);
+        elements.push_back(boxes == 1 ? element_blueBox : element_blueBoxes);
+    }
+    if (reward.itemOfRarityLvl > 0) {
+        const std::vector<Loot> loot =
+            EquipTypePoolsController::inst->GenerateLoot(nullptr, reward.itemOfRarityLvl, true);
+        if (!loot.empty() && loot.front().lootedItem) {
+            Node& element = element_item->Owner();
+            element.Child(element.ChildCount() - 1)
+                .Require<Image>()
+                .SetPicture(loot.front().lootedItem->img_equip->Picture());
+            elements.push_back(element_item);
+        }
+    }
+    Income::inst->PrepareAndShow_var2(elements, -150, SpacingFor(elements.size()), 5, 135, 0.35f);
+    Income::inst->hideOnMasterTap = false;
+    Log::Error("PLACE FROM: {}", reward.placeFrom);
+    if (reward.placeFrom <= CONFETTI_PLACES) {
+        pe_confetti->Play();
+    }
+}
+
+void PvpCongratsWeekly_ok::OnTapped() {
+    if (flowChecker.IsOn() && !rewardData && HideDown()) {
+        SoundPlayer::inst()->PlayButtonClick();
+    }
+}
+
+bool PvpCongratsWeekly_ok::HideDown() {
+    if (!flowChecker.IsOn()) {
+        return false;
+    }
+    flowChecker.currState = FlowChecker::FlowState::FLOW_TO_OFF;
+    tween_waitAndHide.Break();
+    tween_main.Play(Tween::Direction::BACKWARD, 0.3f, {});
+    frame.SetTapToCloseAlpha(0);
+    Income::inst->HideDown(false);
+    PVPscreenMenu::inst->RestartWeeklyPrizesPE();
+    PVPscreenMenu::inst->PrepareNewTournament(true);
+    return true;
+}
+
+bool PvpCongratsWeekly_ok::CanHideDownPVP() const {
+    return flowChecker.IsOff() || flowChecker.IsHiding() || (flowChecker.IsOn() && !rewardData);
+}
+
+void PvpCongratsWeekly_ok::Deact() {
+    if (flowChecker.IsOff()) {
+        return;
+    }
+    tween_main.Break();
+    tween_waitAndHide.Break();
+    StopAllRoutines();
+    Income::inst->HideDown(false);
+    flowChecker.currState = FlowChecker::FlowState::OFF;
+    Owner().SetActive(false);
+}
+
+void PvpCongratsWeekly_ok::Update() {
+    frame.Update(Time::Delta());
+}
+
+void PvpCongratsWeekly_fail::Bind(Fields& fields) {
+    fields.Required("rt_innerWrapper", rt_innerWrapper);
+    fields.Required("curve_showHide_rt", curve_showHide_rt);
+    fields.Required("img_bg", img_bg);
+    fields.Required("text_place", text_place);
+    fields.Required("text_tapToClose", text_tapToClose);
+    fields.Required("button", button);
+}
+
+void PvpCongratsWeekly_fail::Init() {
+    bgAlpha = img_bg->Alpha();
+    button->onClick = [this] {
+        ShowTapped(flowChecker, [this] {
+            if (HideDown()) {
+                SoundPlayer::inst()->PlayButtonClick();
+            }
+        });
+    };
+    tween_main.onComplete = [this] {
+        if (flowChecker.IsHiding()) {
+            Deact();
+            return;
+        }
+        flowChecker.currState = FlowChecker::FlowState::ON;
+        text_tapToClose->SetAlpha(1);
+        tween_waitAndHide.Start();
+        PVPscreenMenu::inst->OnWeeklyRewardCollected();
+    };
+    tween_waitAndHide.onComplete = [this] { HideDown(); };
+    Owner().SetActive(false);
+}
+
+bool PvpCongratsWeekly_fail::ShowUp(int place) {
+    Owner().SetActive(true);
+    flowChecker.currState = FlowChecker::FlowState::FLOW_TO_ON;
+    text_place->SetText(std::to_string(place));
+    text_tapToClose->SetAlpha(0);
+    Place(0);
+    popup_steps::Prepare(Owner());
+    tween_main.Play(Tween::Direction::FORWARD, 0.5f, {});
+    popup_steps::Play(Owner());
+    return true;
+}
+
+void PvpCongratsWeekly_fail::Place(float shown) {
+    img_bg->SetAlpha(bgAlpha * shown);
+    rt_innerWrapper->SetLocalScale(curve_showHide_rt.Evaluate(shown));
+}
+
+bool PvpCongratsWeekly_fail::HideDown() {
+    if (!flowChecker.IsOn()) {
+        return false;
+    }
+    flowChecker.currState = FlowChecker::FlowState::FLOW_TO_OFF;
+    tween_waitAndHide.Break();
+    text_tapToClose->SetAlpha(0);
+    tween_main.Play(Tween::Direction::BACKWARD, 0.3f, {});
+    PVPscreenMenu::inst->RestartWeeklyPrizesPE();
+    PVPscreenMenu::inst->PrepareNewTournament(true);
+    return true;
+}
+
+void PvpCongratsWeekly_fail::Deact() {
+    if (flowChecker.IsOff()) {
+        return;
+    }
+    tween_main.Break();
+    tween_waitAndHide.Break();
+    flowChecker.currState = FlowChecker::FlowState::OFF;
+    Owner().SetActive(false);
+}
+
+} // namespace game
