@@ -8,6 +8,7 @@
 #include "game/battle/camera/MainCamera.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/enemy/EnemyController.h"
 #include "game/menus/tab_bar/NewMainMenu.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/pvp/league/FakeOpponentVar.h"
@@ -112,8 +113,10 @@ void MatchmakingScreen::ShowUp(float hardnessPercent) {
         fakeOpponentVars[i]->Prepare(-1, -1, -1);
     }
     chosenOpponent = fakeOpponentVars[count];
-    // TODO(enemy): EnemyController::inst->PreparePvP(hardnessPercent, *chosenOpponent)
+    // TODO(enemy): EnemyController::inst->PreparePvP(hardnessPercent, *chosenOpponent) in place of these
+    // three
     static_cast<void>(hardnessPercent);
+    EnemyController::inst->PrepareDefault();
     chosenOpponent->Prepare(-1, -1, -1);
     rt_fakeOpponentsContent->SetAnchoredPosition({0, rt_fakeOpponentsContent->AnchoredPosition().y});
     chosenOpponent_deltaY = static_cast<float>(count + 1) * (cellWidth + cellSpacingX);
