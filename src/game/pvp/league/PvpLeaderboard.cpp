@@ -155,6 +155,7 @@ void PvpLeaderboard::SetMaskTop(float top) {
 
 void PvpLeaderboard::SetOrdinaryContentPos() {
     scrollRect_viewport->SetElastic(false);
+    rt_contentOrdinary->Require<GridLayout>().Arrange();
     const int row = OrdinaryRowOfPlayer();
     const float y = board.IsInTopLeague() || row < 0
                         ? 0

@@ -32,7 +32,6 @@ constexpr float CLAIM_LOW = -62;
 constexpr float CLAIM_RISE = 94;
 constexpr float CLAIM_PULSE = 0.06f;
 constexpr float TIMER_PULSE = 0.33f;
-constexpr float SCROLL_MAX = 3500;
 constexpr int SCROLL_ROWS_ABOVE = 5;
 constexpr float CLOSE_AFTER_PAY = 0.75f;
 
@@ -242,9 +241,13 @@ void MedalTournament::ShowUp() {
         fx->StartFX(0);
     }
     decoArrowsController->StartFX();
+    // As far as the end of the table allows, with the rows laid out for their heights to count.
+    trans_content->Require<GridLayout>().Arrange();
+    const float scrollMax =
+        std::max(0.f, contentGridCellHeight * TournamentTable::PLACES - rt_scrollView->Size().y);
     trans_content->SetAnchoredPosition(
         {trans_content->AnchoredPosition().x,
-         std::clamp(contentGridCellHeight * static_cast<float>(place - SCROLL_ROWS_ABOVE), 0.f, SCROLL_MAX)});
+         std::clamp(contentGridCellHeight * static_cast<float>(place - SCROLL_ROWS_ABOVE), 0.f, scrollMax)});
 
     if (table.State() == TournamentState::CLAIM) {
         PrepareClaim();
