@@ -27,6 +27,10 @@ bool UseInventory(Bot& bot);
 
 bool ClaimPatrol(Bot& bot);
 
+bool UseTournament(Bot& bot);
+bool UseLeague(Bot& bot);
+bool VisitLeague(Bot& bot);
+
 bool ChooseMission(Bot& bot);
 
 bool StartNextFight(Bot& bot);
@@ -47,7 +51,13 @@ inline constexpr std::array SKILLS{
 
     &UseInventory,
 
+    &UseTournament,
+
+    &UseLeague,
+
     &ClaimPatrol,
+
+    &VisitLeague,
 
     &ChooseMission,
 

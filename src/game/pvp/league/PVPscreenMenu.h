@@ -55,6 +55,7 @@ public:
     bool CanShowUpAfterBattle() { return std::exchange(showUpAfterBattle, false); }
 
     bool CanShowUp() const { return panel.IsOff(); }
+    bool IsShown() const { return panel.IsOn(); }
     bool CanHideDown() const;
     void ShowUp();
     void HideDown();

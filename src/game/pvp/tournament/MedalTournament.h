@@ -37,6 +37,7 @@ public:
     void OnPlanetsMenuOpen();
     bool NeedToShowAutomatically() const { return table.NeedToShowAutomatically(); }
     bool IsMenuActive() const { return panel.IsOnOrShowing(); }
+    bool IsShown() const { return panel.IsOn(); }
     void FromButton_CheckClaim() { table.FromButton_CheckClaim(); }
     void ClaimReward();
 

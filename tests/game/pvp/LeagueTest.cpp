@@ -1,0 +1,158 @@
+#include "engine/platform/Preferences.h"
+#include "engine/platform/WallClock.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/enemy/EnemyController.h"
+#include "game/pvp/league/MatchmakingScreen.h"
+#include "game/pvp/league/PVPscreenMenu.h"
+#include "playtest/Fights.h"
+#include "playtest/autoplay/Bot.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using Prefs = PlayerPrefsController;
+using testing::HasSubstr;
+
+// A player at level 4 with every lesson behind, on a Monday morning.
+class LeagueTest : public GameTest {
+protected:
+    explicit LeagueTest(int planetPoints = 150) {
+        Play(fmt::format("set s_id008 int 4\n set s_id02t int 2\n set s_id02iap int 1\n set s_id0114 int {}",
+                         planetPoints));
+        for (const char* lesson : {"s_id02", "s_id02pvp", "s_id02mrg", "s_id02upgr"}) {
+            Preferences::SetInt(lesson, 1);
+        }
+    }
+
+    void OpenLeague() { Play("wait 4\n tap tabPvp\n wait 1.5"); }
+
+    // From the press of Play to the knock-out of a rival who never lands a blow.
+    float FightAndWin() {
+        Play("tap playLeague");
+        const double pressed = Time::Real();
+        driver.WaitUntil([] { return *PVPscreenMenu::pvpBattleStarted; }, "the roulette's stop", 5);
+        const auto spun = static_cast<float>(Time::Real() - pressed);
+        driver.WaitUntil([] { return tools::CurrentState() == GameStateType::ACTIVE; }, "the fight");
+        EnemyController::inst->DealDamage(1e6f, true, 0);
+        driver.WaitUntil([] { return tools::CurrentState() == GameStateType::LEVEL_COMPLETE; },
+                         "the knock-out");
+        return spun;
+    }
+
+    void BackToLeague() {
+        tools::Bot(driver).PlayUntil([] { return PVPscreenMenu::inst->IsShown(); });
+        Play("wait 1.5");
+    }
+};
+
+class LockedLeagueTest : public LeagueTest {
+protected:
+    LockedLeagueTest() : LeagueTest(40) {}
+};
+
+TEST_F(LockedLeagueTest, BelowAHundredMedalsTheTabShowsHowManyAreMissing) {
+    OpenLeague();
+    EXPECT_TRUE(driver.Sees("竞技场尚未解锁"));
+    EXPECT_TRUE(driver.Sees("40"));
+    EXPECT_FALSE(driver.Sees("playLeague"));
+    EXPECT_EQ(Prefs::GetPVPcurrState(), PvpCurrState::OFF);
+}
+
+TEST_F(LeagueTest, TheBoardShowsThePlayerNearTheEndAndTheTimeToMonday) {
+    OpenLeague();
+    EXPECT_FALSE(driver.Sees("竞技场尚未解锁"));
+    EXPECT_TRUE(driver.Sees("playLeague"));
+    const int place = Prefs::GetPVPplace();
+    EXPECT_GE(place, 48850);
+    EXPECT_TRUE(driver.Sees(fmt::format("#{}", place)));
+    EXPECT_TRUE(driver.Sees(*Prefs::playerName));
+    // Monday 10:00, so six days and fourteen hours are left.
+    const std::string& countdown = PVPscreenMenu::inst->timerTextStr();
+    EXPECT_THAT(countdown, HasSubstr("6 天 13:59"));
+    EXPECT_TRUE(driver.Misfits().empty()) << testing::PrintToString(driver.Misfits());
+}
+
+TEST_F(LeagueTest, AFullHealthWinPaysTwoHundredCoinsAndTenThousandPointsThenRestartsTheSame) {
+    OpenLeague();
+    const int startPlace = Prefs::GetPVPplace();
+    const float spun = FightAndWin();
+    EXPECT_GE(spun, 2.5f); // 0.56 s before the row moves, then 2 to 3.5 s of spinning.
+    EXPECT_LE(spun, 4.2f);
+    EXPECT_EQ(Prefs::GetPVPpoints(), 10000);
+    Play("until +10,000 4");
+    BackToLeague();
+    EXPECT_EQ(Prefs::golda, 200);
+    EXPECT_LT(Prefs::GetPVPplace(), startPlace);
+    EXPECT_TRUE(driver.Sees(fmt::format("#{}", Prefs::GetPVPplace())));
+
+    // The board reads back the same after a restart, all but the running countdown.
+    const auto board = [this] {
+        std::vector<std::string> texts = driver.Texts();
+        std::erase_if(texts, [](const std::string& text) { return text.find("天") != text.npos; });
+        return texts;
+    };
+    const std::vector<std::string> before = board();
+    driver.Restart();
+    OpenLeague();
+    EXPECT_EQ(board(), before);
+}
+
+TEST_F(LeagueTest, AMilestoneIsPaidOnceAndTheNextWeekStartsAfterTheClaim) {
+    OpenLeague();
+    // As if the week had gone well: the player stands on place 500.
+    Prefs::SetPVPpoints(900000);
+    Play("tap tabMissions\n wait 1\n tap tabPvp\n wait 1.5");
+    FightAndWin();
+    BackToLeague();
+    Play("until milestonePlace 3\n wait 8");
+    const int paid = Prefs::golda;
+    EXPECT_GT(paid, 200);
+    EXPECT_FALSE(driver.Sees("milestonePlace"));
+    driver.Restart();
+    OpenLeague();
+    EXPECT_FALSE(driver.Sees("milestonePlace"));
+    EXPECT_EQ(Prefs::golda, paid);
+
+    // Monday 00:00 ends the week.
+    Play("clock +7d\n wait 2");
+    EXPECT_TRUE(driver.Sees("claimLeague"));
+    EXPECT_EQ(Prefs::GetPVPcurrState(), PvpCurrState::CLAIM);
+    const int place = Prefs::GetPVPplace();
+    Play("tap claimLeague\n wait 1.2");
+    EXPECT_TRUE(driver.Sees(fmt::format("第{} 名", place)));
+    const int claimed = Prefs::golda;
+    EXPECT_GT(claimed, paid);
+    Play("wait 5");
+    EXPECT_EQ(Prefs::golda, claimed);
+    EXPECT_EQ(Prefs::GetPVPcurrState(), PvpCurrState::ACTIVE);
+    EXPECT_EQ(Prefs::GetPVPpoints(), 0);
+    EXPECT_TRUE(driver.Sees("playLeague"));
+}
+
+TEST_F(LeagueTest, AWeekWithoutARewardEndsAsItsPopupOpens) {
+    OpenLeague();
+    Play("clock +7d\n wait 2\n tap claimLeague\n wait 0.6");
+    EXPECT_TRUE(driver.Sees("noRewardPlace"));
+    EXPECT_EQ(Prefs::GetPVPcurrState(), PvpCurrState::OFF);
+    Play("tap noRewardShade\n wait 1");
+    EXPECT_EQ(Prefs::GetPVPcurrState(), PvpCurrState::ACTIVE);
+    EXPECT_EQ(Prefs::golda, 0);
+}
+
+TEST_F(LeagueTest, CancellingTheSearchStartsNoFight) {
+    OpenLeague();
+    Play("tap playLeague\n wait 1\n tap cancelSearch\n wait 4");
+    EXPECT_FALSE(*PVPscreenMenu::pvpBattleStarted);
+    EXPECT_EQ(tools::CurrentState(), GameStateType::PREPARE);
+    EXPECT_TRUE(driver.Sees("playLeague"));
+}
+
+TEST(Roulette, ItSpinsTwoSecondsToCardTenAndThreeAndAHalfToTheLast) {
+    EXPECT_FLOAT_EQ(MatchmakingScreen::SpinTime(10, 12), 2);
+    EXPECT_FLOAT_EQ(MatchmakingScreen::SpinTime(11, 12), 3.5f);
+    EXPECT_FLOAT_EQ(MatchmakingScreen::SpinTime(13, 14), 3.5f);
+}
+
+} // namespace
+} // namespace game

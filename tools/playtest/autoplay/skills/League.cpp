@@ -1,0 +1,52 @@
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/pvp/league/PVPscreenMenu.h"
+#include "game/pvp/tournament/MedalTournament.h"
+#include "game/worldmap/screen/PlanetsMenu.h"
+#include "playtest/Fights.h"
+#include "playtest/autoplay/Bot.h"
+#include "playtest/autoplay/Skills.h"
+
+namespace tools {
+namespace {
+
+using namespace game;
+
+// The bot fights once in each league week, and otherwise on the map.
+bool HasFoughtThisWeek() {
+    return PlayerPrefsController::GetPVPpoints() > 0;
+}
+
+} // namespace
+
+bool UseTournament(Bot& bot) {
+    if (CurrentState() != GameStateType::PREPARE || !MedalTournament::inst->IsShown()) {
+        return false;
+    }
+    return MedalTournament::inst->Table().State() == TournamentState::CLAIM ? bot.TryTap("claimTournament")
+                                                                            : bot.TryTap("closeTournament");
+}
+
+// On the league's screen: claims a week that is over, fights once a week, and goes back to the map.
+bool UseLeague(Bot& bot) {
+    if (CurrentState() != GameStateType::PREPARE || !PVPscreenMenu::inst->IsShown() ||
+        PVPscreenMenu::pvpBattleStarted) {
+        return false;
+    }
+    if (bot.TryTap("claimLeague")) {
+        return true;
+    }
+    if (!PVPscreenMenu::inst->CanHideDown()) {
+        return false; // A popup is paying; it closes by itself.
+    }
+    if (PVPscreenMenu::currState == PvpCurrState::ACTIVE && !HasFoughtThisWeek()) {
+        return bot.TryTap("playLeague");
+    }
+    return bot.TryTap("tabMissions");
+}
+
+bool VisitLeague(Bot& bot) {
+    return CurrentState() == GameStateType::PREPARE && PlanetsMenu::inst->CanClick() &&
+           PVPscreenMenu::currState != PvpCurrState::OFF && !HasFoughtThisWeek() && bot.TryTap("tabPvp");
+}
+
+} // namespace tools
