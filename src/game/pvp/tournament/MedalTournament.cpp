@@ -8,6 +8,7 @@
 #include "game/battle/buttons/MyButton.h"
 #include "game/battle/currency/EarnedCoinsEffect.h"
 #include "game/battle/currency/EarnedCoresEffect.h"
+#include "game/battle/tutorial/TutorialController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/tween/TweenController.h"
@@ -349,7 +350,7 @@ bool MedalTournament::OneSecondTick(Text& buttonTime) {
     if (table.CheckTimeUp(now)) {
         if (!panel.IsOff()) {
             PrepareClaim();
-        } else if (PlanetsMenu::inst->CanClick()) {
+        } else if (PlanetsMenu::inst->CanClick() && !TutorialController::inst->InMenuTutorialActive()) {
             ShowUp();
         }
         return true;

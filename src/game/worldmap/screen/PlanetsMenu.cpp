@@ -4,6 +4,7 @@
 #include "game/battle/banners/AreaClearedFX.h"
 #include "game/battle/camera/MainCamera.h"
 #include "game/battle/popups/OopsMsg.h"
+#include "game/battle/tutorial/TutorialController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/states/GSt_prepare.h"
@@ -226,7 +227,9 @@ void PlanetsMenu::PlayWeakenHit() {
 Routine PlanetsMenu::CheckShowTournamentWindowCRT() {
     co_await Seconds(TOURNAMENT_DELAY);
     if (flow.IsOn() && !somePlanetButtonsAlreadyPressed) {
-        if (MedalTournament::inst->NeedToShowAutomatically() && !VipPack::inst->IsMenuActive()) {
+        // Not over a lesson, which points at the tab bar that the panel covers.
+        if (MedalTournament::inst->NeedToShowAutomatically() && !VipPack::inst->IsMenuActive() &&
+            !TutorialController::inst->InMenuTutorialActive()) {
             MedalTournament::inst->ShowUp();
         }
     }

@@ -1,0 +1,79 @@
+#include "../worldmap/MapFixture.h"
+#include "game/pvp/tournament/MedalTournament.h"
+#include "game/pvp/tournament/Tournament_MainButton.h"
+
+namespace game {
+namespace {
+
+// A player who has just reached level 6, with a pack of easy missions on Earth.
+class TournamentTest : public MapFixture {
+protected:
+    TournamentTest() {
+        Play("set s_id008 int 6");
+        SavePack({1, 1, 1});
+    }
+
+    static const TournamentTable& Table() { return MedalTournament::inst->Table(); }
+
+    void CloseIfOpen() {
+        if (MedalTournament::inst->IsMenuActive()) {
+            Play("wait 0.5\n tap closeTournament\n wait 0.5");
+        }
+    }
+};
+
+TEST_F(TournamentTest, ItOpensItselfWithThePlayerLastAndWinsRaiseTheRow) {
+    Settle();
+    EXPECT_TRUE(MedalTournament::inst->IsShown());
+    EXPECT_EQ(Table().PlayerPlace(), 50);
+    EXPECT_TRUE(driver.Sees("tournamentWindow"));
+    EXPECT_TRUE(driver.Misfits().empty()) << testing::PrintToString(driver.Misfits());
+    CloseIfOpen();
+
+    StartMission(0);
+    Win();
+    EXPECT_EQ(Save::GetTournamentEarnedPP(), 11);
+    Settle();
+    CloseIfOpen();
+    StartMission(1);
+    Win();
+    EXPECT_EQ(Save::GetTournamentEarnedPP(), 22);
+    EXPECT_LT(Table().PlayerPlace(), 50);
+    EXPECT_TRUE(Table().Rows()[Table().PlayerPlace() - 1].isPlayer);
+
+    // The table reads back whole.
+    const std::vector<TournamentRow> rows = Table().Rows();
+    driver.Restart();
+    Settle();
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(Table().Rows()[i].name, rows[i].name) << i;
+        EXPECT_EQ(Table().Rows()[i].ppAmount, rows[i].ppAmount) << i;
+    }
+}
+
+TEST_F(TournamentTest, AfterADayTheClaimPaysThePlaceAndTheButtonStaysAwayTwelveHours) {
+    Settle();
+    CloseIfOpen();
+    Play("clock +24h\n wait 2");
+    // The button's tick ends it and opens the panel for the claim.
+    driver.WaitUntil([] { return MedalTournament::inst->IsShown(); }, "the claim", 3);
+    EXPECT_EQ(Table().State(), TournamentState::CLAIM);
+    const TournamentPrize prize = Table().Rows()[Table().PlayerPlace() - 1].prize;
+    ASSERT_EQ(prize.prizeType, PrizeType::GOLDA);
+    const int before = Save::golda;
+    Play("wait 0.6\n tap claimTournament\n wait 3");
+    EXPECT_EQ(Save::golda, before + prize.prizeAmount);
+    EXPECT_EQ(Table().State(), TournamentState::COOLDOWN);
+    EXPECT_FALSE(Tournament_MainButton::inst->IsShown());
+    EXPECT_FALSE(driver.Sees("claimTournament"));
+
+    Play("clock +11h\n tap tabShop\n wait 1\n tap tabMissions\n wait 2");
+    EXPECT_FALSE(Tournament_MainButton::inst->IsShown());
+    Play("clock +1h\n tap tabShop\n wait 1\n tap tabMissions\n wait 2");
+    EXPECT_EQ(Table().State(), TournamentState::ACTIVE);
+    EXPECT_TRUE(Tournament_MainButton::inst->IsShown());
+    EXPECT_EQ(Save::golda, before + prize.prizeAmount);
+}
+
+} // namespace
+} // namespace game
