@@ -12,6 +12,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/states/GSt_prepare.h"
+#include "game/enemy/EnemyController.h"
 #include "game/menus/ads/AdsController.h"
 #include "game/menus/notifications/NotificationController.h"
 #include "game/menus/shop/IAP_Controller.h"
@@ -380,7 +381,7 @@ void PVPscreenMenu::HideDown() {
     weeklyPrizesPopup->HideDown(true);
     panel.Hide(HIDE_TIME, Easing::InOutQuad);
     if (matchmakingScreen->isActive && !pvpBattleStarted) {
-        // TODO(enemy): EnemyController::inst->Disable() releases the prepared opponent robot
+        EnemyController::inst->Disable(); // Lets the prepared opponent go.
     }
     matchmakingScreen->HideDown(true);
     VipPack::inst->TryToHideDown();
@@ -481,7 +482,7 @@ void PVPscreenMenu::OnCancel() {
     if (claim) {
         tween_claimPulse.Start();
     }
-    // TODO(enemy): EnemyController::inst->Disable() releases the prepared opponent robot
+    EnemyController::inst->Disable();
     SoundPlayer::inst()->PlayButtonClick();
 }
 
