@@ -1,6 +1,7 @@
 #include "engine/data/Content.h"
 #include "engine/platform/WallClock.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/pvp/PvpText.h"
 #include "game/pvp/league/LeagueBoard.h"
 #include "game/pvp/league/LeagueWeek.h"
 #include "game/pvp/names/FakeNames.h"
@@ -54,16 +55,16 @@ protected:
 
     static int PlayerRow(const LeagueBoard& from) {
         const auto& rows = from.OrdinaryRows();
-        return static_cast<int>(std::ranges::find_if(rows, [](const BoardRow& row) { return row.isRealPlayer; }) -
-                                rows.begin());
+        return static_cast<int>(
+            std::ranges::find_if(rows, [](const BoardRow& row) { return row.isRealPlayer; }) - rows.begin());
     }
 
     LeagueBoard board;
 };
 
 TEST(LeagueRules, AFightIsWorthItsHealthShares) {
-    const std::pair<float, int> cases[] = {{1, 10000}, {0.1f, 2500}, {0.26f, 2600}, {0.5f, 5000},
-                                           {-0.3f, 200}, {-0.5f, 0},  {-0.9f, 0},    {0, 500}};
+    const std::pair<float, int> cases[] = {{1, 10000},   {0.1f, 2500}, {0.26f, 2600}, {0.5f, 5000},
+                                           {-0.3f, 200}, {-0.5f, 0},   {-0.9f, 0},    {0, 500}};
     for (const auto& [vector, points] : cases) {
         EXPECT_EQ(LeagueBoard::PointsForFight(vector), points) << vector;
     }
@@ -152,7 +153,8 @@ TEST_F(LeagueRulesTest, ThePlayersRowIsTheOneItsPlaceAllows) {
     const std::pair<int, int> cases[] = {{last - 2, 9}, {last, 11}, {last - 5, 6}, {4, 0}, {9, 5}, {10, 6}};
     for (const auto& [place, row] : cases) {
         const auto& leagues = board.Leagues();
-        const auto holder = std::ranges::find_if(leagues, [&](const PvpLeague& league) { return league.Holds(place); });
+        const auto holder =
+            std::ranges::find_if(leagues, [&](const PvpLeague& league) { return league.Holds(place); });
         Prefs::SetPVPplace(place);
         Prefs::SetPVPleagueID(static_cast<int>(holder - leagues.begin()));
         for (const int id : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 100, 101, 102}) {
@@ -242,6 +244,25 @@ TEST_F(LeagueRulesTest, EachMilestoneIsPaidOnceAWeek) {
     EXPECT_EQ(std::make_pair(best.coins, best.bestPlace), std::make_pair(3000, 100));
     league_week::ResetMilestones(3);
     EXPECT_EQ(league_week::CheckMilestones(rows, 5).coins, 4500);
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST(PvpText, PointsGroupThousandsAndTheSweepCountsCharactersNotBytes) {
+    const std::pair<int, const char*> numbers[] = {
+        {0, "0"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}};
+    for (const auto& [number, text] : numbers) {
+        EXPECT_EQ(GroupedNumber(number), text);
+    }
+    const std::string countdown = "2 天 05:03";
+    EXPECT_EQ(CharacterCount(countdown), 9);
+    EXPECT_EQ(ReplaceCharacter(countdown, 2, "_"), "2 _ 05:03");
+    EXPECT_EQ(ReplaceCharacter(countdown, 4, "_"), "2 天 _5:03");
+    EXPECT_EQ(ReplaceCharacter(countdown, 9, "_"), countdown);
 }
 
 } // namespace
