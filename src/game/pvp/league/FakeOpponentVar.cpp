@@ -4,6 +4,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/inventory/customization/CustomizationCell.h"
 #include "game/inventory/customization/CustomizationMenu.h"
+#include "game/pvp/league/PvpRealPlayerRobotView.h"
 
 namespace game {
 namespace {

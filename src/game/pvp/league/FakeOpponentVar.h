@@ -1,28 +1,8 @@
 #pragma once
 
-#include <array>
-
-#include "game/Prelude.h"
-
-namespace engine {
-class Image;
-}
+#include "game/pvp/league/RobotPortrait.h"
 
 namespace game {
-
-// A robot's portrait from three outfit layers, over two shadows of its attachment: a rival's card in the
-// matchmaking roulette, or the player's own beside it.
-class RobotPortrait {
-public:
-    // Ids below 0 stand for a random outfit of the kind.
-    void Prepare(int attachID, int colorID, int faceID);
-
-    Ref<Image> img_shadowL;
-    Ref<Image> img_shadowR;
-    Ref<Image> img_attach;
-    Ref<Image> img_color;
-    Ref<Image> img_face;
-};
 
 // One rival's card in the roulette. Its five pictures are its first five children: the two shadows, the
 // attachment, the colour and the face.
@@ -30,16 +10,6 @@ class FakeOpponentVar : public Component {
 public:
     void Init();
     void Prepare(int attachID, int colorID, int faceID) { portrait.Prepare(attachID, colorID, faceID); }
-
-private:
-    RobotPortrait portrait;
-};
-
-// The player's card in the roulette, in the outfits that the player wears.
-class PvpRealPlayerRobotView : public Component {
-public:
-    void Bind(Fields& fields) override;
-    void Prepare();
 
 private:
     RobotPortrait portrait;

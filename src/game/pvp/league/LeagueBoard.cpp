@@ -17,7 +17,8 @@ constexpr int PLACES_BEFORE_LAST_MAX = 150;
 constexpr int NEW_WEEK_PLACE_MIN = LeagueBoard::LAST_PLACE_MIN - PLACES_BEFORE_LAST_MAX + 1;
 // Places 4 to 9 take the ordinary rows from the top, so that the rows above the player fit their places.
 constexpr int FIRST_ORDINARY_PLACE = LeagueBoard::TOP_ROWS + 1;
-constexpr int FIRST_PLACE_OF_DEFAULT_ROW = FIRST_ORDINARY_PLACE + LeagueBoard::REAL_PLAYER_DEFAULT_ORDINARY_WINDOW_ID;
+constexpr int FIRST_PLACE_OF_DEFAULT_ROW =
+    FIRST_ORDINARY_PLACE + LeagueBoard::REAL_PLAYER_DEFAULT_ORDINARY_WINDOW_ID;
 
 int GapBound(int min, int max, int first, int last) {
     return (last > first ? (max - min) / (last - first) : 0) + 1;
@@ -67,9 +68,11 @@ void LeagueBoard::Bind(Fields& fields) {
     for (size_t i = 1; i < leagues.size(); ++i) {
         fields.Check(leagues[i].firstPlace == leagues[i - 1].lastPlace + 1, "the leagues leave no gap");
     }
-    fields.Check(leagues.back().firstPlace <= NEW_WEEK_PLACE_MIN, "the bottom league holds a new week's places");
-    const int weights = std::accumulate(leagues.begin(), leagues.end(), 0,
-                                        [](int sum, const PvpLeague& league) { return sum + league.weightPoints_avg; });
+    fields.Check(leagues.back().firstPlace <= NEW_WEEK_PLACE_MIN,
+                 "the bottom league holds a new week's places");
+    const int weights =
+        std::accumulate(leagues.begin(), leagues.end(), 0,
+                        [](int sum, const PvpLeague& league) { return sum + league.weightPoints_avg; });
     fields.Check(weights == MIN_POINTS_TO_WIN_AVG, "the leagues' weights sum to 1,600,000");
     fields.Check(leagues.front().weightPoints_avg > 0, "the top league has a weight");
 }
@@ -135,8 +138,8 @@ void LeagueBoard::PrepareLeagues() {
             league.pointsInLeague_curr_max = belowMax + width;
         }
         league.pointsPerPlaceForOpponents_avg =
-            std::max(6, GapBound(league.pointsInLeague_curr_min, league.pointsInLeague_curr_max, league.firstPlace,
-                                 league.lastPlace));
+            std::max(6, GapBound(league.pointsInLeague_curr_min, league.pointsInLeague_curr_max,
+                                 league.firstPlace, league.lastPlace));
     }
     PvpLeague& top123 = leagues.front();
     top123.pointsInLeague_curr_max = minPointsToWin_curr;
@@ -193,7 +196,8 @@ int LeagueBoard::PointsForFight(float hpPercent_vector) {
         return std::max(POINTS_FOR_WIN_MIN, RoundToInt(hpPercent_vector * POINTS_FOR_WIN_MAX));
     }
     const float enemyShare = -hpPercent_vector;
-    const float share = (enemyShare - OPPONENT_MAX_HP_ON_FAIL_FOR_REWARD) / (0 - OPPONENT_MAX_HP_ON_FAIL_FOR_REWARD);
+    const float share =
+        (enemyShare - OPPONENT_MAX_HP_ON_FAIL_FOR_REWARD) / (0 - OPPONENT_MAX_HP_ON_FAIL_FOR_REWARD);
     return share > 0 ? RoundToInt(share * POINTS_FOR_FAIL_MAX) : 0;
 }
 
@@ -232,7 +236,8 @@ int LeagueBoard::PlaceInLeague(int leagueID) const {
     const PvpLeague& league = leagues[leagueID];
     const int lower = leagueID == BottomIndex() ? 0 : leagues[leagueID + 1].pointsInLeague_curr_max;
     const int span = league.pointsInLeague_curr_max - lower;
-    const float share = span > 0 ? Clamp01(static_cast<float>(pvpPoints - lower) / static_cast<float>(span)) : 1;
+    const float share =
+        span > 0 ? Clamp01(static_cast<float>(pvpPoints - lower) / static_cast<float>(span)) : 1;
     const int place = RoundToInt(static_cast<float>(league.lastPlace) +
                                  static_cast<float>(league.firstPlace - league.lastPlace) * share);
     return std::clamp(place, league.firstPlace, league.lastPlace);
@@ -268,8 +273,9 @@ void LeagueBoard::FillRows() {
     int row = pvpPlace - FIRST_ORDINARY_PLACE;
     if (pvpPlace >= FIRST_PLACE_OF_DEFAULT_ROW) {
         const int below = last - pvpPlace;
-        row = below < rows - 1 - REAL_PLAYER_DEFAULT_ORDINARY_WINDOW_ID ? rows - 1 - std::max(below, 0)
-                                                                       : REAL_PLAYER_DEFAULT_ORDINARY_WINDOW_ID;
+        row = below < rows - 1 - REAL_PLAYER_DEFAULT_ORDINARY_WINDOW_ID
+                  ? rows - 1 - std::max(below, 0)
+                  : REAL_PLAYER_DEFAULT_ORDINARY_WINDOW_ID;
     }
     FillAroundOrdinary(row);
 }
@@ -282,7 +288,8 @@ void LeagueBoard::FillAroundOrdinary(int playerRow) {
     int points = pvpPoints;
     for (int r = playerRow + 1; r < std::ssize(ordinary); ++r) {
         place = std::min(last, place + 1);
-        points = std::max(0, points - Random::Range(1, FindLeagueByPlace(place).pointsPerPlaceForOpponents_avg));
+        points =
+            std::max(0, points - Random::Range(1, FindLeagueByPlace(place).pointsPerPlaceForOpponents_avg));
         ordinary[r].Set(place, points, NextName());
         ordinary[r].Save(false);
     }
@@ -329,7 +336,8 @@ void LeagueBoard::FillAroundTop(int playerRow) {
     const int last = Bottom().lastPlace;
     for (BoardRow& row : ordinary) {
         place = std::min(last, place + 1);
-        points = std::max(0, points - Random::Range(1, FindLeagueByPlace(place).pointsPerPlaceForOpponents_avg));
+        points =
+            std::max(0, points - Random::Range(1, FindLeagueByPlace(place).pointsPerPlaceForOpponents_avg));
         row.Set(place, points, NextName());
         row.Save(false);
     }

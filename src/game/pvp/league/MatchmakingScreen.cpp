@@ -13,6 +13,7 @@
 #include "game/player/items/EquipSlotsController.h"
 #include "game/pvp/league/FakeOpponentVar.h"
 #include "game/pvp/league/PVPscreenMenu.h"
+#include "game/pvp/league/PvpRealPlayerRobotView.h"
 #include "game/worldmap/planets/PlanetScene.h"
 #include "game/worldmap/planets/PlanetsSceneController.h"
 

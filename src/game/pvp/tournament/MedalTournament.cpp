@@ -15,6 +15,7 @@
 #include "game/core/values/ClockText.h"
 #include "game/menus/ads/AdsController.h"
 #include "game/player/items/EquipSlotsController.h"
+#include "game/pvp/tournament/DecoArrowsController.h"
 #include "game/pvp/tournament/TournamentDecoFX.h"
 #include "game/pvp/tournament/TournamentPlayerWindow.h"
 #include "game/pvp/tournament/Tournament_MainButton.h"

@@ -1,13 +1,6 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/math/Curve.h"
 #include "game/core/tween/TweenValue.h"
-
-namespace engine {
-class Image;
-}
 
 namespace game {
 
@@ -57,38 +50,6 @@ private:
     TweenValue tween_breathe{1, [this](float v) { Breathe(v); }, Easing::InOutQuad};
     TweenValue tween_spring{0.5f, [this](float v) { Spring(v); }};
     TweenValue tween_bounce{0.65f, [this](float v) { Bounce(v); }};
-};
-
-// One of the conveyor's arrows.
-class DecoArrow : public Component {
-public:
-    void Bind(Fields& fields) override;
-
-    Ref<Image> img;
-    float delay = 0;
-    bool repeat = true;
-};
-
-// Six arrows that slide to the right in a loop, a third of a cycle apart, on the tournament panel.
-class DecoArrowsController : public Component {
-public:
-    static constexpr float deltaX = 150;
-    static constexpr float time = 3;
-
-    void Bind(Fields& fields) override;
-    void Init();
-    void StartFX();
-    void StopFX() { tween.Break(); }
-
-    // Where an arrow of phase `delay` stands at progress `progress`, 0 to 1.
-    static float PhaseAt(float delay, float progress);
-
-private:
-    void Move(float progress);
-
-    std::vector<Ref<DecoArrow>> dArrows;
-    Curve curve_alpha;
-    TweenValue tween{time, [this](float v) { Move(v); }};
 };
 
 } // namespace game

@@ -172,7 +172,8 @@ void TournamentTable::AddFakePoints(bool afterMission, bool onWin) {
         Prefs::SetTimeTicks_byID(TIME_FAKE_POINTS_ID, now);
     }
     int reached = Prefs::GetQuantFakeOpponentsReachedHiscore();
-    const float chance = afterMission && onWin ? FAKE_ADD_POINTS_CHANCE_ON_WIN : FAKE_ADD_POINTS_CHANCE_ON_FAIL;
+    const float chance =
+        afterMission && onWin ? FAKE_ADD_POINTS_CHANCE_ON_WIN : FAKE_ADD_POINTS_CHANCE_ON_FAIL;
     for (int step = 0; step < steps && reached == 0; ++step) {
         for (TournamentRow& row : playerWindows) {
             if (row.isPlayer || row.ppAmount >= FAKE_POINTS_MAX || Random::Value() > chance) {
@@ -234,7 +235,8 @@ bool TournamentTable::NeedToShowAutomatically() const {
     case TournamentState::ACTIVE:
         break;
     }
-    return Prefs::needToShowFirstTournament || Band(playerPlace) != Band(prevRealPlayerPos_lastTimeMenuOpened);
+    return Prefs::needToShowFirstTournament ||
+           Band(playerPlace) != Band(prevRealPlayerPos_lastTimeMenuOpened);
 }
 
 void TournamentTable::RenewPreviousPlace() {

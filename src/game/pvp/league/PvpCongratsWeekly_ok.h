@@ -58,31 +58,4 @@ private:
     TweenValue tween_waitAndHide{3};
 };
 
-// The popup that closes a week without a reward: the place, and a robot's word of encouragement.
-class PvpCongratsWeekly_fail : public Component {
-public:
-    void Bind(Fields& fields) override;
-    void Init();
-    void Deact();
-
-    bool ShowUp(int place);
-    bool HideDown();
-
-private:
-    void Place(float shown);
-    void OnTapped();
-
-    Ref<Node> rt_innerWrapper;
-    Curve curve_showHide_rt;
-    Ref<Image> img_bg;
-    Ref<Text> text_place;
-    Ref<Text> text_tapToClose;
-    Ref<MyButton> button;
-
-    float bgAlpha = 1;
-    FlowChecker flowChecker;
-    TweenValue tween_main{0.5f, [this](float v) { Place(v); }};
-    TweenValue tween_waitAndHide{5};
-};
-
 } // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/math/Curve.h"
+#include "game/core/FlowChecker.h"
+#include "game/core/tween/TweenValue.h"
+
+namespace engine {
+class Image;
+class Text;
+} // namespace engine
+
+namespace game {
+
+class MyButton;
+
+// The popup that closes a week without a reward: the place, and a robot's word of encouragement.
+class PvpCongratsWeekly_fail : public Component {
+public:
+    void Bind(Fields& fields) override;
+    void Init();
+    void Deact();
+
+    bool ShowUp(int place);
+    bool HideDown();
+
+private:
+    void Place(float shown);
+
+    Ref<Node> rt_innerWrapper;
+    Curve curve_showHide_rt;
+    Ref<Image> img_bg;
+    Ref<Text> text_place;
+    Ref<Text> text_tapToClose;
+    Ref<MyButton> button;
+
+    float bgAlpha = 1;
+    FlowChecker flowChecker;
+    TweenValue tween_main{0.5f, [this](float v) { Place(v); }};
+    TweenValue tween_waitAndHide{5};
+};
+
+} // namespace game
