@@ -130,6 +130,23 @@ TEST_F(LeagueTest, AMilestoneIsPaidOnceAndTheNextWeekStartsAfterTheClaim) {
     EXPECT_TRUE(driver.Sees("playLeague"));
 }
 
+TEST_F(LeagueTest, AFightThatEndsAfterTheWeekIsStillPaidAndTheWeekWaitsForItsClaim) {
+    OpenLeague();
+    Play("tap playLeague");
+    driver.WaitUntil([] { return tools::CurrentState() == GameStateType::ACTIVE; }, "the fight");
+    // The countdown does not end a week while its fight is under way.
+    Play("clock +7d\n wait 1.5");
+    EXPECT_EQ(Prefs::GetPVPcurrState(), PvpCurrState::ACTIVE);
+    EnemyController::inst->DealDamage(1e6f, true, 0);
+    driver.WaitUntil([] { return tools::CurrentState() == GameStateType::LEVEL_COMPLETE; }, "the knock-out");
+    EXPECT_EQ(Prefs::GetPVPpoints(), 10000);
+    EXPECT_EQ(Prefs::GetPVPcurrState(), PvpCurrState::CLAIM);
+    EXPECT_TRUE(Prefs::GetPVPnotificationActive());
+    BackToLeague();
+    EXPECT_TRUE(driver.Sees("claimLeague"));
+    EXPECT_FALSE(driver.Sees("playLeague"));
+}
+
 TEST_F(LeagueTest, AWeekWithoutARewardEndsAsItsPopupOpens) {
     OpenLeague();
     Play("clock +7d\n wait 2\n tap claimLeague\n wait 0.6");

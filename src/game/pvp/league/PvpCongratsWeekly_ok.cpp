@@ -44,12 +44,17 @@ void PvpCongratsWeekly_ok::Bind(Fields& fields) {
     fields.Required("element_redBox", element_redBox);
     fields.Required("element_redBoxes", element_redBoxes);
     fields.Required("element_item", element_item);
+    fields.Required("rt_wing_l", rt_wing_l);
+    fields.Required("rt_wing_r", rt_wing_r);
+    fields.Required("curve_place_scale", curve_place_scale);
     fields.Required("pe_confetti", pe_confetti);
     fields.Required("button", button);
 }
 
 void PvpCongratsWeekly_ok::Init() {
     frame.Init();
+    wings_posX_abs = std::abs(rt_wing_r->AnchoredPosition().x);
+    wings_posY_start = rt_wing_r->AnchoredPosition().y - wings_posY_delta;
     button->onClick = [this] { OnTapped(); };
     tween_main.onComplete = [this] {
         if (std::exchange(flowChecker.currState, FlowChecker::FlowState::ON) ==
@@ -76,6 +81,8 @@ void PvpCongratsWeekly_ok::TryToShowUp(int place) {
     frame.Place(0);
     frame.SetTapToCloseAlpha(0);
     popup_steps::Prepare(Owner());
+    SpreadWings(0);
+    tween_wings.Start(0.4f);
     frame.StartRays();
     SoundPlayer::inst()->PlayWin();
     StartRoutine(Appear());
@@ -166,10 +173,21 @@ void PvpCongratsWeekly_ok::Deact() {
     }
     tween_main.Break();
     tween_waitAndHide.Break();
+    tween_wings.Break();
     StopAllRoutines();
     Income::inst->HideDown(false);
     flowChecker.currState = FlowChecker::FlowState::OFF;
     Owner().SetActive(false);
+}
+
+void PvpCongratsWeekly_ok::SpreadWings(float progress) {
+    const float scale = curve_place_scale.Evaluate(progress);
+    const float y = wings_posY_start + wings_posY_delta * Easing::InOutQuad(progress);
+    for (const auto& [wing, side] : {std::pair{rt_wing_l.Get(), -1.f}, std::pair{rt_wing_r.Get(), 1.f}}) {
+        wing->SetAnchoredPosition({side * wings_posX_abs, y});
+        wing->SetLocalScale({side * scale, scale, 1});
+        wing->Require<Image>().SetAlpha(progress);
+    }
 }
 
 void PvpCongratsWeekly_ok::Update() {

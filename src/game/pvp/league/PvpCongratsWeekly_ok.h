@@ -37,6 +37,8 @@ private:
     void Update() override;
     Routine Appear();
     void OnTapped();
+    // The wings fade in, swell along the medal's curve and rise beside it.
+    void SpreadWings(float progress);
 
     CongratsFrame frame;
     Ref<Text> text_st_place;
@@ -50,12 +52,19 @@ private:
     Ref<Income_receivedElement> element_redBox;
     Ref<Income_receivedElement> element_redBoxes;
     Ref<Income_receivedElement> element_item;
+    Ref<Node> rt_wing_l;
+    Ref<Node> rt_wing_r;
+    Curve curve_place_scale;
+    float wings_posX_abs = 0;
+    float wings_posY_start = 0;
+    float wings_posY_delta = 52;
     Ref<ParticleSystem> pe_confetti;
     Ref<MyButton> button;
 
     FlowChecker flowChecker;
     TweenValue tween_main{0.5f, [this](float v) { frame.Place(v); }};
     TweenValue tween_waitAndHide{3};
+    TweenValue tween_wings{0.7f, [this](float v) { SpreadWings(v); }};
 };
 
 } // namespace game
