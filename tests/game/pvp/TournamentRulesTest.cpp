@@ -141,10 +141,14 @@ TEST_F(TournamentRulesTest, TheFightThatCrossesTheEndCountsThenTheClaimPaysThePl
 }
 
 TEST(TournamentPrizes, EachBandPaysItsCoinsAndTheTopThreeWhatTheSceneSays) {
-    const std::pair<int, TournamentPrize> cases[] = {
-        {1, TOP[0]}, {3, TOP[2]}, {4, {PrizeType::GOLDA, 1500}}, {7, {PrizeType::GOLDA, 1000}},
-        {11, {PrizeType::GOLDA, 500}}, {25, {PrizeType::GOLDA, 500}}, {26, {PrizeType::GOLDA, 250}},
-        {50, {PrizeType::GOLDA, 250}}};
+    const std::pair<int, TournamentPrize> cases[] = {{1, TOP[0]},
+                                                     {3, TOP[2]},
+                                                     {4, {PrizeType::GOLDA, 1500}},
+                                                     {7, {PrizeType::GOLDA, 1000}},
+                                                     {11, {PrizeType::GOLDA, 500}},
+                                                     {25, {PrizeType::GOLDA, 500}},
+                                                     {26, {PrizeType::GOLDA, 250}},
+                                                     {50, {PrizeType::GOLDA, 250}}};
     for (const auto& [place, prize] : cases) {
         EXPECT_EQ(TournamentTable::PrizeOfPlace(place, TOP), prize) << place;
     }
