@@ -2,6 +2,7 @@
 #include "engine/platform/WallClock.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemy/EnemyController.h"
+#include "game/pvp/league/LeagueBoard.h"
 #include "game/pvp/league/MatchmakingScreen.h"
 #include "game/pvp/league/PVPscreenMenu.h"
 #include "playtest/Fights.h"
@@ -163,6 +164,13 @@ TEST_F(LeagueTest, CancellingTheSearchStartsNoFight) {
     EXPECT_FALSE(*PVPscreenMenu::pvpBattleStarted);
     EXPECT_EQ(tools::CurrentState(), GameStateType::PREPARE);
     EXPECT_TRUE(driver.Sees("playLeague"));
+}
+
+TEST_F(LeagueTest, TheBotFightsOnceAWeekInTheLeagueAndThenOnTheMap) {
+    tools::Bot(driver).PlayToLevel(6);
+    EXPECT_GT(Prefs::GetPVPpoints(), 0);
+    EXPECT_LE(Prefs::GetPVPpoints(), LeagueBoard::POINTS_FOR_WIN_MAX); // One fight: the rest were missions.
+    EXPECT_GT(Prefs::planetPoints, 150);
 }
 
 TEST(Roulette, ItSpinsTwoSecondsToCardTenAndThreeAndAHalfToTheLast) {

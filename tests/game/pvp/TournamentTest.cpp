@@ -75,5 +75,13 @@ TEST_F(TournamentTest, AfterADayTheClaimPaysThePlaceAndTheButtonStaysAwayTwelveH
     EXPECT_EQ(Save::golda, before + prize.prizeAmount);
 }
 
+TEST_F(TournamentTest, TheBotClaimsAFinishedTournamentAndPlaysOn) {
+    Settle();
+    Play("clock +25h");
+    tools::Bot(driver).PlayUntil([] { return Table().State() == TournamentState::COOLDOWN; });
+    EXPECT_GT(Save::golda, 0);
+    tools::Bot(driver).PlayToLevel(Save::level + 1);
+}
+
 } // namespace
 } // namespace game
