@@ -174,12 +174,15 @@ TEST_F(LeagueRulesTest, ASaveOutsideTheTableIsMendedFromThePoints) {
     board.RecalculatePositions(true, 1, 300000);
     const int place = board.pvpPlace;
     Prefs::SetPVPleagueID(42);
+    Prefs::SetPVPminPointsToWin_curr(0);
     LeagueBoard loaded = Fresh();
     loaded.Load();
     EXPECT_EQ(loaded.leagueWithPlayer_id, board.leagueWithPlayer_id);
     EXPECT_EQ(loaded.pvpPlace, place);
     ExpectSound(loaded);
     EXPECT_EQ(Prefs::GetPVPleagueID(), board.leagueWithPlayer_id);
+    EXPECT_EQ(loaded.minPointsToWin_curr, LeagueBoard::MIN_POINTS_TO_WIN_AVG);
+    EXPECT_GE(loaded.CalculateHardnessPercent(), 0);
 }
 
 TEST_F(LeagueRulesTest, TheTopLeagueCanDropIntoTheNextWithoutAWin) {

@@ -94,8 +94,13 @@ void LeagueBoard::SetRows(const std::vector<int>& topIDs, const std::vector<int>
 void LeagueBoard::Load() {
     pvpPlace = Prefs::GetPVPplace();
     pvpPoints = Prefs::GetPVPpoints();
-    leagues.back().lastPlace = std::max(Prefs::GetPVPlastPlaceCurrMax(), leagues.back().firstPlace);
-    minPointsToWin_curr = Prefs::GetPVPminPointsToWin_curr();
+    // What no week can have drawn is taken as the usual week's.
+    const int lastPlace = Prefs::GetPVPlastPlaceCurrMax();
+    const int target = Prefs::GetPVPminPointsToWin_curr();
+    leagues.back().lastPlace =
+        lastPlace >= LAST_PLACE_MIN && lastPlace < LAST_PLACE_MAX ? lastPlace : LAST_PLACE_AVG;
+    minPointsToWin_curr =
+        target >= MIN_POINTS_TO_WIN_MIN && target < MIN_POINTS_TO_WIN_MAX ? target : MIN_POINTS_TO_WIN_AVG;
     leagueWithPlayer_id = Prefs::GetPVPleagueID();
     for (BoardRow& row : top) {
         row.Read();

@@ -36,6 +36,7 @@ public:
     static constexpr int POINTS_PER_PLACE_VIRTUAL = 8;
     static constexpr int LAST_PLACE_MIN = 49000;
     static constexpr int LAST_PLACE_MAX = 51001;
+    static constexpr int LAST_PLACE_AVG = 50000;
     static constexpr int TOP_ROWS = 3;
     static constexpr int REAL_PLAYER_DEFAULT_ORDINARY_WINDOW_ID = 6;
     static constexpr int LEAST_ORDINARY_ROWS = 7;
