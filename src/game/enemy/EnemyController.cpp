@@ -9,6 +9,7 @@
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyAuras.h"
 #include "game/enemy/opponent/PlayerEnemy.h"
+#include "game/pvp/league/FakeOpponentVar.h"
 
 namespace game {
 namespace {
@@ -121,11 +122,13 @@ void EnemyController::PrepareForPlanetMission(Enemy& enemy, FightSetup setup) {
     Prepare(enemy, setup);
 }
 
-void EnemyController::PreparePvP(float hardnessPercent, FakeOpponentVar* /*opponentData*/) {
+void EnemyController::PreparePvP(float hardnessPercent, FakeOpponentVar* opponentData) {
     current = enemyPlayer.Get();
     const PlayerEnemy::Look look = enemyPlayer->Prepare(hardnessPercent);
     Log::Info("league opponent: colour {}, face {}, attachment {}", look.colorID, look.faceID, look.attachID);
-    // TODO(pvp): opponentData.Prepare(attachID, colorID, faceID)
+    if (opponentData) {
+        opponentData->Prepare(look.attachID, look.colorID, look.faceID);
+    }
     WarmUpShared();
 }
 

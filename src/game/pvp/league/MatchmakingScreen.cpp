@@ -114,11 +114,8 @@ void MatchmakingScreen::ShowUp(float hardnessPercent) {
         fakeOpponentVars[i]->Prepare(-1, -1, -1);
     }
     chosenOpponent = fakeOpponentVars[count];
-    // TODO(enemy): EnemyController::inst->PreparePvP(hardnessPercent, *chosenOpponent) in place of these
-    // three
-    static_cast<void>(hardnessPercent);
-    EnemyController::inst->PrepareDefault();
-    chosenOpponent->Prepare(-1, -1, -1);
+    // The opponent robot is dressed, and its card with it.
+    EnemyController::inst->PreparePvP(hardnessPercent, chosenOpponent.Get());
     rt_fakeOpponentsContent->SetAnchoredPosition({0, rt_fakeOpponentsContent->AnchoredPosition().y});
     chosenOpponent_deltaY = static_cast<float>(count + 1) * (cellWidth + cellSpacingX);
 
