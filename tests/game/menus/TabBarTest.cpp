@@ -72,11 +72,21 @@ TEST_F(TabBarTest, TheShopTutorialPaysOnceAndLeadsToTheSecondBox) {
     EXPECT_THAT(UsableTabs(), ElementsAre("LootBoxes"));
 }
 
-// The level's three lessons are the shop, the second box and its gun.
-TEST_F(TabBarTest, TheTutorialsOfLevelThreeSurviveAQuitAtAnyMoment) {
-    Play("set s_id008 int 3\nset s_id02t int 1\nset s_id02iap int 0");
+// The lessons of a level, quit at ever later moments: each time the game comes back, they must still lead on.
+struct Lessons {
+    const char* save;
+    int boxStage; // Reached when they are over.
+    int coins;    // What they leave the player.
+    size_t tabs;  // Usable at the end.
+};
+
+class LessonsTest : public TabBarTest, public WithParamInterface<Lessons> {};
+
+TEST_P(LessonsTest, SurviveAQuitAtAnyMoment) {
+    Play(GetParam().save);
     const auto isDone = [] {
-        return Store::tutorialLootBoxStage == 2 && !TutorialController::inst->InMenuTutorialActive();
+        return Store::tutorialLootBoxStage == GetParam().boxStage &&
+               !TutorialController::inst->InMenuTutorialActive();
     };
     for (double patience = 0.5; !isDone() && patience < 30; patience += 0.7) {
         tools::Bot(driver).PlayUntil([&] { return isDone() || Time::Real() > patience; });
@@ -84,9 +94,15 @@ TEST_F(TabBarTest, TheTutorialsOfLevelThreeSurviveAQuitAtAnyMoment) {
     }
     driver.Wait(1);
     EXPECT_TRUE(isDone());
-    EXPECT_EQ(Store::golda, 500);
-    EXPECT_THAT(UsableTabs(), SizeIs(5));
+    EXPECT_EQ(Store::golda, GetParam().coins);
+    EXPECT_THAT(UsableTabs(), SizeIs(GetParam().tabs));
 }
+
+// The first box and its shield; then the shop, the second box and its gun.
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LessonsTest,
+    Values(Lessons{"set s_id008 int 2\nset s_id02t int 0\nset s_id02iap int 0\nset s_id010 int 100", 1, 0, 3},
+           Lessons{"set s_id008 int 3\nset s_id02t int 1\nset s_id02iap int 0", 2, 500, 5}));
 
 TEST_F(TabBarTest, NoTutorialAsksForTheTabThatIsCurrent) {
     Play("set s_id008 int 2\nset s_id02t int 0\nwait 1\ntap tabLootBoxes\nwait 2");
