@@ -15,10 +15,12 @@ protected:
         return enemy->Owner().GetInChildren<Animator>()->StateName();
     }
 
+    // Shown in their jaws, whether or not the dinosaur is on stage.
     int TeethLeft() const {
         int count = 0;
-        enemy->Owner().Visit(Search::ACTIVE_ONLY, [&](const Node& node) {
-            count += node.Name().starts_with("upper") || node.Name().starts_with("lower") ? 1 : 0;
+        enemy->Owner().Visit(Search::INCLUDE_INACTIVE, [&](const Node& node) {
+            const bool isTooth = node.Name().starts_with("upper") || node.Name().starts_with("lower");
+            count += isTooth && node.IsActiveSelf() ? 1 : 0;
         });
         return count;
     }
@@ -98,6 +100,20 @@ TEST_F(RobotAndDinoTest, TeethFallOneByOneUntilOneIsLeft) {
     EXPECT_EQ(Hit(teeth, 100), HitMode::SNAPPED);
     EXPECT_EQ(TeethLeft(), 1);
     EXPECT_EQ(Hit(teeth, 100), HitMode::MISSED);
+}
+
+TEST_F(RobotAndDinoTest, AWeakenedDinosaurKeepsItsLastToothToo) {
+    driver.Boot();
+    enemy = &EnemyController::inst->GetEnemyByID(DINO);
+    EnemyModule& teeth = Part("teeth");
+    // Half of the teeth are gone from the start; the one that stays must not be among them.
+    for (int fight = 0; fight < 8; ++fight) {
+        EnemyController::inst->PrepareForPlanetMission(*enemy, {.isWeaken = true});
+        EXPECT_EQ(TeethLeft(), 7);
+        TearOff(teeth);
+        EXPECT_EQ(TeethLeft(), 1);
+        EnemyController::inst->Disable();
+    }
 }
 
 TEST_F(RobotAndDinoTest, ACoreGoesToOneWornPartAndMakesItTougher) {
