@@ -71,6 +71,14 @@ TEST_F(RobotAndDinoTest, OnlyAnEarlyHitBreaksAStrike) {
     }
 }
 
+TEST_F(RobotAndDinoTest, AStunnedEnemyTakesDoubleUnlessTheCriticalIsMore) {
+    Fight(ROBOT);
+    EnemyController::inst->Stun();
+    for (const auto& [crit, loss] : {std::pair{-1.0f, 0.2f}, {0.15f, 0.2f}, {0.25f, 0.25f}}) {
+        EXPECT_NEAR(LossFrom(0.1f, false, crit), loss, 1e-5) << crit;
+    }
+}
+
 TEST_F(RobotAndDinoTest, EachLostArmTakesAttacksAndGuardAway) {
     Fight(ROBOT);
     ASSERT_TRUE(enemy->StartBlocking());
