@@ -71,6 +71,26 @@ TEST_F(RobotAndDinoTest, OnlyAnEarlyHitBreaksAStrike) {
     }
 }
 
+TEST_F(RobotAndDinoTest, TheSparringRobotCanBeInterruptedForLonger) {
+    Preferences::SetInt("s_id008", 1);
+    driver.Boot();
+    Play(
+        "wait 3\n tap 开始\n until 闪避\n wait 1.5\n tap dodgeLeft\n wait 2\n"
+        "press attackRight\n drag 20 0\n wait 1\n release\n wait 0.5");
+    enemy = EnemyController::inst->enemyCurr();
+    ASSERT_EQ(enemy->id(), ROBOT);
+    enemy->SetAllowBehaviour(false);
+    driver.WaitUntil([this] { return !enemy->IsAttacking(); }, "the end of its attack");
+    driver.Wait(3);
+
+    PlayerController::inst->CalculateHealthArmorParams();
+    enemy->Strike(DamageType::SIMPLE);
+    driver.Wait(0.8f);
+    enemy->DealDamage(0.01f, false, -1);
+    driver.Wait(3);
+    EXPECT_EQ(PlayerController::inst->getHealthPercent(), 1) << "a strike of the lesson breaks until 0.85 s";
+}
+
 TEST_F(RobotAndDinoTest, AStunnedEnemyTakesDoubleUnlessTheCriticalIsMore) {
     Fight(ROBOT);
     EnemyController::inst->Stun();
