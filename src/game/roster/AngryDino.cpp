@@ -14,6 +14,7 @@ void AngryDino::Bind(Fields& fields) {
     RosterEnemy::Bind(fields);
     fields.Required("noseShell", noseShell);
     fields.Required("weaponPart", weaponPart);
+    fields.Check(IsBodyPart(noseShell) && IsBodyPart(weaponPart), "its shell and launcher must be bodyParts");
 }
 
 void AngryDino::Prepare(const FightSetup& setup) {

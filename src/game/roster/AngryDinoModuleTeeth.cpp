@@ -25,8 +25,9 @@ void AngryDinoModuleTeeth::Bind(Fields& fields) {
 
 void AngryDinoModuleTeeth::Prepare(float enemyHealthTotal, bool isWeaken, bool isCoreBoosted) {
     ShowTeeth(true);
-    EnemyModule::Prepare(enemyHealthTotal, isWeaken, isCoreBoosted);
+    // Shuffled first, so that the teeth a weakened dinosaur has lost already are never the one that stays.
     Shuffle(teethParts);
+    EnemyModule::Prepare(enemyHealthTotal, isWeaken, isCoreBoosted);
 }
 
 void AngryDinoModuleTeeth::Disable() {

@@ -52,6 +52,7 @@ TEST(EnemyRulesTest, AnAttackChosenThreeTimesOfLateGivesWayToTheRarest) {
     EXPECT_EQ(after({HARD, HARD, HARD}, HARD, armed), SIMPLE);
     EXPECT_EQ(after({HARD, HARD, HARD, SIMPLE}, HARD, armed), PROJECTILE);
     EXPECT_EQ(after({SIMPLE, SIMPLE, SIMPLE, HARD, HARD, HARD}, SIMPLE, {SIMPLE, HARD}), SIMPLE);
+    EXPECT_EQ(after({SIMPLE, SIMPLE, SIMPLE, HARD, HARD, HARD}, SIMPLE, armed), PROJECTILE);
     EXPECT_EQ(after({HARD, HARD, HARD, SIMPLE, SIMPLE, PROJECTILE, PROJECTILE}, HARD, armed), HARD)
         << "only six count";
 }

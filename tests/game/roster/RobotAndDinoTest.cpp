@@ -15,10 +15,12 @@ protected:
         return enemy->Owner().GetInChildren<Animator>()->StateName();
     }
 
+    // Shown in their jaws, whether or not the dinosaur is on stage.
     int TeethLeft() const {
         int count = 0;
-        enemy->Owner().Visit(Search::ACTIVE_ONLY, [&](const Node& node) {
-            count += node.Name().starts_with("upper") || node.Name().starts_with("lower") ? 1 : 0;
+        enemy->Owner().Visit(Search::INCLUDE_INACTIVE, [&](const Node& node) {
+            const bool isTooth = node.Name().starts_with("upper") || node.Name().starts_with("lower");
+            count += isTooth && node.IsActiveSelf() ? 1 : 0;
         });
         return count;
     }
@@ -69,6 +71,34 @@ TEST_F(RobotAndDinoTest, OnlyAnEarlyHitBreaksAStrike) {
     }
 }
 
+TEST_F(RobotAndDinoTest, TheSparringRobotCanBeInterruptedForLonger) {
+    Preferences::SetInt("s_id008", 1);
+    driver.Boot();
+    Play(
+        "wait 3\n tap 开始\n until 闪避\n wait 1.5\n tap dodgeLeft\n wait 2\n"
+        "press attackRight\n drag 20 0\n wait 1\n release\n wait 0.5");
+    enemy = EnemyController::inst->enemyCurr();
+    ASSERT_EQ(enemy->id(), ROBOT);
+    enemy->SetAllowBehaviour(false);
+    driver.WaitUntil([this] { return !enemy->IsAttacking(); }, "the end of its attack");
+    driver.Wait(3);
+
+    PlayerController::inst->CalculateHealthArmorParams();
+    enemy->Strike(DamageType::SIMPLE);
+    driver.Wait(0.8f);
+    enemy->DealDamage(0.01f, false, -1);
+    driver.Wait(3);
+    EXPECT_EQ(PlayerController::inst->getHealthPercent(), 1) << "a strike of the lesson breaks until 0.85 s";
+}
+
+TEST_F(RobotAndDinoTest, AStunnedEnemyTakesDoubleUnlessTheCriticalIsMore) {
+    Fight(ROBOT);
+    EnemyController::inst->Stun();
+    for (const auto& [crit, loss] : {std::pair{-1.0f, 0.2f}, {0.15f, 0.2f}, {0.25f, 0.25f}}) {
+        EXPECT_NEAR(LossFrom(0.1f, false, crit), loss, 1e-5) << crit;
+    }
+}
+
 TEST_F(RobotAndDinoTest, EachLostArmTakesAttacksAndGuardAway) {
     Fight(ROBOT);
     ASSERT_TRUE(enemy->StartBlocking());
@@ -98,6 +128,20 @@ TEST_F(RobotAndDinoTest, TeethFallOneByOneUntilOneIsLeft) {
     EXPECT_EQ(Hit(teeth, 100), HitMode::SNAPPED);
     EXPECT_EQ(TeethLeft(), 1);
     EXPECT_EQ(Hit(teeth, 100), HitMode::MISSED);
+}
+
+TEST_F(RobotAndDinoTest, AWeakenedDinosaurKeepsItsLastToothToo) {
+    driver.Boot();
+    enemy = &EnemyController::inst->GetEnemyByID(DINO);
+    EnemyModule& teeth = Part("teeth");
+    // Half of the teeth are gone from the start; the one that stays must not be among them.
+    for (int fight = 0; fight < 8; ++fight) {
+        EnemyController::inst->PrepareForPlanetMission(*enemy, {.isWeaken = true});
+        EXPECT_EQ(TeethLeft(), 7);
+        TearOff(teeth);
+        EXPECT_EQ(TeethLeft(), 1);
+        EnemyController::inst->Disable();
+    }
 }
 
 TEST_F(RobotAndDinoTest, ACoreGoesToOneWornPartAndMakesItTougher) {

@@ -48,6 +48,7 @@ void RosterEnemy::Bind(Fields& fields) {
                  "a roster enemy needs an animator, a shaker, a material, and its aura and stun anchors");
     fields.Check(!enemyName().empty() && enemySprite(), "a roster enemy needs a name and a portrait");
     fields.Check(hasBodyParts(), "a roster enemy needs body parts");
+    fields.Check(IsBodyPart(leftHand) && IsBodyPart(rightHand), "its hands must be among its bodyParts");
     fields.Check(strikes.contains("simple") && strikes.contains("hard"),
                  "the strikes 'simple' and 'hard' are needed");
     for (const auto& [name, row] : strikes) {
@@ -404,6 +405,11 @@ Routine RosterEnemy::PlayLater(Cue cue, bool belongsToStrike) {
         cue.Play(usesLeftHand);
         PlayCues(cue.then);
     }
+}
+
+bool RosterEnemy::IsBodyPart(const EnemyModule* part) const {
+    return !part ||
+           std::ranges::any_of(bodyParts, [part](const Ref<EnemyModule>& listed) { return listed == part; });
 }
 
 bool RosterEnemy::Has(const EnemyModule* part) const {

@@ -67,6 +67,8 @@ protected:
     bool HasRow(const std::string& name) const { return strikes.contains(name); }
     const StrikeRow& Row(const std::string& name) const { return strikes.at(name); }
 
+    // Whether a part that the type names is among `bodyParts`, and so is prepared and hit. No part is.
+    bool IsBodyPart(const EnemyModule* part) const;
     // A part counts as lost from the hit that destroys it until it has fully grown back.
     bool Has(const EnemyModule* part) const;
     int HandsLeft() const { return (Has(leftHand) ? 1 : 0) + (Has(rightHand) ? 1 : 0); }
