@@ -3,6 +3,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/enemy/herd/SmallEnemiesHerd.h"
+#include "game/enemy/opponent/PlayerEnemy.h"
 
 namespace game {
 namespace {
@@ -19,15 +20,13 @@ constexpr float SWING_VOLUME = 0.8f;
 void SmallEnemyJellyfish::Bind(Fields& fields) {
     SmallEnemyAbstract::Bind(fields);
     fields.Required("teleportFX", teleportFX);
-    // TODO(enemy): take the teleport easing of the league's robot, in place of this one, once it is built
-    fields.Required("teleportEasing", teleportEasing);
 }
 
 void SmallEnemyJellyfish::Init(EnemyModule* parentModule) {
     SmallEnemyAbstract::Init(parentModule);
     RequireParameters(COUNT);
     teleportFX->Owner().SetParent(&Herd().Owner());
-    tweenAppear.easing = teleportEasing;
+    tweenAppear.easing = PlayerEnemy::inst->teleportEasing();
     tweenAppear.onUpdate = [this](float v) { Body().SetLocalScale(Lerp(SCALE_FROM, Vec3(1), v)); };
     tweenAppear.tweenEvents = {{[this] { Tease(); }, 0.5f}};
     tweenAttack.tweenEvents = {{[this] {

@@ -23,7 +23,6 @@ private:
     void ReturnToSeat(float time, Easing easing, bool completesAttack);
 
     Ref<ParticleSystem> teleportFX;
-    Easing teleportEasing;
     Vec3 posFrom, posDiff;
     float tiltFrom = 0;
     bool returnCompletes = false;

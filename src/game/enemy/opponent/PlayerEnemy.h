@@ -72,6 +72,8 @@ public:
     void Disable() override;
 
     float getHealthTotal() const override { return healthTotal; }
+    // How it grows out of its teleport; the herd's jellyfish arrive the same way.
+    const Easing& teleportEasing() const { return tweenAppear.easing; }
     bool hasBodyParts() const override { return armorQuantity > 0; }
     void UnHighlight(EnemyModule* aimedModule) override;
 
