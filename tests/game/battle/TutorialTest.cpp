@@ -115,6 +115,16 @@ TEST_F(TutorialTest, TheGunBoxFollowsTheShop) {
     EXPECT_EQ(Preferences::GetInt("s_id02t"), 2);
 }
 
+// The pointer aims down its own -y at a spot about 125 away, which must fall on what is to be pressed.
+TEST_F(TutorialTest, TheShopPointerAimsAtTheFreeCombosButton) {
+    Play("set s_id008 int 3\n set s_id02t int 1\n until goldaGUI\n wait 2\n tap tabShop\n wait 1");
+    const Node& pointer = Scene::Root().GetInChildren<ShopHint>()->Owner();
+    const Node& button = *Scene::Root().FindDescendant("tutorialCombo")->FindDescendant("button");
+    const Vec2 spot = Vec2(button.ToLocal(pointer.ToWorld({0, -125, 0})));
+    EXPECT_LE(std::abs(spot.x), button.SizeDelta().x / 2) << spot.x;
+    EXPECT_LE(std::abs(spot.y), button.SizeDelta().y / 2) << spot.y;
+}
+
 TEST_F(TutorialTest, ThePointerCatchesUpWithAMovingTarget) {
     driver.Until("goldaGUI");
     ShopHint& hint = *Scene::Root().GetInChildren<ShopHint>();
