@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/math/Random.h"
+#include "game/worldmap/missions/MissionRanges.h"
 #include "game/worldmap/missions/MissionRules.h"
 
 namespace game::mission_rules {
@@ -11,6 +12,19 @@ namespace {
 
 using enum MissionHardType;
 using testing::ElementsAre;
+
+TEST(MissionRules, TheGapsStartToWidenAfterLevelSixteenAndNeverStop) {
+    // Level, then the easy and the hard range, each with its maximum excluded.
+    const std::array<int, 5> cases[] = {{1, -9, -6, 6, 10},      {16, -9, -6, 6, 10},
+                                        {17, -10, -6, 6, 11},    {30, -14, -9, 9, 15},
+                                        {100, -40, -25, 25, 41}, {150, -58, -36, 36, 59}};
+    for (const auto& [level, easyMin, easyMax, hardMin, hardMax] : cases) {
+        const MissionRanges ranges = MissionRanges::ForLevel(level);
+        EXPECT_EQ(std::pair(ranges.easy.min, ranges.easy.max), std::pair(easyMin, easyMax)) << level;
+        EXPECT_EQ(std::pair(ranges.hard.min, ranges.hard.max), std::pair(hardMin, hardMax)) << level;
+        EXPECT_EQ(std::pair(ranges.medium.min, ranges.medium.max), std::pair(-1, 3)) << level;
+    }
+}
 
 TEST(MissionRules, RewardsFollowTheLevelGapInStepsOfFive) {
     const int atLevel10[] = {50,  55,  60,  70,  75,  80,  85,  95,  100, 110,
