@@ -1,0 +1,204 @@
+#include "RosterFixture.h"
+#include "engine/effects/ParticleSystem.h"
+#include "game/roster/boss/EnemyBoss.h"
+
+namespace game {
+namespace {
+
+using enum EnemyBossAttackType;
+
+constexpr int BOSS = 100;
+constexpr float FIRST_LEVEL = 0.8f;
+
+class BossTest : public RosterFixture {
+protected:
+    EnemyBoss& Boss() const { return static_cast<EnemyBoss&>(*enemy); }
+    std::string State() const { return std::string(enemy->Owner().GetInChildren<Animator>()->StateName()); }
+
+    // What a hit takes from the boss while that part is aimed at, or none when `part` is empty.
+    float LossThrough(std::string_view part, float aimedShare, float damage) {
+        EnemyModule* aimed = part.empty() ? nullptr : &Part(part);
+        if (aimed) {
+            aimed->Highlight(aimedShare);
+        }
+        const float loss = LossFrom(damage, false);
+        if (aimed) {
+            aimed->UnHighlight();
+        }
+        return loss;
+    }
+
+    // Starts that attack and sees it to its end. Returns what it took from a player who stood still.
+    float Suffer(EnemyBossAttackType attack) {
+        PlayerController::inst->CalculateHealthArmorParams();
+        Boss().StartAttack(attack);
+        driver.WaitUntil([this] { return !enemy->IsAttacking(); }, "the end of the attack", 6);
+        driver.Wait(1.5f);
+        EXPECT_EQ(State(), "idle");
+        return PlayerController::inst->healthMax() - PlayerController::inst->health();
+    }
+};
+
+struct Blow {
+    EnemyBossAttackType attack;
+    float damage; // At the first level.
+};
+
+class BossBlowTest : public BossTest, public testing::WithParamInterface<Blow> {};
+
+// Each attack is dealt by the events of its clip, and ends by itself. The tail and the breath are the same at
+// every level; the combo and the counter hit with the bursts of the continuing attack.
+TEST_P(BossBlowTest, EachAttackLandsWhatItShouldAndEnds) {
+    const auto [attack, damage] = GetParam();
+    Fight(BOSS);
+    EXPECT_NEAR(Suffer(attack), damage, 1e-3);
+    EXPECT_FALSE(Boss().IsAttacking());
+}
+
+constexpr float BURST = 0.35f / 7 * FIRST_LEVEL;
+
+INSTANTIATE_TEST_SUITE_P(Boss, BossBlowTest,
+                         testing::Values(Blow{CONTINUING, 7 * BURST},
+                                         Blow{CHARGED_UNAVOIDABLE, 0.45f * FIRST_LEVEL},
+                                         Blow{TAIL_BLOW, 0.4f}, Blow{FIRE_BREATH, 0.3f},
+                                         Blow{COMBO, 5 * BURST}, Blow{COUNTER, 3 * BURST}),
+                         [](const auto& info) { return std::string(EnumName(info.param.attack)); });
+
+struct Aim {
+    const char* part; // Empty for a miss.
+    float aimedShare;
+    float passed; // Of the hit.
+};
+
+class BossAimTest : public BossTest, public testing::WithParamInterface<Aim> {};
+
+// Only the weak point lets a hit through in full; armour and hull take 15 %, and so does a weak point barely
+// touched by a splash.
+TEST_P(BossAimTest, ThePartHitDecidesTheShareThatHurts) {
+    const auto [part, aimedShare, passed] = GetParam();
+    Fight(BOSS);
+    EXPECT_NEAR(LossThrough(part, aimedShare, 0.1f), 0.1f * passed, 1e-5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boss, BossAimTest,
+                         testing::Values(Aim{"weakPoint", 1, 1}, Aim{"weakPoint", 0.5f, 0.25f},
+                                         Aim{"weakPoint", 0.3f, 0.15f}, Aim{"gate", 1, 0.15f},
+                                         Aim{"hull", 1, 0.15f}, Aim{"", 1, 0}),
+                         [](const auto& info) {
+                             return fmt::format("{}{}", *info.param.part ? info.param.part : "nothing",
+                                                static_cast<int>(info.param.aimedShare * 100));
+                         });
+
+TEST_F(BossTest, AGuardHalvesAndAStunQuadruplesWhatGetsThrough) {
+    Fight(BOSS);
+    enemy->StartBlocking();
+    EXPECT_NEAR(LossThrough("weakPoint", 1, 0.1f), 0.05f, 1e-5);
+    enemy->EndBlocking();
+
+    enemy->Stun();
+    EXPECT_NEAR(LossThrough("weakPoint", 1, 0.05f), 0.2f, 1e-5);
+    driver.WaitUntil([this] { return !enemy->IsStunned(); }, "the end of the stun", 6);
+}
+
+// A splash that lands after the player has fallen must not win the fight.
+TEST_F(BossTest, HitsAfterThePlayersDefeatDoNothing) {
+    Fight(BOSS);
+    PlayerController::inst->DealDamage(100, 100, DamageType::SIMPLE);
+    AwaitState(GameStateType::LEVEL_LOST);
+    EXPECT_EQ(LossThrough("weakPoint", 1, 100), 0);
+    EXPECT_FALSE(enemy->IsKnockedOut());
+    EXPECT_EQ(GameManager::inst->GetGameState(), GameStateType::LEVEL_LOST);
+}
+
+// Enough damage during the charge calls the shot off, and the next attack must not inherit the broken charge.
+TEST_F(BossTest, ABrokenChargeIsOverForGood) {
+    Fight(BOSS);
+    PlayerController::inst->CalculateHealthArmorParams();
+    Boss().StartAttack(CHARGED_UNAVOIDABLE);
+    driver.Wait(1);
+    const float blow = 0.25f * enemy->getHealthTotal();
+    LossThrough("weakPoint", 1, blow);
+    EXPECT_FALSE(enemy->IsAttacking());
+
+    driver.Wait(0.5f);
+    Boss().StartAttack(CONTINUING);
+    driver.Wait(0.5f);
+    LossThrough("gate", 1, 0.01f);
+    EXPECT_TRUE(enemy->IsAttacking()) << "an ordinary hit does not stop its fire";
+    driver.WaitUntil([this] { return !enemy->IsAttacking(); }, "the end of the attack", 6);
+    driver.Wait(2);
+    EXPECT_NEAR(PlayerController::inst->healthMax() - PlayerController::inst->health(), 7 * BURST, 1e-3)
+        << "no shot of the broken charge";
+}
+
+// A shot already on its way still lands when the boss is cut short.
+TEST_F(BossTest, ABulletInFlightOutlivesABreak) {
+    Fight(BOSS);
+    PlayerController::inst->CalculateHealthArmorParams();
+    Boss().StartAttack(CHARGED_UNAVOIDABLE);
+    driver.WaitUntil([this] { return State() == "discharge"; }, "the shot", 5);
+    driver.Step(6);
+    enemy->Stun();
+    driver.Wait(1);
+    EXPECT_NEAR(PlayerController::inst->healthMax() - PlayerController::inst->health(), 0.45f * FIRST_LEVEL,
+                1e-3);
+}
+
+TEST_F(BossTest, TheKnockOutShattersTheWeakPointAndPutsOutTheBreath) {
+    Fight(BOSS);
+    Boss().StartAttack(FIRE_BREATH);
+    const auto& breath = Bone("breath").Require<ParticleSystem>();
+    driver.WaitUntil([&breath] { return breath.IsPlaying(); }, "the breath", 3);
+
+    EnemyController::inst->DealDamage(100, false, -1);
+    EXPECT_FALSE(enemy->IsKnockedOut()) << "a hit on no part does nothing";
+    LossThrough("hull", 1, 100);
+    EXPECT_TRUE(enemy->IsKnockedOut());
+    EXPECT_EQ(GameManager::inst->GetGameState(), GameStateType::LEVEL_COMPLETE);
+    driver.Step(2);
+    EXPECT_FALSE(breath.IsPlaying());
+    EXPECT_TRUE(Part("weakPoint").IsTossed());
+    EXPECT_FALSE(Part("weakPoint").Owner().IsActive());
+}
+
+// It teases at its arrival, then keeps coming with every kind of attack, and the next fight starts the same.
+TEST_F(BossTest, ItTeasesThenKeepsAttackingFightAfterFight) {
+    for (const int round : {1, 2}) {
+        SCOPED_TRACE(fmt::format("fight {}", round));
+        driver.Boot();
+        enemy = &tools::StartFight(BOSS, {});
+        driver.WaitUntil([this] { return State() == "roar"; }, "the tease");
+        EXPECT_FALSE(enemy->IsAttacking());
+        EXPECT_GT(enemy->Owner().Up().y, 0.99f);
+        EXPECT_EQ(enemy->getHealthPercent(), 1);
+        for (const Ref<EnemyModule>& part : enemy->BodyParts()) {
+            EXPECT_FALSE(part->IsTossed()) << part->Describe();
+        }
+
+        std::set<std::string> attacks;
+        for (int attack = 0; attack < 8; ++attack) {
+            PlayerController::inst->CalculateHealthArmorParams();
+            driver.WaitUntil([this] { return enemy->IsAttacking(); }, "an attack", 12);
+            driver.Step(3);
+            attacks.insert(State());
+            driver.WaitUntil([this] { return !enemy->IsAttacking(); }, "the end of the attack", 6);
+        }
+        EXPECT_GE(attacks.size(), 3);
+
+        EnemyController::inst->Stun();
+        driver.Step(3);
+        EXPECT_EQ(State(), "stunned");
+        driver.WaitUntil([this] { return !enemy->IsStunned(); }, "the end of the stun", 6);
+
+        enemy->SetAllowBehaviour(false);
+        LossThrough("weakPoint", 1, 100);
+        EXPECT_EQ(GameManager::inst->GetGameState(), GameStateType::LEVEL_COMPLETE);
+        driver.Wait(2);
+        EXPECT_EQ(State(), "knockout");
+        Play("until 放弃\n wait 0.5\n tap 放弃");
+        AwaitState(GameStateType::PREPARE);
+    }
+}
+
+} // namespace
+} // namespace game
