@@ -12,6 +12,16 @@ constexpr float FIRST_LEVEL = 0.8f;
 
 class BossTest : public RosterFixture {
 protected:
+    // Its activation lets it loose, so it is held back as soon as the fight is under way.
+    void Fight() {
+        driver.Boot();
+        enemy = &tools::StartFight(BOSS, {});
+        AwaitState(GameStateType::ACTIVE);
+        driver.Step();
+        enemy->SetAllowBehaviour(false);
+        driver.Wait(1.5f);
+    }
+
     EnemyBoss& Boss() const { return static_cast<EnemyBoss&>(*enemy); }
     std::string State() const { return std::string(enemy->Owner().GetInChildren<Animator>()->StateName()); }
 
@@ -50,7 +60,7 @@ class BossBlowTest : public BossTest, public testing::WithParamInterface<Blow> {
 // every level; the combo and the counter hit with the bursts of the continuing attack.
 TEST_P(BossBlowTest, EachAttackLandsWhatItShouldAndEnds) {
     const auto [attack, damage] = GetParam();
-    Fight(BOSS);
+    Fight();
     EXPECT_NEAR(Suffer(attack), damage, 1e-3);
     EXPECT_FALSE(Boss().IsAttacking());
 }
@@ -76,7 +86,7 @@ class BossAimTest : public BossTest, public testing::WithParamInterface<Aim> {};
 // touched by a splash.
 TEST_P(BossAimTest, ThePartHitDecidesTheShareThatHurts) {
     const auto [part, aimedShare, passed] = GetParam();
-    Fight(BOSS);
+    Fight();
     EXPECT_NEAR(LossThrough(part, aimedShare, 0.1f), 0.1f * passed, 1e-5);
 }
 
@@ -90,9 +100,13 @@ INSTANTIATE_TEST_SUITE_P(Boss, BossAimTest,
                          });
 
 TEST_F(BossTest, AGuardHalvesAndAStunQuadruplesWhatGetsThrough) {
-    Fight(BOSS);
+    Fight();
     enemy->StartBlocking();
     EXPECT_NEAR(LossThrough("weakPoint", 1, 0.1f), 0.05f, 1e-5);
+    driver.Wait(0.15f);
+    EXPECT_LT(enemy->Owner().LocalPosition().z, -0.3f) << "pushed back";
+    driver.Wait(1);
+    EXPECT_NEAR(glm::length(enemy->Owner().LocalPosition()), 0, 1e-4) << "and back at rest";
     enemy->EndBlocking();
 
     enemy->Stun();
@@ -100,9 +114,16 @@ TEST_F(BossTest, AGuardHalvesAndAStunQuadruplesWhatGetsThrough) {
     driver.WaitUntil([this] { return !enemy->IsStunned(); }, "the end of the stun", 6);
 }
 
+// Only its clips strike, so the controller's direct strike has nothing to start.
+TEST_F(BossTest, TheControllersStrikeDoesNothing) {
+    Fight();
+    EXPECT_EQ(DamageOf(DamageType::SIMPLE), 0);
+    EXPECT_EQ(State(), "idle");
+}
+
 // A splash that lands after the player has fallen must not win the fight.
 TEST_F(BossTest, HitsAfterThePlayersDefeatDoNothing) {
-    Fight(BOSS);
+    Fight();
     PlayerController::inst->DealDamage(100, 100, DamageType::SIMPLE);
     AwaitState(GameStateType::LEVEL_LOST);
     EXPECT_EQ(LossThrough("weakPoint", 1, 100), 0);
@@ -112,7 +133,7 @@ TEST_F(BossTest, HitsAfterThePlayersDefeatDoNothing) {
 
 // Enough damage during the charge calls the shot off, and the next attack must not inherit the broken charge.
 TEST_F(BossTest, ABrokenChargeIsOverForGood) {
-    Fight(BOSS);
+    Fight();
     PlayerController::inst->CalculateHealthArmorParams();
     Boss().StartAttack(CHARGED_UNAVOIDABLE);
     driver.Wait(1);
@@ -133,7 +154,7 @@ TEST_F(BossTest, ABrokenChargeIsOverForGood) {
 
 // A shot already on its way still lands when the boss is cut short.
 TEST_F(BossTest, ABulletInFlightOutlivesABreak) {
-    Fight(BOSS);
+    Fight();
     PlayerController::inst->CalculateHealthArmorParams();
     Boss().StartAttack(CHARGED_UNAVOIDABLE);
     driver.WaitUntil([this] { return State() == "discharge"; }, "the shot", 5);
@@ -145,7 +166,7 @@ TEST_F(BossTest, ABulletInFlightOutlivesABreak) {
 }
 
 TEST_F(BossTest, TheKnockOutShattersTheWeakPointAndPutsOutTheBreath) {
-    Fight(BOSS);
+    Fight();
     Boss().StartAttack(FIRE_BREATH);
     const auto& breath = Bone("breath").Require<ParticleSystem>();
     driver.WaitUntil([&breath] { return breath.IsPlaying(); }, "the breath", 3);
@@ -170,6 +191,7 @@ TEST_F(BossTest, ItTeasesThenKeepsAttackingFightAfterFight) {
         driver.WaitUntil([this] { return State() == "roar"; }, "the tease");
         EXPECT_FALSE(enemy->IsAttacking());
         EXPECT_GT(enemy->Owner().Up().y, 0.99f);
+        EXPECT_NEAR(glm::length(enemy->Owner().LocalPosition()), 0, 1e-4);
         EXPECT_EQ(enemy->getHealthPercent(), 1);
         for (const Ref<EnemyModule>& part : enemy->BodyParts()) {
             EXPECT_FALSE(part->IsTossed()) << part->Describe();
