@@ -114,6 +114,21 @@ TEST_F(BossTest, AGuardHalvesAndAStunQuadruplesWhatGetsThrough) {
     driver.WaitUntil([this] { return !enemy->IsStunned(); }, "the end of the stun", 6);
 }
 
+// A taunt that comes in the middle of an attack (as at a revive) waits for its end.
+TEST_F(BossTest, ATauntWaitsForTheAttackToEnd) {
+    Fight();
+    PlayerController::inst->CalculateHealthArmorParams();
+    Boss().StartAttack(FIRE_BREATH);
+    driver.Wait(0.5f);
+    enemy->Tease();
+    driver.Step(3);
+    EXPECT_EQ(State(), "fireBreath");
+    driver.WaitUntil([this] { return State() == "tease"; }, "the taunt", 6);
+    EXPECT_NEAR(PlayerController::inst->healthMax() - PlayerController::inst->health(), 0.3f, 1e-3);
+    enemy->SetAllowBehaviour(true);
+    driver.WaitUntil([this] { return enemy->IsAttacking(); }, "an attack after the taunt", 8);
+}
+
 // Only its clips strike, so the controller's direct strike has nothing to start.
 TEST_F(BossTest, TheControllersStrikeDoesNothing) {
     Fight();
