@@ -12,15 +12,7 @@ constexpr float FIRST_LEVEL = 0.8f;
 
 class BossTest : public RosterFixture {
 protected:
-    // Its activation lets it loose, so it is held back as soon as the fight is under way.
-    void Fight() {
-        driver.Boot();
-        enemy = &tools::StartFight(BOSS, {});
-        AwaitState(GameStateType::ACTIVE);
-        driver.Step();
-        enemy->SetAllowBehaviour(false);
-        driver.Wait(1.5f);
-    }
+    void Fight() { RosterFixture::Fight(BOSS); }
 
     EnemyBoss& Boss() const { return static_cast<EnemyBoss&>(*enemy); }
     std::string State() const { return std::string(enemy->Owner().GetInChildren<Animator>()->StateName()); }

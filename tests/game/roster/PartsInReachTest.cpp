@@ -3,6 +3,7 @@
 #include "RosterFixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "game/enemy/modules/EnemyModuleTrigger.h"
 
 namespace game {
 namespace {
@@ -13,7 +14,13 @@ protected:
     static const EnemyModule* PartAt(float x, float y) {
         constexpr Vec3 EYE{0, 3.5f, 0};
         const auto hit = Physics::Raycast(EYE, Normalized(Vec3(x, y, 8) - EYE), 20);
-        return hit ? hit->collider->Owner().Get<EnemyModule>() : nullptr;
+        if (!hit) {
+            return nullptr;
+        }
+        // A part may be hit through the colliders of other nodes, as the boss's hull is.
+        const Node& struck = hit->collider->Owner();
+        const auto* trigger = struck.Get<EnemyModuleTrigger>();
+        return trigger && trigger->relatedModule() ? trigger->relatedModule() : struck.Get<EnemyModule>();
     }
 };
 
@@ -36,6 +43,7 @@ TEST_P(PartsInReachTest, EveryPartIsLargeEnoughToAimAtAndOneIsUnderTheRestingAim
 INSTANTIATE_TEST_SUITE_P(Roster, PartsInReachTest, testing::Values(2, 5, 6, 7, 8, 9, 12, 13),
                          testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Beasts, PartsInReachTest, testing::Values(3, 4), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Boss, PartsInReachTest, testing::Values(100), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace game

@@ -31,6 +31,9 @@ protected:
         enemy = &tools::StartFight(id, setup);
         enemy->SetAllowBehaviour(false);
         AwaitState(GameStateType::ACTIVE);
+        // The boss is let loose by its activation.
+        driver.Step();
+        enemy->SetAllowBehaviour(false);
         driver.Wait(1.5f);
         return *enemy;
     }
