@@ -93,6 +93,15 @@ void Fell(Enemy& enemy) {
     auto* herd = dynamic_cast<SmallEnemiesHerd*>(&enemy);
     if (!herd) {
         enemy.DealDamage(OVERKILL, false, -1);
+        // The boss is hurt only through the part that the aim is on.
+        for (const Ref<EnemyModule>& part : enemy.BodyParts()) {
+            if (enemy.IsKnockedOut()) {
+                break;
+            }
+            part->Highlight(1);
+            enemy.DealDamage(OVERKILL, false, -1);
+            part->UnHighlight();
+        }
         return;
     }
     const std::vector<Ref<SmallEnemyAbstract>> members = herd->EnemiesCurr();
