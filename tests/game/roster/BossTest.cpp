@@ -159,6 +159,18 @@ TEST_F(BossTest, ABrokenChargeIsOverForGood) {
         << "no shot of the broken charge";
 }
 
+// A hit that breaks the charge also cuts a stun short, and must not leave the boss stunned for good.
+TEST_F(BossTest, ABrokenChargeDoesNotLeaveItStunned) {
+    Fight();
+    Boss().StartAttack(CHARGED_UNAVOIDABLE);
+    driver.Wait(1);
+    enemy->Stun();
+    driver.Wait(0.5f);
+    LossThrough("weakPoint", 1, 0.06f * enemy->getHealthTotal()); // Four times that, while stunned.
+    EXPECT_FALSE(enemy->IsKnockedOut());
+    driver.WaitUntil([this] { return !enemy->IsStunned(); }, "the end of the stun", 6);
+}
+
 // A shot already on its way still lands when the boss is cut short.
 TEST_F(BossTest, ABulletInFlightOutlivesABreak) {
     Fight();

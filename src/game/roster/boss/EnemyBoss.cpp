@@ -162,9 +162,11 @@ void EnemyBoss::AnswerBlocked() {
     VibrationUnit::Vibrate(35);
 }
 
-// It only reels when it has nothing else to do, or when the hit has put an end to that.
+// It only reels when it has nothing else to do, or when the hit has put an end to that. A stun is never cut
+// short, as only the end of its clip ends it.
 void EnemyBoss::AnswerSurvived() {
-    if (!CheckAttackCancel() && (attackStarted || blocking || stunned)) {
+    const bool cutShort = CheckAttackCancel();
+    if (stunned || (!cutShort && (attackStarted || blocking))) {
         EndTakeDamage();
         return;
     }
