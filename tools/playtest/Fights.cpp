@@ -88,20 +88,26 @@ Enemy& StartPvPFight(float hardness) {
 
 namespace {
 
+// A blow at the enemy. The boss is hurt only through the part under the aim, so a blow that does nothing is
+// aimed at each part in turn until one tells.
+void Hurt(Enemy& enemy, float damage) {
+    const float before = enemy.getHealthPercent();
+    enemy.DealDamage(damage, false, -1);
+    for (const Ref<EnemyModule>& part : enemy.BodyParts()) {
+        if (enemy.getHealthPercent() != before) {
+            break;
+        }
+        part->Highlight(1);
+        enemy.DealDamage(damage, false, -1);
+        part->UnHighlight();
+    }
+}
+
 // A herd falls to one blow at each of its small enemies.
 void Fell(Enemy& enemy) {
     auto* herd = dynamic_cast<SmallEnemiesHerd*>(&enemy);
     if (!herd) {
-        enemy.DealDamage(OVERKILL, false, -1);
-        // The boss is hurt only through the part that the aim is on.
-        for (const Ref<EnemyModule>& part : enemy.BodyParts()) {
-            if (enemy.IsKnockedOut()) {
-                break;
-            }
-            part->Highlight(1);
-            enemy.DealDamage(OVERKILL, false, -1);
-            part->UnHighlight();
-        }
+        Hurt(enemy, OVERKILL);
         return;
     }
     const std::vector<Ref<SmallEnemyAbstract>> members = herd->EnemiesCurr();
@@ -127,7 +133,7 @@ void DirectEnemy(std::string_view order) {
         {"guard", [&] { enemy.StartBlocking(); }},
         {"tease", [&] { enemy.Tease(); }},
         {"stun", [] { EnemyController::inst->Stun(); }},
-        {"flinch", [&] { enemy.DealDamage(0.01f, false, -1); }},
+        {"flinch", [&] { Hurt(enemy, 0.01f); }},
         {"fall", [&] { Fell(enemy); }}};
     for (const Ref<EnemyModule>& part : enemy.BodyParts()) {
         orders.emplace(part->Owner().Name(), [&part] {
