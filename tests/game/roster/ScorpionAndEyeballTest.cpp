@@ -2,6 +2,7 @@
 
 #include "RosterFixture.h"
 #include "engine/effects/ParticleSystem.h"
+#include "game/player/aim/ObservableParent.h"
 #include "game/roster/common/RosterEnemy.h"
 
 namespace game {
@@ -158,6 +159,24 @@ TEST_F(EyeballTest, TheAlteredOnesMaskOnceAimedAtTakesItsShareOfEveryHitUntilItB
     driver.Wait(0.5f);
     EXPECT_FALSE(mask.Owner().IsInside(enemy->Owner())) << "it has come off";
 }
+
+class EyeballDodgeTest : public EyeballTest, public testing::WithParamInterface<float> {};
+
+TEST_P(EyeballDodgeTest, ItRollsAwayFromWhereThePlayerAims) {
+    Fight();
+    Node& aim = ObservableParent::inst->Owner();
+    aim.SetLocalAngles({0, GetParam(), 0});
+    const Vec3 start = enemy->Owner().Position();
+    const float reach = (start.z - aim.Position().z) / aim.Forward().z;
+    const float aimedX = (aim.Position() + aim.Forward() * reach).x;
+    EXPECT_TRUE(enemy->StartBlocking());
+    driver.Wait(0.4f);
+    const float dodgedX = enemy->Owner().Position().x - start.x;
+    EXPECT_NEAR(std::abs(dodgedX), 2, 0.05f);
+    EXPECT_LT(dodgedX * aimedX, 0) << "it rolled into the aim";
+}
+
+INSTANTIATE_TEST_SUITE_P(Aims, EyeballDodgeTest, testing::Values(-15.0f, 15.0f));
 
 } // namespace
 } // namespace game
