@@ -27,7 +27,10 @@ void EyeLaserBeam::OnUpdate(float v) {
     const Quat onPlayer = LookRotation(PLAYER_TARGET - Owner().Position());
     Owner().SetRotation(glm::slerp(prepareRotation, onPlayer, curveRotation.Evaluate(v)));
     const bool shortened = v <= HIT_MOMENT && PlayerController::inst->reduceEnemyLaserLength();
-    Owner().SetLocalScale(shortened ? Vec3(1, 1, scaleZ_OnEnergyShield) : scaleFrom);
+    // Sized in the world, so that a beam from the smallest eye reaches the player too, and keeps its size
+    // as it leaves the eye.
+    const Vec3 size = shortened ? Vec3(1, 1, scaleZ_OnEnergyShield) : scaleFrom;
+    Owner().SetLocalScale(size / Owner().Parent()->WorldScale());
 }
 
 void EyeLaserBeam::Enable() {

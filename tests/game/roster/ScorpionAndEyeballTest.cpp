@@ -2,6 +2,7 @@
 
 #include "RosterFixture.h"
 #include "engine/effects/ParticleSystem.h"
+#include "game/player/aim/ObservableParent.h"
 #include "game/roster/common/RosterEnemy.h"
 
 namespace game {
@@ -75,13 +76,17 @@ protected:
             std::ranges::count_if(beams, [](const auto& beam) { return beam.second->IsActive(); }));
     }
 
-    // How far the line of the beam passes from the point that the laser aims at, before the player.
+    static constexpr Vec3 TARGET{0, 2.75f, 0}; // What the laser aims at, before the player.
+
+    // How far the line of the beam passes from the point that the laser aims at.
     static float Miss(const Node& beam) {
-        constexpr Vec3 TARGET{0, 2.75f, 0};
         const Vec3 along = Normalized(beam.Forward());
         const Vec3 toTarget = TARGET - beam.Position();
         return glm::length(toTarget - along * glm::dot(toTarget, along));
     }
+
+    // In the world: its mesh is one unit long.
+    static float Length(const Node& beam) { return std::abs(beam.WorldScale().z); }
 
     std::map<std::string, Ref<Node>> beams;
 };
@@ -97,7 +102,9 @@ TEST_F(EyeballTest, ItsBeamsConvergeOnThePlayerOnePerRemainingEye) {
     EXPECT_FALSE(Beam("beamUL").IsActive());
     for (const char* name : {"beamC", "beamUR", "beamDR", "beamDL"}) {
         EXPECT_LT(Miss(Beam(name)), 0.05f) << name;
+        EXPECT_GT(Length(Beam(name)), glm::length(TARGET - Beam(name).Position())) << name << " falls short";
     }
+    const float centralLength = Length(Beam("beamC"));
 
     // A hit past the break window pulls it back to rest from where it has drawn back to, but the laser goes
     // on.
@@ -113,6 +120,7 @@ TEST_F(EyeballTest, ItsBeamsConvergeOnThePlayerOnePerRemainingEye) {
     driver.Wait(0.25f);
     EXPECT_EQ(BeamsOn(), 3);
     EXPECT_NE(Beam("beamC").Parent(), &Part("eyeC").Owner()) << "fired beams stay where they were";
+    EXPECT_NEAR(Length(Beam("beamC")), centralLength, 1e-3f) << "a fired beam keeps its size";
 
     driver.Wait(1);
     EXPECT_EQ(BeamsOn(), 0);
@@ -158,6 +166,24 @@ TEST_F(EyeballTest, TheAlteredOnesMaskOnceAimedAtTakesItsShareOfEveryHitUntilItB
     driver.Wait(0.5f);
     EXPECT_FALSE(mask.Owner().IsInside(enemy->Owner())) << "it has come off";
 }
+
+class EyeballDodgeTest : public EyeballTest, public testing::WithParamInterface<float> {};
+
+TEST_P(EyeballDodgeTest, ItRollsAwayFromWhereThePlayerAims) {
+    Fight();
+    Node& aim = ObservableParent::inst->Owner();
+    aim.SetLocalAngles({0, GetParam(), 0});
+    const Vec3 start = enemy->Owner().Position();
+    const float reach = (start.z - aim.Position().z) / aim.Forward().z;
+    const float aimedX = (aim.Position() + aim.Forward() * reach).x;
+    EXPECT_TRUE(enemy->StartBlocking());
+    driver.Wait(0.4f);
+    const float dodgedX = enemy->Owner().Position().x - start.x;
+    EXPECT_NEAR(std::abs(dodgedX), 2, 0.05f);
+    EXPECT_LT(dodgedX * aimedX, 0) << "it rolled into the aim";
+}
+
+INSTANTIATE_TEST_SUITE_P(Aims, EyeballDodgeTest, testing::Values(-15.0f, 15.0f));
 
 } // namespace
 } // namespace game
