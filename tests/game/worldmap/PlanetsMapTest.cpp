@@ -58,6 +58,12 @@ TEST_F(PlanetsMapTest, TheSixthPackIsOneBossWhoseAuraGoesWithIt) {
     Settle();
     ASSERT_EQ(OpenMissions(), 1);
     EXPECT_TRUE(Mission(0).IsBoss());
+    // Its id is nobody's in the roster, so the saved mission comes back as the boss.
+    driver.Restart();
+    driver.Wait(3);
+    Settle();
+    ASSERT_EQ(OpenMissions(), 1);
+    EXPECT_TRUE(Mission(0).IsBoss()) << "after a restart";
     Play("tap mission0\n wait 0.1");
     EXPECT_THAT(driver.Texts(), IsSupersetOf({"500", "50"}));
     const ParticleSystem& aura = Marker(0).Owner().FindDescendant("bossAura")->Require<ParticleSystem>();
