@@ -57,7 +57,8 @@ protected:
 
     // Ends on the map's first frames.
     void Win() {
-        EnemyController::inst->DealDamage(1e6f, true, 0);
+        // Through its parts, as a boss is hurt only there.
+        tools::DirectEnemy("fall");
         tools::Bot(driver).PlayUntil([] { return tools::CurrentState() == GameStateType::PREPARE; });
     }
 };

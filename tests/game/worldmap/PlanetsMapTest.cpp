@@ -60,7 +60,6 @@ TEST_F(PlanetsMapTest, TheSixthPackIsOneBossWhoseAuraGoesWithIt) {
     EXPECT_TRUE(Mission(0).IsBoss());
     // Its id is nobody's in the roster, so the saved mission comes back as the boss.
     driver.Restart();
-    driver.Wait(3);
     Settle();
     ASSERT_EQ(OpenMissions(), 1);
     EXPECT_TRUE(Mission(0).IsBoss()) << "after a restart";
