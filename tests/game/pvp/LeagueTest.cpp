@@ -148,6 +148,15 @@ TEST_F(LeagueTest, AFightThatEndsAfterTheWeekIsStillPaidAndTheWeekWaitsForItsCla
     EXPECT_FALSE(driver.Sees("playLeague"));
 }
 
+TEST_F(LeagueTest, AWeekThatEndsWhileTheTabIsAwayOpensOnItsClaim) {
+    OpenLeague();
+    // Without a connection the opening runs no check of its own, and the tab's tick has not come yet.
+    Play("tap tabMissions\n wait 2\n network off\n clock +7d\n tap tabPvp\n wait 1.5");
+    EXPECT_EQ(Prefs::GetPVPcurrState(), PvpCurrState::CLAIM);
+    EXPECT_TRUE(driver.Sees("claimLeague"));
+    EXPECT_FALSE(driver.Sees("playLeague"));
+}
+
 TEST_F(LeagueTest, AWeekWithoutARewardEndsAsItsPopupOpens) {
     OpenLeague();
     Play("clock +7d\n wait 2\n tap claimLeague\n wait 0.6");

@@ -322,6 +322,8 @@ void PVPscreenMenu::ShowUp() {
     matchmakingScreen->isActive = false;
     SetHeight(currSizeY + SIZE_Y_ADD);
 
+    // A week that ended since the tab's last tick opens on its claim.
+    UpdateTimerAndCheckClaim();
     const bool isOff = currState == PvpCurrState::OFF;
     go_timerWrapper->SetActive(!isOff);
     go_weeklyPrize->SetActive(!isOff);
@@ -352,7 +354,6 @@ void PVPscreenMenu::ShowUp() {
             CheckWeeklyReward();
         } else {
             ShowButtons(true, false, false);
-            UpdateTimerAndCheckClaim();
         }
         text_timer->SetText(timerText);
     }
