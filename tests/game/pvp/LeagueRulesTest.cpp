@@ -185,6 +185,25 @@ TEST_F(LeagueRulesTest, ASaveOutsideTheTableIsMendedFromThePoints) {
     EXPECT_GE(loaded.CalculateHardnessPercent(), 0);
 }
 
+TEST_F(LeagueRulesTest, ABoardThatWasNeverSavedStartsAtTheBottom) {
+    // A week whose board keys are lost re-simulates from its points alone.
+    board.Load();
+    Prefs::SetTimeTicks_byID("p179", WallClock::Now() - TimeSpan::FromMinutes(40));
+    board.RecalculatePositions(false, -1, -1);
+    EXPECT_EQ(board.leagueWithPlayer_id, board.BottomIndex());
+    EXPECT_EQ(board.pvpPlace, board.Bottom().lastPlace);
+    ExpectSound(board);
+
+    // Points below every band, with the league lost too, do not lift the player to the top.
+    Prefs::SetPVPpoints(-5);
+    Prefs::SetPVPleagueID(-1);
+    Prefs::SetPVPplace(49000);
+    LeagueBoard loaded = Fresh();
+    loaded.Load();
+    EXPECT_EQ(loaded.leagueWithPlayer_id, loaded.BottomIndex());
+    ExpectSound(loaded);
+}
+
 TEST_F(LeagueRulesTest, TheTopLeagueCanDropIntoTheNextWithoutAWin) {
     bool dropped = false;
     for (int seed = 1; seed <= 30 && !dropped; ++seed) {

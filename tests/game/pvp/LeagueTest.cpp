@@ -5,6 +5,7 @@
 #include "game/pvp/league/LeagueBoard.h"
 #include "game/pvp/league/MatchmakingScreen.h"
 #include "game/pvp/league/PVPscreenMenu.h"
+#include "game/pvp/league/PvpLeaderboard.h"
 #include "playtest/Fights.h"
 #include "playtest/autoplay/Bot.h"
 #include "support/GameTest.h"
@@ -148,6 +149,15 @@ TEST_F(LeagueTest, AFightThatEndsAfterTheWeekIsStillPaidAndTheWeekWaitsForItsCla
     EXPECT_FALSE(driver.Sees("playLeague"));
 }
 
+TEST_F(LeagueTest, AWeekThatEndsWhileTheTabIsAwayOpensOnItsClaim) {
+    OpenLeague();
+    // Without a connection the opening runs no check of its own, and the tab's tick has not come yet.
+    Play("tap tabMissions\n wait 2\n network off\n clock +7d\n tap tabPvp\n wait 1.5");
+    EXPECT_EQ(Prefs::GetPVPcurrState(), PvpCurrState::CLAIM);
+    EXPECT_TRUE(driver.Sees("claimLeague"));
+    EXPECT_FALSE(driver.Sees("playLeague"));
+}
+
 TEST_F(LeagueTest, AWeekWithoutARewardEndsAsItsPopupOpens) {
     OpenLeague();
     Play("clock +7d\n wait 2\n tap claimLeague\n wait 0.6");
@@ -177,6 +187,29 @@ TEST(Roulette, ItSpinsTwoSecondsToCardTenAndThreeAndAHalfToTheLast) {
     EXPECT_FLOAT_EQ(MatchmakingScreen::SpinTime(10, 12), 2);
     EXPECT_FLOAT_EQ(MatchmakingScreen::SpinTime(11, 12), 3.5f);
     EXPECT_FLOAT_EQ(MatchmakingScreen::SpinTime(13, 14), 3.5f);
+}
+
+TEST(LeagueBoardView, ThePlayersRowStartsFromTheHeightOfItsPreviousPlace) {
+    // Top rows 70 apart, ordinary ones 62; below zero is lower on the screen.
+    struct Case {
+        int place, previous, firstRow, lastRow;
+        float offset;
+    };
+    const Case cases[] = {
+        {2, 3, 4, 15, -70},          // one top row lower
+        {2, 5, 4, 15, -70 - 2 * 62}, // one top row and two ordinary ones lower
+        {2, 4, 4, 15, -70 - 70},     // the fourth place sits right under the top rows
+        {4, 2, 4, 15, 70},           // a fall from the top starts above
+        {6, 1, 4, 15, 2 * 62},
+        {47989, 49697, 47984, 47995, -372}, // from far below, as far as the last row
+        {100, 50, 94, 105, 372},            // from far above, as far as the first row
+        {100, 97, 94, 105, 62 * 3},         // within the rows
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(PvpLeaderboard::SlideStart(c.place, c.previous, c.firstRow, c.lastRow, 70, 62),
+                        c.offset)
+            << c.previous << " to " << c.place;
+    }
 }
 
 } // namespace

@@ -12,9 +12,6 @@ namespace {
 
 using Prefs = PlayerPrefsController;
 
-constexpr int PLACES_BEFORE_LAST_MAX = 150;
-// The earliest place that a new week can give, which the bottom league must hold.
-constexpr int NEW_WEEK_PLACE_MIN = LeagueBoard::LAST_PLACE_MIN - PLACES_BEFORE_LAST_MAX + 1;
 // Places 4 to 9 take the ordinary rows from the top, so that the rows above the player fit their places.
 constexpr int FIRST_ORDINARY_PLACE = LeagueBoard::TOP_ROWS + 1;
 constexpr int FIRST_PLACE_OF_DEFAULT_ROW =
@@ -68,7 +65,7 @@ void LeagueBoard::Bind(Fields& fields) {
     for (size_t i = 1; i < leagues.size(); ++i) {
         fields.Check(leagues[i].firstPlace == leagues[i - 1].lastPlace + 1, "the leagues leave no gap");
     }
-    fields.Check(leagues.back().firstPlace <= NEW_WEEK_PLACE_MIN,
+    fields.Check(leagues.back().firstPlace <= LeagueBoard::NEW_WEEK_PLACE_MIN,
                  "the bottom league holds a new week's places");
     const int weights =
         std::accumulate(leagues.begin(), leagues.end(), 0,
@@ -93,7 +90,7 @@ void LeagueBoard::SetRows(const std::vector<int>& topIDs, const std::vector<int>
 
 void LeagueBoard::Load() {
     pvpPlace = Prefs::GetPVPplace();
-    pvpPoints = Prefs::GetPVPpoints();
+    pvpPoints = std::max(0, Prefs::GetPVPpoints());
     // What no week can have drawn is taken as the usual week's.
     const int lastPlace = Prefs::GetPVPlastPlaceCurrMax();
     const int target = Prefs::GetPVPminPointsToWin_curr();
@@ -108,10 +105,11 @@ void LeagueBoard::Load() {
     for (BoardRow& row : ordinary) {
         row.Read();
     }
+    // The bands are needed even before the first week: a fight or a re-simulation may find no board.
+    PrepareLeagues();
     if (leagueWithPlayer_id < 0 && pvpPlace < 0) {
         return; // No week yet.
     }
-    PrepareLeagues();
 
     // A save from elsewhere, or a damaged one: the points say where the player belongs.
     const bool leagueIsLost = leagueWithPlayer_id < 0 || leagueWithPlayer_id > BottomIndex();
@@ -234,7 +232,8 @@ int LeagueBoard::LeagueOfPoints(int points) const {
             return i;
         }
     }
-    return std::clamp(leagueWithPlayer_id, 0, BottomIndex());
+    const bool known = leagueWithPlayer_id >= 0 && leagueWithPlayer_id <= BottomIndex();
+    return known ? leagueWithPlayer_id : BottomIndex();
 }
 
 int LeagueBoard::PlaceInLeague(int leagueID) const {
@@ -249,6 +248,9 @@ int LeagueBoard::PlaceInLeague(int leagueID) const {
 }
 
 void LeagueBoard::DistributePointsAndPlaces(bool afterWin) {
+    if (leagueWithPlayer_id < 0 || leagueWithPlayer_id > BottomIndex()) {
+        leagueWithPlayer_id = LeagueOfPoints(pvpPoints); // A week whose board was never saved.
+    }
     const PvpLeague& league = leagues[leagueWithPlayer_id];
     const int place0 = PlaceInLeague(leagueWithPlayer_id);
     if (afterWin || pvpPoints >= minPointsToWin_curr) {

@@ -37,6 +37,9 @@ public:
     static constexpr int LAST_PLACE_MIN = 49000;
     static constexpr int LAST_PLACE_MAX = 51001;
     static constexpr int LAST_PLACE_AVG = 50000;
+    static constexpr int PLACES_BEFORE_LAST_MAX = 150;
+    // The best place that a new week can give: the bottom league must hold it, and milestones lie above it.
+    static constexpr int NEW_WEEK_PLACE_MIN = LAST_PLACE_MIN - PLACES_BEFORE_LAST_MAX + 1;
     static constexpr int TOP_ROWS = 3;
     static constexpr int REAL_PLAYER_DEFAULT_ORDINARY_WINDOW_ID = 6;
     static constexpr int LEAST_ORDINARY_ROWS = 7;
@@ -77,7 +80,8 @@ public:
     std::string timeID_opponents = "p179";
 
 private:
-    // The first league from the top whose band holds the points; the top one has no upper end.
+    // The first league from the top whose band holds the points; the top one has no upper end. Points that
+    // no band holds leave the player's league as it is, or the bottom one when it is unknown.
     int LeagueOfPoints(int points) const;
     // Where the points alone put the player in the league.
     int PlaceInLeague(int leagueID) const;

@@ -20,6 +20,7 @@
 #include "game/menus/vip/VipPack.h"
 #include "game/publishing/GameCtrl.h"
 #include "game/pvp/PvpText.h"
+#include "game/pvp/league/LeagueBoard.h"
 #include "game/pvp/league/LeagueWeek.h"
 #include "game/pvp/league/MatchmakingScreen.h"
 #include "game/pvp/league/PvpAddPointsTarget.h"
@@ -95,9 +96,16 @@ void PVPscreenMenu::Bind(Fields& fields) {
         fields.Check(milestoneRewards[i - 1].placeFrom < milestoneRewards[i].placeFrom,
                      "milestones go from the best place down");
     }
+    fields.Check(
+        milestoneRewards.empty() || milestoneRewards.back().placeFrom < LeagueBoard::NEW_WEEK_PLACE_MIN,
+        "milestones lie above the places where a week starts, or they pay without a fight");
     for (size_t i = 1; i < weeklyRewards.size(); ++i) {
         fields.Check(weeklyRewards[i - 1].placeFrom < weeklyRewards[i].placeFrom,
                      "prizes go from the best place down");
+    }
+    for (const PvpWeeklyReward& row : weeklyRewards) {
+        fields.Check(row.lootBoxReward.quantity <= 0 || row.lootBoxReward.lootBoxType != LootBoxType::SIMPLE,
+                     "the week's boxes are advanced or ultra ones");
     }
 }
 
@@ -314,6 +322,8 @@ void PVPscreenMenu::ShowUp() {
     matchmakingScreen->isActive = false;
     SetHeight(currSizeY + SIZE_Y_ADD);
 
+    // A week that ended since the tab's last tick opens on its claim.
+    UpdateTimerAndCheckClaim();
     const bool isOff = currState == PvpCurrState::OFF;
     go_timerWrapper->SetActive(!isOff);
     go_weeklyPrize->SetActive(!isOff);
@@ -344,7 +354,6 @@ void PVPscreenMenu::ShowUp() {
             CheckWeeklyReward();
         } else {
             ShowButtons(true, false, false);
-            UpdateTimerAndCheckClaim();
         }
         text_timer->SetText(timerText);
     }

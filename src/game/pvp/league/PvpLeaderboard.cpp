@@ -123,30 +123,33 @@ void PvpLeaderboard::SlideOverlay(int place, int previous) {
         return;
     }
     constexpr int TOP = LeagueBoard::TOP_ROWS;
-    float offset = 0;
-    if (place <= TOP) {
-        SetMaskTop(maskPaddingTop_curr);
-        offset = previous <= TOP ? gridStepY_123 * static_cast<float>(place - previous)
-                                 : gridStepY_123 * static_cast<float>(place - TOP) -
-                                       (previous == TOP + 1 ? gridStepY_123 : 2 * gridStepY_ordinary);
-    } else if (previous <= TOP) {
-        SetMaskTop(maskPaddingTop_123);
-        offset = place == TOP + 1 ? gridStepY_123 : 2 * gridStepY_ordinary;
-    } else {
-        SetMaskTop(maskPaddingTop_ordinary);
-        const auto placeOf = [this](const BoardRow& row) {
-            return row.isRealPlayer ? board.pvpPlace : row.place;
-        };
-        const int first = placeOf(board.OrdinaryRows().front());
-        const int last = placeOf(board.OrdinaryRows().back());
-        const int from = previous >= first ? std::min(previous, last) : first;
-        offset = gridStepY_ordinary * static_cast<float>(place - from);
-    }
+    SetMaskTop(place <= TOP || previous <= TOP ? maskPaddingTop_123 : maskPaddingTop_ordinary);
+    const auto placeOf = [this](const BoardRow& row) {
+        return row.isRealPlayer ? board.pvpPlace : row.place;
+    };
+    const float offset = SlideStart(place, previous, placeOf(board.OrdinaryRows().front()),
+                                    placeOf(board.OrdinaryRows().back()), gridStepY_123, gridStepY_ordinary);
     // The row stands for the old place, below (or above) the new one, and slides into it.
     tween_overlaySlide.SetFrom(offset);
     tween_overlaySlide.SetTo(0);
     realPlayerOverlay_currOffsetY = offset;
     tween_overlaySlide.Start(SLIDE_DELAY);
+}
+
+float PvpLeaderboard::SlideStart(int place, int previous, int firstRowPlace, int lastRowPlace, float step123,
+                                 float stepOrdinary) {
+    constexpr int TOP = LeagueBoard::TOP_ROWS;
+    // Between the top rows and the ordinary ones lie either the fourth place's row or a gap of two rows.
+    const float border = previous == TOP + 1 || place == TOP + 1 ? step123 : 2 * stepOrdinary;
+    if (place <= TOP) {
+        return previous <= TOP ? step123 * static_cast<float>(place - previous)
+                               : step123 * static_cast<float>(place - TOP) - border;
+    }
+    if (previous <= TOP) {
+        return border;
+    }
+    const int from = previous >= firstRowPlace ? std::min(previous, lastRowPlace) : firstRowPlace;
+    return stepOrdinary * static_cast<float>(place - from);
 }
 
 void PvpLeaderboard::SetMaskTop(float top) {

@@ -28,6 +28,10 @@ public:
     void ShowUp(bool afterClaim);
     // The board's y scale, 0 to 1; 0 also switches it off.
     void SetShown(float shown);
+    // How far from its new place the player's row starts its slide: the height of the previous place, as far
+    // as the rows that the board shows around it reach.
+    static float SlideStart(int place, int previous, int firstRowPlace, int lastRowPlace, float step123,
+                            float stepOrdinary);
     void SetOrdinaryContentPos();
     void SwitchToClaim();
 
