@@ -184,6 +184,44 @@ TEST_F(HerdTest, AHitDuringTheWindUpBreaksTheAttack) {
     }
 }
 
+// Once a shooter has fired, a hit no longer breaks its attack, and its shot lands even if it bursts.
+TEST_F(HerdTest, AShotThatHasLeftLandsWhateverBecomesOfItsShooter) {
+    FightHerd({.missionHardType = MissionHardType::HARD});
+    for (const float blow : {0.01f, 100.0f}) {
+        SCOPED_TRACE(blow);
+        Herd().SetAllowBehaviour(true);
+        std::set<const SmallEnemyAbstract*> windingUp;
+        SmallEnemyAbstract* shooter = nullptr;
+        driver.WaitUntil(
+            [&] {
+                PlayerController::inst->CalculateHealthArmorParams(); // Only the shot below may hurt.
+                for (SmallEnemyAbstract* member : Survivors()) {
+                    const bool isShooter = !dynamic_cast<const SmallEnemyJellyfish*>(member);
+                    if (isShooter && member->IsAttacking() && windingUp.contains(member) &&
+                        !member->IsWindingUp()) {
+                        shooter = member; // It has fired this very frame.
+                    }
+                    if (member->IsWindingUp()) {
+                        windingUp.insert(member);
+                    } else {
+                        windingUp.erase(member);
+                    }
+                }
+                return shooter != nullptr;
+            },
+            "a shot", 60);
+        // The others' wind-ups are broken off, so that nothing else reaches the player.
+        Herd().SetAllowBehaviour(false);
+        HitOne(*shooter, blow);
+        EXPECT_EQ(shooter->IsDestroyed(), blow > 1);
+        EXPECT_EQ(shooter->IsAttacking(), blow < 1) << "the attack goes on";
+        EXPECT_EQ(PlayerController::inst->getHealthPercent(), 1);
+        driver.Wait(0.3f);
+        EXPECT_LT(PlayerController::inst->getHealthPercent(), 1) << "the shot landed";
+        driver.Wait(1);
+    }
+}
+
 TEST_F(HerdTest, OnlyBlastersMayAttackInTheFirstSecondsAfterBeingLetLoose) {
     FightHerd();
     Herd().SetAllowBehaviour(true);
