@@ -1,6 +1,7 @@
 #include "RosterFixture.h"
 #include "engine/effects/ParticleSystem.h"
 #include "game/enemy/herd/SmallEnemiesHerd.h"
+#include "game/enemy/herd/SmallEnemiesStructure.h"
 #include "game/enemy/herd/SmallEnemyAbstract.h"
 #include "game/enemy/herd/SmallEnemyBall.h"
 #include "game/enemy/herd/SmallEnemyBot.h"
@@ -108,6 +109,17 @@ TEST_F(HerdTest, EachDifficultyDrawsItsCountWithBothEndsAndOneCoreCarrier) {
     EXPECT_FLOAT_EQ(weakened.getHealthPercent(), 0.5f);
     for (const Ref<SmallEnemyAbstract>& member : weakened.EnemiesCurr()) {
         EXPECT_FLOAT_EQ(member->Health(), weakened.getHealthTotal() / weakened.EnemiesCurr().size() / 2);
+    }
+}
+
+// A herd prepared again before its fight, as when the player picks another mission, stands on only the
+// two structures of its last preparation.
+TEST_F(HerdTest, APreparationAgainLeavesOnlyItsOwnTwoStructures) {
+    driver.Boot();
+    for (int round = 0; round < 12; ++round) {
+        const SmallEnemiesHerd& herd = PrepareHerd({});
+        const auto structures = herd.Owner().GetAllInChildren<SmallEnemiesStructure>(Search::ACTIVE_ONLY);
+        EXPECT_EQ(structures.size(), 2u) << "round " << round;
     }
 }
 
