@@ -163,6 +163,37 @@ TEST_F(PlayerEnemyTest, EachLoadoutFightsFromItsArrivalToItsFall) {
     }
 }
 
+// With the player standing still, an aim is released only once its time is up, at the end of one of its
+// movements: as the aim bone comes to a stop, not after it has rested through a pause.
+TEST_F(PlayerEnemyTest, AnAimWhoseTimeIsUpIsReleasedAsItsMovementEnds) {
+    driver.Boot();
+    Arrive(1);
+    enemy->SetAllowBehaviour(false); // Its own turns keep out of the way.
+    const Node& bone = *Robot().Owner().FindDescendant("body");
+    int releasedInMotion = 0;
+    for (int attack = 0; attack < 6; ++attack) {
+        driver.WaitUntil(
+            [] {
+                PlayerController::inst->CalculateHealthArmorParams();
+                return Robot().TryPrepareAttack();
+            },
+            "a ready weapon", 10);
+        std::array<Vec3, 2> before{bone.LocalAngles(), bone.LocalAngles()};
+        driver.WaitUntil(
+            [&] {
+                if (!Robot().IsAiming()) {
+                    return true;
+                }
+                before = {before[1], bone.LocalAngles()};
+                return false;
+            },
+            "the release", 10);
+        releasedInMotion += before[0] != before[1] ? 1 : 0;
+        driver.WaitUntil([] { return !Robot().IsAttacking(); }, "its blow", 10);
+    }
+    EXPECT_GT(releasedInMotion, 0);
+}
+
 // Colours and faces are worn by their place in the wardrobe, and accessories by their place on the robot.
 TEST_F(PlayerEnemyTest, ItsLooksAreTheCatalogues) {
     driver.Boot();

@@ -1,6 +1,7 @@
 #include "RosterFixture.h"
 #include "engine/effects/ParticleSystem.h"
 #include "game/enemy/herd/SmallEnemiesHerd.h"
+#include "game/enemy/herd/SmallEnemiesStructure.h"
 #include "game/enemy/herd/SmallEnemyAbstract.h"
 #include "game/enemy/herd/SmallEnemyBall.h"
 #include "game/enemy/herd/SmallEnemyBot.h"
@@ -111,6 +112,17 @@ TEST_F(HerdTest, EachDifficultyDrawsItsCountWithBothEndsAndOneCoreCarrier) {
     }
 }
 
+// A herd prepared again before its fight, as when the player picks another mission, stands on only the
+// two structures of its last preparation.
+TEST_F(HerdTest, APreparationAgainLeavesOnlyItsOwnTwoStructures) {
+    driver.Boot();
+    for (int round = 0; round < 12; ++round) {
+        const SmallEnemiesHerd& herd = PrepareHerd({});
+        const auto structures = herd.Owner().GetAllInChildren<SmallEnemiesStructure>(Search::ACTIVE_ONLY);
+        EXPECT_EQ(structures.size(), 2u) << "round " << round;
+    }
+}
+
 TEST_F(HerdTest, AHitIsSharedInListOrderAndNothingBeyondAKillIsPassedOn) {
     FightHerd();
     SmallEnemies members = Members();
@@ -181,6 +193,44 @@ TEST_F(HerdTest, AHitDuringTheWindUpBreaksTheAttack) {
         HitOne(*attacker, 0.01f);
         EXPECT_LT(attacker->Health(), before);
         EXPECT_FALSE(attacker->IsAttacking());
+    }
+}
+
+// Once a shooter has fired, a hit no longer breaks its attack, and its shot lands even if it bursts.
+TEST_F(HerdTest, AShotThatHasLeftLandsWhateverBecomesOfItsShooter) {
+    FightHerd({.missionHardType = MissionHardType::HARD});
+    for (const float blow : {0.01f, 100.0f}) {
+        SCOPED_TRACE(blow);
+        Herd().SetAllowBehaviour(true);
+        std::set<const SmallEnemyAbstract*> windingUp;
+        SmallEnemyAbstract* shooter = nullptr;
+        driver.WaitUntil(
+            [&] {
+                PlayerController::inst->CalculateHealthArmorParams(); // Only the shot below may hurt.
+                for (SmallEnemyAbstract* member : Survivors()) {
+                    const bool isShooter = !dynamic_cast<const SmallEnemyJellyfish*>(member);
+                    if (isShooter && member->IsAttacking() && windingUp.contains(member) &&
+                        !member->IsWindingUp()) {
+                        shooter = member; // It has fired this very frame.
+                    }
+                    if (member->IsWindingUp()) {
+                        windingUp.insert(member);
+                    } else {
+                        windingUp.erase(member);
+                    }
+                }
+                return shooter != nullptr;
+            },
+            "a shot", 60);
+        // The others' wind-ups are broken off, so that nothing else reaches the player.
+        Herd().SetAllowBehaviour(false);
+        HitOne(*shooter, blow);
+        EXPECT_EQ(shooter->IsDestroyed(), blow > 1);
+        EXPECT_EQ(shooter->IsAttacking(), blow < 1) << "the attack goes on";
+        EXPECT_EQ(PlayerController::inst->getHealthPercent(), 1);
+        driver.Wait(0.3f);
+        EXPECT_LT(PlayerController::inst->getHealthPercent(), 1) << "the shot landed";
+        driver.Wait(1);
     }
 }
 

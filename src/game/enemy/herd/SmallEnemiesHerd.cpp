@@ -71,6 +71,7 @@ void SmallEnemiesHerd::Prepare(const FightSetup& setup) {
     }
     ScaleToLevel(setup);
     bossEnemy = false;
+    HideStructures();
     ChooseStructures();
     const int seats = structureClose->SeatsCount() + structureFar->SeatsCount();
     const int count = std::min(DrawCount(setup.missionHardType), seats - SEATS_LEFT_FREE);
@@ -82,6 +83,14 @@ void SmallEnemiesHerd::Prepare(const FightSetup& setup) {
     behave = false;
     health = getHealthTotal() * (setup.isWeaken ? 0.5f : 1);
     Renderer::RequestWarmUp(Owner());
+}
+
+// Those of the last preparation, which may not have been fought, as when the player picks another mission.
+void SmallEnemiesHerd::HideStructures() {
+    if (structureClose) {
+        structureClose->Disable();
+        structureFar->Disable();
+    }
 }
 
 void SmallEnemiesHerd::ChooseStructures() {
@@ -187,10 +196,7 @@ void SmallEnemiesHerd::Disable() {
     Owner().SetActive(false);
     SetAllowBehaviour(false);
     behave = false;
-    if (structureClose) {
-        structureClose->Disable();
-        structureFar->Disable();
-    }
+    HideStructures();
     for (const Ref<SmallEnemyAbstract>& smallEnemy : enemiesCurr) {
         smallEnemy->Disable();
     }

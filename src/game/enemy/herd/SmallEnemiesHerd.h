@@ -56,6 +56,7 @@ private:
     float TypicalHitShare() const override { return 0.4f; }
     void KnockOut() override;
 
+    void HideStructures();
     void ChooseStructures();
     int DrawCount(MissionHardType missionHardType) const;
     void Enlist(int count, bool isCoreBoosted, bool isWeaken);

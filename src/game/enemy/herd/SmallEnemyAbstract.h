@@ -45,6 +45,7 @@ public:
     bool inUse() const { return isInUse; }
     bool IsDestroyed() const { return destroyed; }
     bool IsAttacking() const { return attacking; }
+    bool IsWindingUp() const { return attackPreparing; }
     bool IsCloseRange() const { return closeRange; }
     Node& Body() const { return *body; }
 

@@ -27,7 +27,9 @@ void PlayerEnemyAim::Bind(Fields& fields) {
 
 void PlayerEnemyAim::Init(Action onMovement, std::function<void(float)> onStep) {
     stepped = std::move(onStep);
-    tween.onPrepared = std::move(onMovement);
+    // A movement's end asks too, before the pause, so that an aim whose time is up ends there.
+    tween.onPrepared = onMovement;
+    tween.onRepeat = std::move(onMovement);
     tween.onRepeatBeforeDelay = true;
     tween.onComplete = [this] { applying = false; };
 }

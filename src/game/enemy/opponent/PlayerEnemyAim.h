@@ -11,7 +11,7 @@ namespace game {
 class PlayerEnemyAim {
 public:
     void Bind(Fields& fields);
-    // `onMovement` is asked before each movement, and may end the aiming.
+    // `onMovement` is asked as a movement ends and again before the next begins; it may end the aiming.
     void Init(Action onMovement, std::function<void(float)> onStep);
 
     // After a short pause of its own.
