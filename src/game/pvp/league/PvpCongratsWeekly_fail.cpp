@@ -8,6 +8,12 @@
 #include "game/pvp/league/PopupSteps.h"
 
 namespace game {
+namespace {
+
+constexpr float SHOW_TIME = 0.5f;
+constexpr float HIDE_TIME = 0.3f;
+
+} // namespace
 
 void PvpCongratsWeekly_fail::Bind(Fields& fields) {
     fields.Required("rt_innerWrapper", rt_innerWrapper);
@@ -25,28 +31,22 @@ void PvpCongratsWeekly_fail::Init() {
             SoundPlayer::inst()->PlayButtonClick();
         }
     };
-    tween_main.onComplete = [this] {
-        if (flowChecker.IsHiding()) {
-            Deact();
-            return;
-        }
-        flowChecker.currState = FlowChecker::FlowState::ON;
+    panel.onShown = [this] {
         text_tapToClose->SetAlpha(1);
         tween_waitAndHide.Start();
         PVPscreenMenu::inst->OnWeeklyRewardCollected();
     };
+    panel.onHidden = [this] { tween_waitAndHide.Break(); };
     tween_waitAndHide.onComplete = [this] { HideDown(); };
     Owner().SetActive(false);
 }
 
 bool PvpCongratsWeekly_fail::ShowUp(int place) {
-    Owner().SetActive(true);
-    flowChecker.currState = FlowChecker::FlowState::FLOW_TO_ON;
     text_place->SetText(std::to_string(place));
     text_tapToClose->SetAlpha(0);
     Place(0);
+    panel.Show(SHOW_TIME);
     popup_steps::Prepare(Owner());
-    tween_main.Play(Tween::Direction::FORWARD, 0.5f, {});
     popup_steps::Play(Owner());
     return true;
 }
@@ -57,26 +57,22 @@ void PvpCongratsWeekly_fail::Place(float shown) {
 }
 
 bool PvpCongratsWeekly_fail::HideDown() {
-    if (!flowChecker.IsOn()) {
+    if (!panel.IsOn()) {
         return false;
     }
-    flowChecker.currState = FlowChecker::FlowState::FLOW_TO_OFF;
     tween_waitAndHide.Break();
     text_tapToClose->SetAlpha(0);
-    tween_main.Play(Tween::Direction::BACKWARD, 0.3f, {});
+    panel.Hide(HIDE_TIME);
     PVPscreenMenu::inst->RestartWeeklyPrizesPE();
     PVPscreenMenu::inst->PrepareNewTournament(true);
     return true;
 }
 
 void PvpCongratsWeekly_fail::Deact() {
-    if (flowChecker.IsOff()) {
-        return;
+    if (!panel.IsOff()) {
+        panel.Deact();
+        tween_waitAndHide.Break();
     }
-    tween_main.Break();
-    tween_waitAndHide.Break();
-    flowChecker.currState = FlowChecker::FlowState::OFF;
-    Owner().SetActive(false);
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Curve.h"
-#include "game/core/FlowChecker.h"
+#include "game/core/SlidingPanel.h"
 #include "game/core/tween/TweenValue.h"
 
 namespace engine {
@@ -34,8 +34,7 @@ private:
     Ref<MyButton> button;
 
     float bgAlpha = 1;
-    FlowChecker flowChecker;
-    TweenValue tween_main{0.5f, [this](float v) { Place(v); }};
+    SlidingPanel panel{*this, [this](float shown) { Place(shown); }};
     TweenValue tween_waitAndHide{5};
 };
 

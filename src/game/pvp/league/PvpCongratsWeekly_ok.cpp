@@ -3,7 +3,6 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/buttons/MyButton.h"
 #include "game/battle/currency/EarnedCoinsEffect.h"
 #include "game/battle/currency/EarnedCoresEffect.h"
 #include "game/battle/popups/Income.h"
@@ -15,7 +14,6 @@
 #include "game/player/items/EquipItem.h"
 #include "game/player/items/EquipTypePoolsController.h"
 #include "game/pvp/league/PVPscreenMenu.h"
-#include "game/pvp/league/PopupSteps.h"
 
 namespace game {
 namespace {
@@ -32,7 +30,7 @@ float SpacingFor(size_t elements) {
 } // namespace
 
 void PvpCongratsWeekly_ok::Bind(Fields& fields) {
-    fields.Required("frame", frame);
+    CongratsPopup::Bind(fields);
     fields.Required("text_st_place", text_st_place);
     fields.Required("rt_place_123", rt_place_123);
     fields.Required("rt_place_ordinary", rt_place_ordinary);
@@ -48,55 +46,28 @@ void PvpCongratsWeekly_ok::Bind(Fields& fields) {
     fields.Required("rt_wing_r", rt_wing_r);
     fields.Required("curve_place_scale", curve_place_scale);
     fields.Required("pe_confetti", pe_confetti);
-    fields.Required("button", button);
 }
 
 void PvpCongratsWeekly_ok::Init() {
-    frame.Init();
     wings_posX_abs = std::abs(rt_wing_r->AnchoredPosition().x);
     wings_posY_start = rt_wing_r->AnchoredPosition().y - wings_posY_delta;
-    button->onClick = [this] { OnTapped(); };
-    tween_main.onComplete = [this] {
-        if (std::exchange(flowChecker.currState, FlowChecker::FlowState::ON) ==
-            FlowChecker::FlowState::FLOW_TO_OFF) {
-            Deact();
-        }
-    };
-    tween_waitAndHide.onComplete = [this] { HideDown(); };
-    Owner().SetActive(false);
+    CongratsPopup::Init();
 }
 
 void PvpCongratsWeekly_ok::TryToShowUp(int place) {
     if (!rewardData) {
         return;
     }
-    Owner().SetActive(true);
-    flowChecker.currState = FlowChecker::FlowState::FLOW_TO_ON;
     text_st_place->SetText(fmt::format("第{} 名", place));
     for (int i = 0; i < 3; ++i) {
         rt_place_123[i]->SetActive(place == i + 1);
     }
     rt_place_ordinary->SetActive(place > 3);
     text_place_ordinary->SetText(std::to_string(place));
-    frame.Place(0);
-    frame.SetTapToCloseAlpha(0);
-    popup_steps::Prepare(Owner());
     SpreadWings(0);
     tween_wings.Start(0.4f);
-    frame.StartRays();
     SoundPlayer::inst()->PlayWin();
-    StartRoutine(Appear());
-}
-
-Routine PvpCongratsWeekly_ok::Appear() {
-    SoundPlayer::inst()->PlayRegisterCashSound();
-    tween_main.Play(Tween::Direction::FORWARD, 0.5f, {});
-    popup_steps::Play(Owner());
-    co_await Seconds(0.5f);
-    CollectReward();
-    frame.SetTapToCloseAlpha(1);
-    co_await Seconds(0.25f);
-    tween_waitAndHide.Start();
+    Open(0);
 }
 
 void PvpCongratsWeekly_ok::CollectReward() {
@@ -114,7 +85,7 @@ void PvpCongratsWeekly_ok::CollectReward() {
     Prefs::AddCores(reward.cores, false, false);
     Prefs::AddGolda(reward.coins, false, true);
     EarnedCoinsEffect::inst->Play({}, coinsBefore, reward.coins, false);
-    EarnedCoresEffect::inst->Play([this] { tween_waitAndHide.Start(); }, coresBefore, reward.cores, false);
+    EarnedCoresEffect::inst->Play([this] { WaitAndHide(); }, coresBefore, reward.cores, false);
 
     const int boxes = reward.lootBoxReward.quantity;
     if (boxes > 0 && reward.lootBoxReward.lootBoxType == LootBoxType::ULTRA) {
@@ -137,47 +108,14 @@ void PvpCongratsWeekly_ok::CollectReward() {
     }
     Income::inst->PrepareAndShow_var2(elements, -150, SpacingFor(elements.size()), 5, 135, 0.35f);
     Income::inst->hideOnMasterTap = false;
-    Log::Error("PLACE FROM: {}", reward.placeFrom);
     if (reward.placeFrom <= CONFETTI_PLACES) {
         pe_confetti->Play();
     }
 }
 
-void PvpCongratsWeekly_ok::OnTapped() {
-    if (flowChecker.IsOn() && !rewardData && HideDown()) {
-        SoundPlayer::inst()->PlayButtonClick();
-    }
-}
-
-bool PvpCongratsWeekly_ok::HideDown() {
-    if (!flowChecker.IsOn()) {
-        return false;
-    }
-    flowChecker.currState = FlowChecker::FlowState::FLOW_TO_OFF;
-    tween_waitAndHide.Break();
-    tween_main.Play(Tween::Direction::BACKWARD, 0.3f, {});
+void PvpCongratsWeekly_ok::OnHiding() {
     frame.SetTapToCloseAlpha(0);
-    Income::inst->HideDown(false);
-    PVPscreenMenu::inst->RestartWeeklyPrizesPE();
     PVPscreenMenu::inst->PrepareNewTournament(true);
-    return true;
-}
-
-bool PvpCongratsWeekly_ok::CanHideDownPVP() const {
-    return flowChecker.IsOff() || flowChecker.IsHiding() || (flowChecker.IsOn() && !rewardData);
-}
-
-void PvpCongratsWeekly_ok::Deact() {
-    if (flowChecker.IsOff()) {
-        return;
-    }
-    tween_main.Break();
-    tween_waitAndHide.Break();
-    tween_wings.Break();
-    StopAllRoutines();
-    Income::inst->HideDown(false);
-    flowChecker.currState = FlowChecker::FlowState::OFF;
-    Owner().SetActive(false);
 }
 
 void PvpCongratsWeekly_ok::SpreadWings(float progress) {
@@ -188,10 +126,6 @@ void PvpCongratsWeekly_ok::SpreadWings(float progress) {
         wing->SetLocalScale({side * scale, scale, 1});
         wing->Require<Image>().SetAlpha(progress);
     }
-}
-
-void PvpCongratsWeekly_ok::Update() {
-    frame.Update(Time::Delta());
 }
 
 } // namespace game

@@ -3,9 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "game/core/FlowChecker.h"
-#include "game/core/tween/TweenValue.h"
-#include "game/pvp/league/CongratsFrame.h"
+#include "game/pvp/league/CongratsPopup.h"
 #include "game/pvp/league/PvpRewards.h"
 
 namespace engine {
@@ -15,32 +13,27 @@ class ParticleSystem;
 namespace game {
 
 class Income_receivedElement;
-class MyButton;
 
 // The popup that closes a week whose final place earned a reward: the place's medal between wings, and
 // the row's coins, cores, boxes and item, paid once.
-class PvpCongratsWeekly_ok : public Component {
+class PvpCongratsWeekly_ok : public CongratsPopup {
 public:
     void Bind(Fields& fields) override;
     void Init();
-    void Deact();
 
     // Does nothing without a chosen row.
     void TryToShowUp(int place);
-    void CollectReward();
-    bool HideDown();
-    bool CanHideDownPVP() const;
+    void CollectReward() override;
 
     std::optional<PvpWeeklyReward> rewardData;
 
 private:
-    void Update() override;
-    Routine Appear();
-    void OnTapped();
+    bool IsOwed() const override { return rewardData.has_value(); }
+    void OnHiding() override;
+    void OnGone() override { tween_wings.Break(); }
     // The wings fade in, swell along the medal's curve and rise beside it.
     void SpreadWings(float progress);
 
-    CongratsFrame frame;
     Ref<Text> text_st_place;
     std::array<Ref<Node>, 3> rt_place_123;
     Ref<Node> rt_place_ordinary;
@@ -59,11 +52,7 @@ private:
     float wings_posY_start = 0;
     float wings_posY_delta = 52;
     Ref<ParticleSystem> pe_confetti;
-    Ref<MyButton> button;
 
-    FlowChecker flowChecker;
-    TweenValue tween_main{0.5f, [this](float v) { frame.Place(v); }};
-    TweenValue tween_waitAndHide{3};
     TweenValue tween_wings{0.7f, [this](float v) { SpreadWings(v); }};
 };
 
