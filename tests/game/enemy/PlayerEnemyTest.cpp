@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/battle/camera/MainCamera.h"
 #include "game/enemy/opponent/PlayerEnemy.h"
 #include "game/enemy/opponent/PlayerEnemyBackModule.h"
 #include "game/enemy/opponent/PlayerEnemyShield.h"
@@ -160,6 +161,59 @@ TEST_F(PlayerEnemyTest, EachLoadoutFightsFromItsArrivalToItsFall) {
         DodgeAHit();
         LosePlates();
         FallWithItsShieldRaised();
+    }
+}
+
+// The robot stands where every enemy stands, as far off as the player's own shots aim, so each of its shots
+// must end its flight at the player's eye rather than short of it or behind.
+TEST_F(PlayerEnemyTest, EveryShotEndsItsFlightAtThePlayer) {
+    driver.Boot();
+    const std::vector<std::pair<const char*, const char*>> shots{
+        {"rocketLauncher", "rocket"}, {"plasmaGun", "ball"}, {"minigun", "bullet"}};
+    for (const auto& [weapon, shot] : shots) {
+        SCOPED_TRACE(weapon);
+        Arrive(SeedFor([weapon](const PlayerEnemy& robot) { return Holds(robot, weapon); }));
+        const bool inRight = Robot().weaponRight()->Owner().Name() == weapon;
+        const EnemyWeaponAbstract& held = inRight ? *Robot().weaponRight() : *Robot().weaponLeft();
+        // A flying shot leaves the robot for the weapon pool, so it is known by its node from the start.
+        std::vector<const Node*> flying;
+        held.Owner().Visit(Search::INCLUDE_INACTIVE, [&](Node& node) {
+            if (node.Name() == shot) {
+                flying.push_back(&node);
+            }
+        });
+        ASSERT_FALSE(flying.empty());
+        const Vec3 eye = MainCamera::inst->transform().Position();
+        const Vec3 start = flying.front()->Position();
+        float nearest = glm::distance(start, eye);
+        float farthest = 0;
+        const auto follow = [&] {
+            for (const Node* node : flying) {
+                nearest = std::min(nearest, glm::distance(node->Position(), eye));
+                farthest = std::max(farthest, glm::distance(node->Position(), start));
+            }
+        };
+        enemy->SetAllowBehaviour(true);
+        driver.WaitUntil(
+            [&] {
+                PlayerController::inst->CalculateHealthArmorParams();
+                follow();
+                return Robot().IsAttacking() && Robot().attackWeapon() == &held;
+            },
+            "a shot", 120);
+        driver.WaitUntil(
+            [&] {
+                follow();
+                return !Robot().IsAttacking();
+            },
+            "its landing", 10);
+        EXPECT_GT(glm::distance(start, eye), 6) << "fired from where the robot stands";
+        EXPECT_LT(nearest, 1.5f) << "reaches the eye";
+        EXPECT_LT(farthest, glm::distance(start, eye) + 1.5f) << "and ends there";
+        EnemyController::inst->DealDamage(100, false, -1);
+        driver.Wait(3.5f);
+        Play("until 放弃\n wait 0.5\n tap 放弃");
+        AwaitState(GameStateType::PREPARE);
     }
 }
 
