@@ -20,6 +20,8 @@ void AngryBlackKnight::Bind(Fields& fields) {
     fields.Required("axeParentTansform", axeParentTansform);
     fields.Optional("weaponAxeRotSafe", weaponAxeRotSafe);
     fields.Check(HasRow("projectile"), "the knight needs a 'projectile'");
+    // Else losing it would change nothing.
+    fields.Check(IsBodyPart(shield) && IsBodyPart(axe), "his shield and axe must be among his bodyParts");
 }
 
 void AngryBlackKnight::Init() {

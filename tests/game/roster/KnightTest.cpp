@@ -1,4 +1,6 @@
 #include "RosterFixture.h"
+#include "engine/base/FatalError.h"
+#include "engine/data/Content.h"
 
 namespace game {
 namespace {
@@ -50,6 +52,26 @@ TEST_F(KnightTest, AHitInMidBlowTakesHimAndHisAxeBackToRest) {
     driver.Wait(0.55f);
     EXPECT_LT(glm::length(enemy->Owner().LocalPosition()), 0.001f);
     EXPECT_LT(glm::distance(SignedAngles(axe.LocalAngles()), rest), 0.01f);
+}
+
+TEST_F(KnightTest, HisShieldAndAxeMustBeAmongHisParts) {
+    driver.Boot();
+    const std::pair<const char*, const char*> cases[] = {
+        {"noShield", "[horns, plume, pauldronL, breastplate, axe]"},
+        {"noAxe", "[shield, horns, plume, pauldronL, breastplate]"},
+    };
+    for (const auto& [name, parts] : cases) {
+        const std::string file = fmt::format("test/{}", name);
+        Content::Define(file,
+                        fmt::format("use: roster/knight/enemy\nAngryBlackKnight: {{bodyParts: {}}}", parts));
+        std::string error;
+        try {
+            Scene::Instantiate(file);
+        } catch (const FatalError& fault) {
+            error = fault.what();
+        }
+        EXPECT_THAT(error, testing::HasSubstr("his shield and axe must be among his bodyParts")) << name;
+    }
 }
 
 } // namespace
