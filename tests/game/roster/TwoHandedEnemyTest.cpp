@@ -1,4 +1,5 @@
 #include "RosterFixture.h"
+#include "engine/animation/Animator.h"
 #include "engine/effects/ParticleSystem.h"
 
 namespace game {
@@ -35,6 +36,62 @@ TEST_F(TwoHandedEnemyTest, TheGolemThrowsOneFireballForEachHand) {
     EXPECT_EQ(DamageOf(DamageType::PROJECTILE), 0);
     EXPECT_THAT(AttacksChosen(), testing::ElementsAre("spit"));
 }
+
+// A hit that breaks the spin drops its first swing, which is still to come, but not the second.
+TEST_F(TwoHandedEnemyTest, TheGolemsSpinSwingsTwiceAndOnceWhenBroken) {
+    Fight(GOLEM);
+    for (const auto& [broken, swings] : {std::pair{false, 2}, std::pair{true, 1}}) {
+        driver.TakeCalls();
+        enemy->Strike(DamageType::HARD);
+        if (broken) {
+            enemy->DealDamage(0.01f, false, -1);
+        }
+        driver.Wait(2);
+        const std::vector<std::string> calls = driver.TakeCalls();
+        EXPECT_EQ(std::ranges::count_if(
+                      calls, [](const std::string& call) { return call.starts_with("sound swing "); }),
+                  swings)
+            << (broken ? "broken" : "whole");
+        driver.Wait(3);
+    }
+}
+
+struct Hands {
+    int id;
+    const char* left;
+    const char* right;
+};
+
+class HandlessShotTest : public TwoHandedEnemyTest, public testing::WithParamInterface<Hands> {
+protected:
+    // The animator's state of the strike, which tells the hand. The strike is broken at once.
+    std::string StateOf(DamageType kind) {
+        enemy->Strike(kind);
+        driver.Step(2);
+        std::string state(enemy->Owner().GetInChildren<Animator>()->StateName());
+        enemy->DealDamage(0, false, -1);
+        driver.Wait(3);
+        return state;
+    }
+};
+
+// Told to shoot when it has no hands, it goes on with the hand that it last used.
+TEST_P(HandlessShotTest, ShotsKeepTheLastHand) {
+    const auto& [id, left, right] = GetParam();
+    Fight(id);
+    const bool wasLeft = StateOf(DamageType::SIMPLE) == "punchLeft";
+    TearOff(Part(left));
+    TearOff(Part(right));
+    for (int shot = 0; shot < 6; ++shot) {
+        EXPECT_EQ(StateOf(DamageType::PROJECTILE), wasLeft ? "fireLeft" : "fireRight") << shot;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roster, HandlessShotTest,
+                         testing::Values(Hands{TANKER, "forearmL", "forearmR"},
+                                         Hands{GALAXY, "handL", "handR"},
+                                         Hands{TROOPER, "forearmL", "forearmR"}),
+                         [](const auto& info) { return std::to_string(info.param.id); });
 
 class HoveringEnemyTest : public TwoHandedEnemyTest,
                           public testing::WithParamInterface<std::pair<int, const char*>> {};

@@ -192,7 +192,7 @@ float RosterEnemy::BreakWindow(const StrikeRow& row) const {
 void RosterEnemy::StartStrike(const StrikeRow& row) {
     currentStrike = &row;
     if (row.handed) {
-        ChooseHand();
+        ChooseHand(row.kind);
     }
     BeginStrike(row.kind, row.windUp, BreakWindow(row), row.aura);
     Trigger(row.trigger);
@@ -202,8 +202,11 @@ void RosterEnemy::StartStrike(const StrikeRow& row) {
     PlayCues(row.cues, true);
 }
 
-void RosterEnemy::ChooseHand() {
-    usesLeftHand = HandsLeft() == 1 ? Has(leftHand) : Tween::RandomBoolean();
+void RosterEnemy::ChooseHand(DamageType kind) {
+    // Told to shoot with no hand left, it aims where it shot from last.
+    if (HandsLeft() > 0 || kind != DamageType::PROJECTILE) {
+        usesLeftHand = HandsLeft() == 1 ? Has(leftHand) : Tween::RandomBoolean();
+    }
     SetFlag(leftHandFlag, usesLeftHand);
 }
 
