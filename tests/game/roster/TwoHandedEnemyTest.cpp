@@ -1,6 +1,8 @@
 #include "RosterFixture.h"
 #include "engine/animation/Animator.h"
+#include "engine/data/Content.h"
 #include "engine/effects/ParticleSystem.h"
+#include "game/roster/AngryTankerRobot.h"
 
 namespace game {
 namespace {
@@ -35,6 +37,24 @@ TEST_F(TwoHandedEnemyTest, TheGolemThrowsOneFireballForEachHand) {
     TearOff(Part("handR"));
     EXPECT_EQ(DamageOf(DamageType::PROJECTILE), 0);
     EXPECT_THAT(AttacksChosen(), testing::ElementsAre("spit"));
+}
+
+// The core then goes to no part, rather than the search going round for ever.
+TEST_F(TwoHandedEnemyTest, ACoreBoostedFightWithNoPartToCarryTheCoreStillBegins) {
+    driver.Boot();
+    Content::Define("test/tanker", R"(
+use: roster/tanker/enemy
+override:
+  blade: {EnemyModule: {goodForCoreBoosting: false}}
+  forearm*: {EnemyModule: {goodForCoreBoosting: false}}
+)");
+    Node& node = Scene::Instantiate("test/tanker");
+    auto& tanker = node.Require<AngryTankerRobot>();
+    tanker.Init();
+    tanker.Prepare({.isCoreBoosted = true});
+    EXPECT_TRUE(std::ranges::none_of(tanker.BodyParts(),
+                                     [](const Ref<EnemyModule>& part) { return part->IsCoreBoosted(); }));
+    node.DestroyNow();
 }
 
 // A hit that breaks the spin drops its first swing, which is still to come, but not the second.
