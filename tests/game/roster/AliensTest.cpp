@@ -222,5 +222,29 @@ TEST_F(AlienWreckTest, AHandGrowsBackInSmokeAndTheSnapHurtsFullyAgain) {
     EXPECT_NEAR(PlayerLoss(), 0.25f * FIRST_LEVEL, 1e-4);
 }
 
+// With no pincer left it is told to snap all the same, and snaps as it did last.
+TEST_F(AlienWreckTest, WithoutHandsAForcedSnapUsesTheHandItLastSnappedWith) {
+    for (const auto& [firstLost, snap] : {std::pair{"clawL", "snapRight"}, std::pair{"clawR", "snapLeft"}}) {
+        Fight(WRECK);
+        TearOff(Part(firstLost));
+        StrikeWith(DamageType::SIMPLE, snap);
+        driver.Wait(3);
+        std::set<std::string> snaps;
+        for (int turn = 0; turn < 6; ++turn) {
+            for (const char* hand : {"clawL", "clawR"}) {
+                if (!Part(hand).IsTossed()) {
+                    TearOff(Part(hand));
+                }
+            }
+            enemy->Strike(DamageType::SIMPLE);
+            driver.Step(2);
+            snaps.insert(State());
+            driver.Wait(3);
+        }
+        EXPECT_EQ(snaps, std::set<std::string>{snap}) << "first lost " << firstLost;
+        FellAndHear("", false);
+    }
+}
+
 } // namespace
 } // namespace game

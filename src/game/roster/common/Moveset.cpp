@@ -24,6 +24,7 @@ void StrikeRow::Bind(Fields& fields) {
     fields.Required("kind", kind);
     fields.Required("windUp", windUp);
     fields.Optional("handed", handed);
+    fields.Optional("keepsHand", keepsHand);
     fields.Optional("breakWindow", breakWindow);
     fields.Optional("aura", aura);
     fields.Optional("damage", damage);

@@ -36,7 +36,8 @@ struct StrikeRow : Act {
 
     DamageType kind = DamageType::SIMPLE;
     float windUp = 1;
-    bool handed = false; // Made with either hand. Its move is written for the left.
+    bool handed = false;    // Made with either hand. Its move is written for the left.
+    bool keepsHand = false; // With no hand left, made as the last one was, as a shot always is.
     std::optional<float> breakWindow;
     bool aura = true;
 

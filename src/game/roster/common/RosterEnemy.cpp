@@ -192,7 +192,7 @@ float RosterEnemy::BreakWindow(const StrikeRow& row) const {
 void RosterEnemy::StartStrike(const StrikeRow& row) {
     currentStrike = &row;
     if (row.handed) {
-        ChooseHand(row.kind);
+        ChooseHand(row);
     }
     BeginStrike(row.kind, row.windUp, BreakWindow(row), row.aura);
     Trigger(row.trigger);
@@ -202,9 +202,9 @@ void RosterEnemy::StartStrike(const StrikeRow& row) {
     PlayCues(row.cues, true);
 }
 
-void RosterEnemy::ChooseHand(DamageType kind) {
-    // Told to shoot with no hand left, it aims where it shot from last.
-    if (HandsLeft() > 0 || kind != DamageType::PROJECTILE) {
+void RosterEnemy::ChooseHand(const StrikeRow& row) {
+    // Told to shoot, or to make a strike that keeps its hand, with no hand left, it does as it did last.
+    if (HandsLeft() > 0 || (row.kind != DamageType::PROJECTILE && !row.keepsHand)) {
         usesLeftHand = HandsLeft() == 1 ? Has(leftHand) : Tween::RandomBoolean();
     }
     SetFlag(leftHandFlag, usesLeftHand);

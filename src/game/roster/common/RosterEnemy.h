@@ -94,7 +94,7 @@ private:
     void InitPart(EnemyModule& part);
     void PrepareParts(const FightSetup& setup);
     EnemyModule* PickCoreCarrier() const;
-    void ChooseHand(DamageType kind);
+    void ChooseHand(const StrikeRow& row);
     void AnswerBlocked();
     void AnswerPunched(float damage, bool projectile, HitMode mode);
     static void PlayHitSound(Cue sound, std::optional<float> projectileVolume, bool projectile);
