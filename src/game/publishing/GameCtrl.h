@@ -56,7 +56,7 @@ public:
     static bool isTallScreen();
 
     static inline PerRun<int> curBuyTimes;
-    static inline PerRun<int> revice; // Revives in the current mission.
+    static inline PerRun<int> revice; // Revives in the current fight.
     static inline PerRun<bool> isOppoChanel;
     static inline PerRun<bool> OpenHutui{true};
     static inline PerRun<bool> ShowWxInfos;

@@ -3,6 +3,7 @@
 #include "game/battle/level_end/ReviveTimer.h"
 #include "game/battle/level_end/RewardMultiplier.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/core/states/GSt_lvlComplete.h"
 #include "game/player/PlayerController.h"
 #include "game/publishing/GameCtrl.h"
 #include "game/publishing/sdk/AndroidBridge.h"
@@ -93,6 +94,21 @@ TEST_F(LevelEndTest, ExactlyThePriceInCoresRevivesOnce) {
     Await(ACTIVE);
     driver.Wait(4);
     EXPECT_EQ(Store::golda, 0) << "the count has ended with the panel";
+}
+
+TEST_F(LevelEndTest, TheNextFightReportsOnlyItsOwnRevives) {
+    Store::AddCores(10, true, false);
+    Lose();
+    Play("wait 1\n tap coresButton");
+    Await(ACTIVE);
+    EnemyController::inst->DealDamage(1000, false, -1);
+    EXPECT_THAT(Play("until 胜利了！\n calls"), HasSubstr("IsWin: 1, Revice: 1"));
+
+    GSt_lvlComplete::inst->OnButtonNextPressed(-1);
+    Await(PREPARE);
+    BeginFight();
+    PlayerController::inst->DealDamage(1000, 1000, DamageType::HARD);
+    EXPECT_THAT(Play("until 失败！\n calls"), HasSubstr("IsWin: 0, Revice: 0"));
 }
 
 TEST_F(LevelEndTest, OnlyAWatchedVideoRevivesEvenInTheLastMoment) {

@@ -20,6 +20,7 @@
 #include "game/menus/tab_bar/MM_Btn_PVP.h"
 #include "game/menus/tab_bar/NewMainMenu.h"
 #include "game/player/PlayerController.h"
+#include "game/publishing/GameCtrl.h"
 #include "game/pvp/league/PVPscreenMenu.h"
 #include "game/worldmap/planets/PlanetsSceneController.h"
 #include "game/worldmap/screen/PlanetsMenu.h"
@@ -102,6 +103,9 @@ void GSt_prepare::ShowTabBar() {
 
 void GSt_prepare::OnPlayButtonPressed() {
     InputListener::inst->MouseDown_delegate = nullptr;
+    // The statistics count the revives of this fight only; a league or a default fight has no mission
+    // that would clear the count of the one before.
+    NX::GameCtrl::revice = 0;
 
     PlayerController::inst->CalculateHealthArmorParams();
 
