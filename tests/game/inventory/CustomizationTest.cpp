@@ -90,6 +90,18 @@ TEST_F(CustomizationTest, VideosAddUpOverARestartAndOnlyWatchedOnesCount) {
     EXPECT_FALSE(driver.Sees("attachment4"));
 }
 
+TEST_F(CustomizationTest, EveryKindReportsItsReadyVideoWhateverItsCellsCost) {
+    const auto reported = [](const char* position) {
+        return testing::HasSubstr(
+            fmt::format(R"(TJCustomEvent("ad_video_ready", {{ad_pos: {}}}))", position));
+    };
+    OpenMenu();
+    EXPECT_THAT(Play("calls"), reported("buff_qrtb"));
+    EXPECT_THAT(Play("tap facesTab\n calls"), reported("fast_qrtb"));
+    EXPECT_THAT(Play("tap colorsTab\n calls"), reported("skin_qrtb"));
+    EXPECT_THAT(Play("video none\n tap attachmentsTab\n calls"), testing::Not(reported("buff_qrtb")));
+}
+
 TEST_F(CustomizationTest, TheCatalogueIsWholeAndASavedIdOutsideItMeansTheDefault) {
     Prefs::SetSelectedOutfitIdOfType(ATTACH, 99);
     Prefs::SetSelectedOutfitIdOfType(FACE, -3);

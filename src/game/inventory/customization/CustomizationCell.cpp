@@ -13,6 +13,7 @@
 #include "game/player/items/EquipItem.h"
 #include "game/publishing/GameTest.h"
 #include "game/publishing/ads/AD.h"
+#include "game/publishing/statistics/MyGameTj.h"
 
 namespace game {
 namespace {
@@ -137,8 +138,12 @@ const char* CustomizationCell::VideoPosition() const {
 }
 
 void CustomizationCell::PrepareVideoOffer() {
-    // Every cell asks, since the publisher counts the asking.
+    // Every cell asks, and reports a ready video whatever its own price is paid in: the publisher counts
+    // both.
     const bool isVideoReady = NX::AD::IsVideoReady(VideoPosition(), nullptr, true);
+    if (isVideoReady) {
+        NX::MyGameTj::VideoShow(VideoPosition());
+    }
     if (needsVideoToShow) {
         Owner().SetActive(isVideoReady);
         videoIcon->SetActive(NX::GameTest::IsVideoIconShow());
