@@ -454,7 +454,7 @@ void PVPscreenMenu::OnPlay() {
     }
     SoundPlayer::inst()->PlayButtonClick();
     if (!Network::IsReachable()) {
-        OopsMsg::inst->ShowUp("无网络连接", 0, TOAST_Y);
+        OopsMsg::inst->ShowUp(OopsMsg::INTERNET_OOPS, 0, TOAST_Y);
         return;
     }
     matchmakingScreen->ShowUp(pvpLeaderboard->board.CalculateHardnessPercent());
