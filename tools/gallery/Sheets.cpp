@@ -292,6 +292,15 @@ Bitmap DrawScreen(Set& set, Kind kind, Pixels size) {
     return set.Capture(size);
 }
 
+// The body's own box, with its depth kept within its width about its origin, so that a long tail or a
+// far-flung stone does not make it look small beside the others.
+Bounds Silhouette(Bounds box) {
+    const float reach = box.Size().x / 2;
+    box.min.z = std::max(box.min.z, -reach);
+    box.max.z = std::min(box.max.z, reach);
+    return box;
+}
+
 } // namespace
 
 bool DrawSheets(const std::string& name, const Request& request, Renderer& renderer,
@@ -328,7 +337,7 @@ Bitmap DrawLineup(const std::vector<std::string>& names, const Request& request,
         // Only one engine runs at a time.
         Set set(name, request, renderer, PHONE);
         StartInStudio(set, set.GetSettings().studio);
-        set.LookAt(set.DrawnBounds(), LINEUP_YAW, SIDE_PITCH, LINEUP_TILE);
+        set.LookAt(Silhouette(set.DrawnBounds()), LINEUP_YAW, SIDE_PITCH, LINEUP_TILE);
         tiles.push_back(set.Capture(LINEUP_TILE, set.Subject().Name()));
     }
     return Arrange(tiles, std::min(tiles.size(), LINEUP_COLUMNS));
