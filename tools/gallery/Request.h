@@ -24,6 +24,8 @@ struct Request {
     std::vector<std::string> shown;
     std::vector<std::string> hidden;
     bool live = false;
+    // All subjects on one sheet, each from the front, in place of a sheet of each.
+    bool lineup = false;
 };
 
 } // namespace tools

@@ -25,6 +25,10 @@ constexpr Pixels SIDE_TILE{450, 640};
 constexpr Pixels CLIP_TILE{210, 230};
 constexpr Pixels EFFECT_TILE{320, 320};
 constexpr Pixels POSE_TILE{360, 720};
+constexpr Pixels LINEUP_TILE{300, 400};
+constexpr size_t LINEUP_COLUMNS = 5;
+// Turned a little, so that the front does not hide how deep a body is.
+constexpr float LINEUP_YAW = 20;
 constexpr std::array SIDE_YAWS{0.0f, 35.0f, 90.0f, 160.0f};
 constexpr std::array SCREEN_WIDTHS{486, 608, 810};
 constexpr float SIDE_PITCH = 8;
@@ -288,6 +292,15 @@ Bitmap DrawScreen(Set& set, Kind kind, Pixels size) {
     return set.Capture(size);
 }
 
+// The body's own box, with its depth kept within its width about its origin, so that a long tail or a
+// far-flung stone does not make it look small beside the others.
+Bounds Silhouette(Bounds box) {
+    const float reach = box.Size().x / 2;
+    box.min.z = std::max(box.min.z, -reach);
+    box.max.z = std::min(box.max.z, reach);
+    return box;
+}
+
 } // namespace
 
 bool DrawSheets(const std::string& name, const Request& request, Renderer& renderer,
@@ -316,6 +329,18 @@ bool DrawSheets(const std::string& name, const Request& request, Renderer& rende
         receive("", Arrange(tiles, tiles.size()));
     }
     return kind.has_value();
+}
+
+Bitmap DrawLineup(const std::vector<std::string>& names, const Request& request, Renderer& renderer) {
+    Tiles tiles;
+    for (const std::string& name : names) {
+        // Only one engine runs at a time.
+        Set set(name, request, renderer, PHONE);
+        StartInStudio(set, set.GetSettings().studio);
+        set.LookAt(Silhouette(set.DrawnBounds()), LINEUP_YAW, SIDE_PITCH, LINEUP_TILE);
+        tiles.push_back(set.Capture(LINEUP_TILE, set.Subject().Name()));
+    }
+    return Arrange(tiles, std::min(tiles.size(), LINEUP_COLUMNS));
 }
 
 } // namespace tools

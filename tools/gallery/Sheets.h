@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 #include "gallery/Request.h"
@@ -14,5 +15,9 @@ using SheetReceiver = std::function<void(const std::string& suffix, const engine
 // Draws the named file or template as what it is. Returns false when it has nothing to look at.
 bool DrawSheets(const std::string& name, const Request& request, engine::Renderer& renderer,
                 const SheetReceiver& receive);
+
+// The named models side by side, each from the front at rest and captioned with its name.
+engine::Bitmap DrawLineup(const std::vector<std::string>& names, const Request& request,
+                          engine::Renderer& renderer);
 
 } // namespace tools

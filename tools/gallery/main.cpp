@@ -43,6 +43,7 @@ void DescribeOptions(CLI::App& app, Request& request) {
     addList("--show", request.shown, "Activate these nodes");
     addList("--hide", request.hidden, "Deactivate these nodes");
     app.add_flag("--live", request.live, "Keep the game's components, which are otherwise taken off");
+    app.add_flag("--lineup", request.lineup, "Put the named models side by side on one sheet, lineup.png");
 }
 
 void Save(const Bitmap& sheet, const std::filesystem::path& file) {
@@ -112,6 +113,10 @@ void Run(const std::vector<std::string>& names, const Request& request, const st
     std::filesystem::create_directories(folder);
     const Window window(Window::Kind::OFFSCREEN);
     Renderer renderer;
+    if (request.lineup) {
+        Save(tools::DrawLineup(names, request, renderer), folder / "lineup.png");
+        return;
+    }
     for (const std::string& name : names) {
         if (!DrawAll(name, request, renderer, folder)) {
             throw FatalError(name + " has nothing to look at");
