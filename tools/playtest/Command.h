@@ -36,6 +36,8 @@ Commands TimeCommands();
 
 Commands PictureCommands();
 
+Commands SoundCommands();
+
 Commands InputCommands();
 
 Commands SightCommands();

@@ -62,6 +62,9 @@ void Driver::Boot() {
 }
 
 void Driver::Close() {
+    if (recording) {
+        StopRecording();
+    }
     if (application) {
         clock = WallClock::Now();
         application.reset();
@@ -104,6 +107,9 @@ void Driver::Step(int frames) {
         WallClock::Advance(TimeOfFrames(Time::Frame() + 1) - TimeOfFrames(Time::Frame()));
         const auto start = std::chrono::steady_clock::now();
         App().Step(FRAME_SECONDS);
+        if (recording) {
+            recording->Hear(FRAME_SECONDS);
+        }
         if (frameObserver) {
             frameObserver(std::chrono::steady_clock::now() - start);
         }
@@ -130,6 +136,25 @@ void Driver::MoveClock(TimeSpan span) {
     if (application) {
         WallClock::Advance(span);
     }
+}
+
+void Driver::StartRecording(const std::filesystem::path& file) {
+    if (Time::Frame() > 0) {
+        throw PlaytestError("a recording begins before the game boots, or it misses the music");
+    }
+    if (recording) {
+        throw PlaytestError("the mix is already being recorded");
+    }
+    App();
+    recording = std::make_unique<MixRecording>(file);
+}
+
+MixRecording::Report Driver::StopRecording() {
+    if (!recording) {
+        throw PlaytestError("nothing is being recorded");
+    }
+    const std::unique_ptr<MixRecording> finished = std::move(recording);
+    return finished->Finish();
 }
 
 void Driver::SetVideo(desktop::PublisherSdk::Video answer) {

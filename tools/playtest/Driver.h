@@ -10,6 +10,7 @@
 #include "engine/platform/DateTime.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "playtest/MixRecording.h"
 #include "playtest/PlaytestError.h"
 #include "playtest/SimulatedNetwork.h"
 
@@ -85,6 +86,12 @@ public:
     // A line for each text that leaves its box or the screen, or overlaps another: none on a sound screen.
     std::vector<std::string> Misfits();
 
+    // Sound. A recording begins before the game boots, so that it hears the music from the start, and ends
+    // at the latest when the game closes.
+
+    void StartRecording(const std::filesystem::path& file);
+    MixRecording::Report StopRecording();
+
     // The outside.
 
     desktop::Application& App();
@@ -111,6 +118,7 @@ private:
     SimulatedNetwork network;
     desktop::PublisherSdk::Video video = desktop::PublisherSdk::Video::WATCH;
     FrameObserver frameObserver;
+    std::unique_ptr<MixRecording> recording;
     std::vector<std::string> faults;
     std::vector<std::string> errors;
     engine::Log::Listener listener;

@@ -14,6 +14,8 @@ constexpr std::array GROUPS{
 
     &PictureCommands,
 
+    &SoundCommands,
+
     &InputCommands,
 
     &SightCommands,

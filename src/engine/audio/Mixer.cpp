@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #define AL_ALEXT_PROTOTYPES
@@ -105,6 +106,9 @@ Mixer::~Mixer() {
 Mixer::VoiceId Mixer::Start(const AudioClip& clip, const Playback& playback) {
     const ALuint buffer = BufferOf(clip);
     if (buffer == 0) {
+        if (startObserver) {
+            startObserver(clip, playback, NO_VOICE);
+        }
         return NO_VOICE;
     }
     Voice& voice = LeastNeededVoice();
@@ -113,6 +117,9 @@ Mixer::VoiceId Mixer::Start(const AudioClip& clip, const Playback& playback) {
     alSourceRewind(voice.source);
     alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));
     Apply(voice);
+    if (startObserver) {
+        startObserver(clip, playback, voice.id);
+    }
     return voice.id;
 }
 
@@ -155,13 +162,19 @@ void Mixer::SetPaused(bool paused) {
 }
 
 std::vector<float> Mixer::Listen(float seconds) {
-    std::vector<float> left(static_cast<size_t>(seconds * LOOPBACK_RATE));
-    std::vector<float> both(left.size() * 2);
-    alcRenderSamplesSOFT(device->handle, both.data(), static_cast<ALCsizei>(left.size()));
+    const std::vector<float> both = ListenStereo(seconds);
+    std::vector<float> left(both.size() / 2);
     for (size_t i = 0; i < left.size(); ++i) {
         left[i] = both[i * 2];
     }
     return left;
+}
+
+std::vector<float> Mixer::ListenStereo(float seconds) {
+    const auto frames = static_cast<size_t>(std::lround(seconds * LOOPBACK_RATE));
+    std::vector<float> both(frames * 2);
+    alcRenderSamplesSOFT(device->handle, both.data(), static_cast<ALCsizei>(frames));
+    return both;
 }
 
 Mixer::Voice* Mixer::Find(VoiceId id) {

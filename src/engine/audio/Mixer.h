@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,6 +43,13 @@ public:
 
     // The next stretch of a loopback device's left channel. Such a device plays only when asked.
     std::vector<float> Listen(float seconds);
+    // The same with both channels, left and right alternating.
+    std::vector<float> ListenStereo(float seconds);
+
+    // Hears of every voice that starts, and of every clip that fails to (with NO_VOICE), until replaced
+    // by null. A tool that records the mix uses it to tell which sound was meant to be heard when.
+    using StartObserver = std::function<void(const AudioClip& clip, const Playback& playback, VoiceId id)>;
+    void ObserveStarts(StartObserver observer) { startObserver = std::move(observer); }
 
 private:
     struct Device;
@@ -64,6 +72,7 @@ private:
     std::map<std::string, unsigned> buffers;
     VoiceId lastId = NO_VOICE;
     bool isPaused = false;
+    StartObserver startObserver;
 };
 
 } // namespace engine
