@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -80,10 +81,16 @@ MixRecording::Report MixRecording::Finish() {
     const Channels whole = Stretch(0, mix.size() / 2);
     report.peak = synth::Peak(whole);
     report.loudness = synth::Loudness(whole);
+    const auto loudest = std::ranges::max_element(mix, {}, [](float sample) { return std::abs(sample); });
+    const auto peakFrame = static_cast<size_t>(loudest - mix.begin()) / 2;
+    report.peakTime = static_cast<float>(peakFrame) / RATE;
     if (report.peak >= FULL_SCALE) {
-        const auto loudest = std::ranges::max_element(mix, {}, [](float sample) { return std::abs(sample); });
-        report.faults.push_back(fmt::format("the mix reaches full scale at {:.2f} s",
-                                            static_cast<float>((loudest - mix.begin()) / 2) / RATE));
+        report.faults.push_back(fmt::format("the mix reaches full scale at {:.2f} s", report.peakTime));
+    }
+    for (const Cue& cue : cues | std::views::reverse) {
+        if (cue.start <= peakFrame && peakFrame < cue.start + LengthOf(cue)) {
+            report.peakClips.push_back(cue.clip);
+        }
     }
     for (const Cue& cue : cues) {
         Judge(cue, report);
@@ -128,9 +135,12 @@ float MixRecording::LoudnessOf(const Cue& cue) {
     return synth::Loudness(samples) + synth::ToDecibels(cue.gain);
 }
 
+size_t MixRecording::LengthOf(const Cue& cue) {
+    return static_cast<size_t>(static_cast<float>(Samples(cue.clip).front().size()) / cue.pitch);
+}
+
 float MixRecording::LoudnessAround(const Cue& cue) {
-    const size_t length = Samples(cue.clip).front().size();
-    const auto frames = static_cast<size_t>(static_cast<float>(length) / cue.pitch);
+    const size_t frames = LengthOf(cue);
     const Channels around =
         Stretch(cue.start, std::min(frames, mix.size() / 2 - std::min(cue.start, mix.size() / 2)));
     return around.front().empty() ? INAUDIBLE : synth::Loudness(around);

@@ -27,8 +27,10 @@ public:
 
     struct Report {
         float seconds = 0;
-        float peak = 0;     // Of the mix, 1 being full scale.
-        float loudness = 0; // Of the loudest fifth of a second.
+        float peak = 0;                     // Of the mix, 1 being full scale.
+        float peakTime = 0;                 // In seconds.
+        std::vector<std::string> peakClips; // The cues sounding at the peak, the latest first.
+        float loudness = 0;                 // Of the loudest fifth of a second.
         std::vector<Group> groups;
         // Clipping, and cues that were started but could not be heard.
         std::vector<std::string> faults;
@@ -58,6 +60,7 @@ private:
     const std::vector<std::vector<float>>& Samples(const std::string& clip);
     void Judge(const Cue& cue, Report& report);
     float LoudnessOf(const Cue& cue);
+    size_t LengthOf(const Cue& cue); // In frames, as played.
     float LoudnessAround(const Cue& cue);
 
     std::filesystem::path file;

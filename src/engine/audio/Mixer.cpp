@@ -21,6 +21,9 @@ constexpr float MIN_PITCH = 0.01f;
 // OpenAL caps a source's gain at 1 but not the listener's, so sources are turned down by this much and
 // the listener up.
 constexpr float HEADROOM = 8;
+// A one-shot that started less than this many samples (20 ms at 44.1 kHz) ago is one with a new start of
+// the same clip.
+constexpr ALint TWIN_SAMPLES = 882;
 
 ALint StateOf(ALuint source) {
     ALint state = AL_STOPPED;
@@ -111,6 +114,14 @@ Mixer::VoiceId Mixer::Start(const AudioClip& clip, const Playback& playback) {
         }
         return NO_VOICE;
     }
+    if (Voice* twin = JustStarted(buffer, playback)) {
+        twin->playback.gain = std::max(twin->playback.gain, playback.gain);
+        Apply(*twin);
+        if (startObserver) {
+            startObserver(clip, playback, twin->id);
+        }
+        return NO_VOICE;
+    }
     Voice& voice = LeastNeededVoice();
     voice.id = ++lastId;
     voice.playback = playback;
@@ -180,6 +191,22 @@ std::vector<float> Mixer::ListenStereo(float seconds) {
 Mixer::Voice* Mixer::Find(VoiceId id) {
     const auto voice = std::ranges::find(voices, id, &Voice::id);
     return id != NO_VOICE && voice != voices.end() ? &*voice : nullptr;
+}
+
+Mixer::Voice* Mixer::JustStarted(unsigned buffer, const Playback& playback) {
+    if (playback.loop) {
+        return nullptr;
+    }
+    const auto twin = std::ranges::find_if(voices, [&](const Voice& voice) {
+        ALint playing = 0;
+        ALint offset = 0;
+        alGetSourcei(voice.source, AL_BUFFER, &playing);
+        alGetSourcei(voice.source, AL_SAMPLE_OFFSET, &offset);
+        const ALint state = StateOf(voice.source);
+        return voice.id != NO_VOICE && !voice.playback.loop && static_cast<unsigned>(playing) == buffer &&
+               (state == AL_PLAYING || state == AL_INITIAL) && offset < TWIN_SAMPLES;
+    });
+    return twin == voices.end() ? nullptr : &*twin;
 }
 
 Mixer::Voice& Mixer::LeastNeededVoice() {

@@ -32,7 +32,9 @@ public:
     static std::unique_ptr<Mixer> OpenLoopback();
     ~Mixer();
 
-    // When every voice is busy, the oldest one that does not loop gives way.
+    // When every voice is busy, the oldest one that does not loop gives way. A one-shot of a clip that has
+    // only just started on another voice joins that voice, which takes the louder gain, and gets NO_VOICE:
+    // identical waves started together would add up to twice the level and clip.
     VoiceId Start(const AudioClip& clip, const Playback& playback);
     void Adjust(VoiceId id, const Playback& playback);
     void Stop(VoiceId id);
@@ -63,6 +65,7 @@ private:
     explicit Mixer(std::unique_ptr<Device> device);
 
     Voice* Find(VoiceId id);
+    Voice* JustStarted(unsigned buffer, const Playback& playback);
     Voice& LeastNeededVoice();
     unsigned BufferOf(const AudioClip& clip);
     void Apply(const Voice& voice) const;

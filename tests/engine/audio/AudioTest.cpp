@@ -71,6 +71,7 @@ TEST_F(AudioTest, ACueIsHeardAtTheAskedGainAndPitch) {
 TEST_F(AudioTest, OneShotsOverlapAndFollowTheirSource) {
     AudioSource& source = Source("{volume: 0.5}");
     source.PlayOneShot(tone, 1);
+    Audio::GetMixer()->Listen(0.05f); // A whole number of the tone's cycles, so that the two add up.
     source.PlayOneShot(tone, 2);
     EXPECT_NEAR(HearGain(), 1.5f, 0.02f);
     source.SetMuted(true);
@@ -78,6 +79,21 @@ TEST_F(AudioTest, OneShotsOverlapAndFollowTheirSource) {
     source.SetMuted(false);
     source.SetPitch(1.25f);
     EXPECT_NEAR(HearPitch(), 1.25f, 0.02f);
+}
+
+// Equal waves started at once would double, as when one blast hits several parts of the same stuff.
+TEST_F(AudioTest, OneShotsOfAClipStartedTogetherSoundOnceAtTheLouderGain) {
+    AudioSource& source = Source();
+    AudioSource& other = Source();
+    source.PlayOneShot(tone, 0.4f);
+    other.PlayOneShot(tone, 0.7f);
+    source.PlayOneShot(tone, 0.2f);
+    EXPECT_NEAR(HearGain(), 0.7f, 0.02f);
+
+    Audio::GetMixer()->Listen(1);
+    AudioSource& loop = Source("{clip: tone, loop: true, autoplay: true}");
+    loop.PlayOneShot(tone, 1);
+    EXPECT_NEAR(HearGain(), 2, 0.02f) << "a loop is never joined";
 }
 
 TEST_F(AudioTest, ALoopGoesOnUntilItsNodeIsDeactivated) {

@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/Mixer.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
@@ -32,6 +33,22 @@ protected:
         return PeakOf(Audio::GetMixer()->Listen(1));
     }
 };
+
+// The whole mix of a fight, from the music of the menu through blows, blocks and the enemy's attacks to
+// the knock-out and the win screen.
+TEST_F(SoundTest, AFightsMixNeverReachesFullScaleAndEveryCueInItIsHeard) {
+    const engine::TemporaryFolder folder;
+    driver.StartRecording(folder.Path() / "fight.wav");
+    Play("wait 1\n fight 1\n autofight\n wait 6");
+    const tools::MixRecording::Report report = driver.StopRecording();
+
+    EXPECT_THAT(report.faults, IsEmpty());
+    EXPECT_LT(report.peak, 0.95f);
+    std::vector<std::string> heard;
+    std::ranges::transform(report.groups, std::back_inserter(heard), &tools::MixRecording::Group::clip);
+    EXPECT_THAT(heard, testing::IsSupersetOf({"music", "swing", "fists", "win"}));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "fight.wav"));
+}
 
 TEST_F(SoundTest, MusicPlaysUntilSoundIsSwitchedOffAndStaysOffAfterARestart) {
     Audio::Attach(Mixer::OpenLoopback());
