@@ -77,6 +77,24 @@ TEST_F(SightTest, TypesIntoAKitField) {
     EXPECT_EQ(Play("texts\ntap textField\ntype 铁拳\nuntil 铁拳\ntexts"), "名字\n铁拳\n");
 }
 
+// A list is pressed through its scroll view, which has no picture: what hides the screen below is the
+// panel under it, or the backdrop beside it.
+TEST_F(SightTest, APanelOrBackdropUnderAListHidesWhatLiesBelow) {
+    Show(R"(
+- {use: label, with: {text: 底下}, at: [0, 100]}
+- {use: label, with: {text: 旁边}, at: [0, -100]}
+- use: panel
+  at: [0, 100]
+  children: [{use: scrollView, anchor: fill, children: [{use: label, with: {text: 列表}}]}]
+- name: screen
+  anchor: fill
+  children:
+    - {name: wall, at: [0, -100], size: [300, 100], Image: {}}
+    - {use: scrollView, at: [0, -100], size: [300, 100]})");
+    EXPECT_THAT(driver.Texts(), ElementsAre("列表"));
+    EXPECT_THAT(driver.Misfits(), IsEmpty());
+}
+
 TEST_F(SightTest, ReportsTextsThatDoNotFit) {
     Show(R"(
 - {use: label, with: {text: 太长了太长了}, size: [40, 30], at: [0, 200]}

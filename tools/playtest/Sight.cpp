@@ -187,9 +187,33 @@ bool Sight::Sees(const Node& node) const {
 bool Sight::Sees(const Node& node, const Rect& rect) const {
     return std::ranges::any_of(Samples(node, rect), [&](Vec2 point) {
         const Node* cover = CoverAt(node, point);
-        const Image* image = cover ? cover->Get<Image>() : nullptr;
-        return !image || !image->IsLive() || image->Alpha() < LEAST_COVER_ALPHA;
+        return !cover || !HidesAt(*cover, node, point);
     });
+}
+
+// A cover without a picture of its own, such as a scroll view, still hides the node where a picture above
+// the node lies under it: its panel, or the backdrop beside it.
+bool Sight::HidesAt(const Node& cover, const Node& node, Vec2 point) const {
+    const auto hidden = standings.find(&node);
+    const auto paints = [&](const Node& part) {
+        const auto* image = part.Get<Image>();
+        const auto standing = standings.find(&part);
+        return image && image->IsLive() && image->Alpha() >= LEAST_COVER_ALPHA &&
+               standing != standings.end() &&
+               (hidden == standings.end() || standing->second.IsOver(hidden->second)) &&
+               ScreenBounds(part, part.LocalRect()).Contains(point);
+    };
+    if (paints(cover) || hidden == standings.end()) {
+        return paints(cover);
+    }
+    for (const Node* above = &cover; above && standings.contains(above); above = above->Parent()) {
+        if (paints(*above) || std::ranges::any_of(above->Children(), [&](const Node* part) {
+                return part->IsActive() && paints(*part);
+            })) {
+            return true;
+        }
+    }
+    return false;
 }
 
 Vec2 Sight::Reach(const Node& node) const {

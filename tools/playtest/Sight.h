@@ -64,6 +64,7 @@ private:
     std::vector<engine::Vec2> Samples(const engine::Node& node, const engine::Rect& rect) const;
     const engine::Node* CoverAt(const engine::Node& node, engine::Vec2 point) const;
     bool Sees(const engine::Node& node, const engine::Rect& rect) const;
+    bool HidesAt(const engine::Node& cover, const engine::Node& node, engine::Vec2 point) const;
     std::optional<engine::Vec2> TryReach(const engine::Node& node) const;
 
     std::vector<const engine::Node*> nodes;
