@@ -48,8 +48,9 @@ public:
     // The same with both channels, left and right alternating.
     std::vector<float> ListenStereo(float seconds);
 
-    // Hears of every voice that starts, and of every clip that fails to (with NO_VOICE), until replaced
-    // by null. A tool that records the mix uses it to tell which sound was meant to be heard when.
+    // Hears of every start until replaced by null: with the voice that sounds it (the twin's, for a joined
+    // one-shot), or NO_VOICE when the clip cannot play. A tool that records the mix uses it to tell which
+    // sound was meant to be heard when.
     using StartObserver = std::function<void(const AudioClip& clip, const Playback& playback, VoiceId id)>;
     void ObserveStarts(StartObserver observer) { startObserver = std::move(observer); }
 
