@@ -1,23 +1,59 @@
 #include "game/Game.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/worldmap/planets/PlanetScene.h"
+#include "game/worldmap/planets/PlanetsSceneController.h"
+#include "playtest/autoplay/Bot.h"
 #include "support/GameTest.h"
 
 namespace game {
 namespace {
+
+using testing::HasSubstr;
+using tools::Scorecard;
 
 class CampaignTest : public GameTest {
 protected:
     CampaignTest() : GameTest({.scene = START_SCENE}) {}
 };
 
-TEST_F(CampaignTest, TheBotGetsFromNothingToLevelFifteenThroughTheLessonsAndTheMap) {
-    // The patrol pays the cards that the lesson on upgrades waits for.
-    Play("autoplay 6\n clock +12h\n autoplay 15");
+// Days pass where a player would wait: for the patrol's cards, the tournament's end and the league's week.
+constexpr const char* TWO_WEEKS = R"(autoplay 6
+    clock +12h
+    autoplay 15
+    clock +12h
+    autoplay 25
+    clock +1d
+    autoplay 40
+    clock +1d
+    autoplay 60
+    clock +2d
+    autoplay 80
+    clock +2d
+    autoplay 100
+    clock +2d
+    autoplay 120
+    clock +2d
+    autoplay 140)";
+
+bool IsFifthPlanetOpen() {
+    return PlanetsSceneController::inst->GetPlanetByType(PlanetType::ALIEN_3).unlocked();
+}
+
+TEST_F(CampaignTest, TheBotPlaysFromNothingToTheFifthPlanetByThePointerAlone) {
+    Scorecard::Current().Take();
+    Play(TWO_WEEKS);
+    tools::Bot(driver).PlayUntil(IsFifthPlanetOpen);
+    const Scorecard scores = Scorecard::Current().Take();
+
+    EXPECT_EQ(PlayerPrefsController::tutorialLootBoxStage, 2);
     EXPECT_TRUE(PlayerPrefsController::tutorialIAP_Complete);
     EXPECT_TRUE(PlayerPrefsController::tutorialUpgradeComplete);
-    EXPECT_EQ(PlayerPrefsController::tutorialLootBoxStage, 2);
-    EXPECT_GE(PlayerPrefsController::planetMissionsPacksCount, 5);
-    EXPECT_GE(PlayerPrefsController::planetPoints, 100);
+    EXPECT_TRUE(PlayerPrefsController::tutorialMergeComplete);
+    EXPECT_TRUE(PlayerPrefsController::tutorialPvpComplete);
+    EXPECT_GE(scores.Won(Scorecard::Kind::BOSS), 1) << scores.Describe();
+    EXPECT_GE(scores.Fought(Scorecard::Kind::LEAGUE), 1) << scores.Describe();
+    EXPECT_THAT(scores.Describe(), HasSubstr("claimed the tournament's prize"));
+    EXPECT_THAT(scores.Describe(), HasSubstr("unlocked planet 5"));
 }
 
 TEST_F(CampaignTest, TheGameOutlastsAMonkeyAndCanStillBePlayed) {

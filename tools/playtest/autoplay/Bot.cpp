@@ -2,8 +2,10 @@
 
 #include <fmt/ranges.h>
 
+#include "game/enemy/Enemy.h"
+#include "game/enemy/EnemyController.h"
+#include "game/pvp/league/PVPscreenMenu.h"
 #include "playtest/Fights.h"
-#include "playtest/Sight.h"
 #include "playtest/autoplay/Skills.h"
 
 namespace tools {
@@ -13,6 +15,16 @@ using game::GameStateType;
 
 constexpr float PATIENCE_FOR_A_LEVEL = 600; // Seconds, which allows for several defeats.
 constexpr int FRAMES_BETWEEN_LOOKS = 6;
+constexpr int LOSSES_TO_A_WALL = 12; // In a row: where a player would give up.
+
+Scorecard::Kind KindOfFight() {
+    if (game::PVPscreenMenu::pvpBattleStarted) {
+        return Scorecard::Kind::LEAGUE;
+    }
+    const game::Enemy* enemy = game::EnemyController::inst->enemyCurr();
+    return enemy && enemy->enemyType() == game::EnemyType::BOSS ? Scorecard::Kind::BOSS
+                                                                : Scorecard::Kind::MISSION;
+}
 
 } // namespace
 
@@ -26,14 +38,21 @@ void Bot::PlayUntil(const std::function<bool()>& isDone) {
     float deadline = engine::Time::Real() + PATIENCE_FOR_A_LEVEL;
     while (!isDone()) {
         MakeMove();
+        Score();
         if (std::exchange(level, SavedLevel()) != SavedLevel()) {
             deadline = engine::Time::Real() + PATIENCE_FOR_A_LEVEL;
         } else if (engine::Time::Real() > deadline) {
-            throw PlaytestError(fmt::format("the bot is stuck at {}; it sees [{}] and can press [{}]",
-                                            DescribeState(), fmt::join(driver.Texts(), ", "),
-                                            fmt::join(driver.Buttons(), ", ")));
+            GiveUp(fmt::format("is stuck at {}", DescribeState()));
+        } else if (Scorecard::Current().LostInARow() >= LOSSES_TO_A_WALL) {
+            GiveUp(fmt::format("has lost {} fights in a row at level {}", LOSSES_TO_A_WALL, level));
         }
     }
+}
+
+void Bot::GiveUp(std::string_view why) {
+    throw PlaytestError(fmt::format("the bot {}; it sees [{}] and can press [{}]\n{}", why,
+                                    fmt::join(driver.Texts(), ", "), fmt::join(driver.Buttons(), ", "),
+                                    Scorecard::Current().Describe()));
 }
 
 void Bot::MakeMove() {
@@ -42,20 +61,24 @@ void Bot::MakeMove() {
     }
 }
 
-bool Bot::TryPress(std::string_view target) {
-    const Sight sight;
-    const std::vector<const engine::Node*> named = sight.Find(target);
-    if (named.empty()) {
-        return false;
-    }
-    for (const Sight::Pressable& button : sight.Pressables()) {
-        if (std::ranges::any_of(named,
-                                [&](const engine::Node* node) { return node->IsInside(*button.node); })) {
-            driver.PressAt(button.point);
-            return true;
+void Bot::Score() {
+    using enum GameStateType;
+    const GameStateType state = CurrentState();
+    if (state == ACTIVE && !fighting) {
+        fighting = KindOfFight();
+        levelOfFight = SavedLevel();
+    } else if (fighting && (state == LEVEL_COMPLETE || state == LEVEL_LOST)) {
+        const Scorecard::Kind kind = *std::exchange(fighting, std::nullopt);
+        Scorecard::Current().Add(levelOfFight, kind, state == LEVEL_COMPLETE);
+        if (kind == Scorecard::Kind::BOSS && state == LEVEL_COMPLETE) {
+            Scorecard::Current().Note(levelOfFight, "beat the boss");
         }
     }
-    return false;
+}
+
+bool Bot::TryPress(std::string_view target) {
+    const Sight sight;
+    return TryPressOne(sight, sight.Find(target));
 }
 
 bool Bot::TryTap(std::string_view target) {
@@ -64,6 +87,26 @@ bool Bot::TryTap(std::string_view target) {
     }
     driver.Release();
     return true;
+}
+
+bool Bot::TryTap(const engine::Node& node) {
+    const engine::Node* const nodes[] = {&node};
+    if (!TryPressOne(Sight(), nodes)) {
+        return false;
+    }
+    driver.Release();
+    return true;
+}
+
+bool Bot::TryPressOne(const Sight& sight, std::span<const engine::Node* const> nodes) {
+    for (const Sight::Pressable& button : sight.Pressables()) {
+        if (std::ranges::any_of(nodes,
+                                [&](const engine::Node* node) { return node->IsInside(*button.node); })) {
+            driver.PressAt(button.point);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace tools

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "playtest/Driver.h"
+#include "playtest/Sight.h"
+#include "playtest/autoplay/Scorecard.h"
 
 namespace tools {
 
@@ -10,10 +13,17 @@ namespace tools {
 // that a player could make. What it can do is the list of skills in Skills.h.
 class Bot {
 public:
-    explicit Bot(Driver& driver) : driver(driver) {}
+    // What it does beyond winning fights; leaving a part out measures how much the game asks for it.
+    struct Style {
+        bool defends = true;    // Blocks or dodges a blow that is due.
+        bool buildsGear = true; // Upgrades and merges whenever it can, not only when a lesson asks.
+    };
+
+    explicit Bot(Driver& driver) : Bot(driver, Style{}) {}
+    Bot(Driver& driver, Style style) : driver(driver), style(style) {}
 
     // Until the saved level is reached and the last fight has been left. Fails when the game gets nowhere
-    // for minutes, saying what is on the screen.
+    // for minutes, or the bot keeps losing, saying what is on the screen.
     void PlayToLevel(int level);
 
     // Until `isDone`, which is asked between moves.
@@ -23,11 +33,21 @@ public:
     // and return false.
     bool TryPress(std::string_view target);
     bool TryTap(std::string_view target);
+    // The same for one of the nodes that Sight finds.
+    bool TryTap(const engine::Node& node);
 
     Driver& driver;
+    const Style style;
 
 private:
     void MakeMove();
+    // Adds a fight that has just ended to the scorecard.
+    void Score();
+    [[noreturn]] void GiveUp(std::string_view why);
+    bool TryPressOne(const Sight& sight, std::span<const engine::Node* const> nodes);
+
+    std::optional<Scorecard::Kind> fighting;
+    int levelOfFight = 0;
 };
 
 } // namespace tools

@@ -22,6 +22,7 @@ bool PlayFight(Bot& bot);
 bool LeaveEndScreen(Bot& bot);
 
 bool OpenTutorialBox(Bot& bot);
+bool UseLootBoxes(Bot& bot);
 
 bool UseInventory(Bot& bot);
 
@@ -50,6 +51,8 @@ inline constexpr std::array SKILLS{
     &OpenTutorialBox,
 
     &UseInventory,
+
+    &UseLootBoxes,
 
     &UseTournament,
 

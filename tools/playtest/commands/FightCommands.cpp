@@ -23,15 +23,28 @@ void Fight(const Command::Call& call) {
     StartFight(Parse<int>(call.arguments[0]), setup);
 }
 
+// A way of playing that leaves something out, to measure how much the game asks for it.
+Bot::Style ParseStyle(const Words& words, size_t index) {
+    if (words.size() <= index) {
+        return {};
+    }
+    return ParseChoice(words[index], {"careless", "ungeared"}) == 0 ? Bot::Style{.defends = false}
+                                                                    : Bot::Style{.buildsGear = false};
+}
+
 void Autoplay(const Command::Call& call) {
-    Bot(call.driver).PlayToLevel(Parse<int>(call.arguments[0]));
+    Bot(call.driver, ParseStyle(call.arguments, 1)).PlayToLevel(Parse<int>(call.arguments[0]));
 }
 
 void FinishFight(const Command::Call& call) {
     using enum game::GameStateType;
-    Bot(call.driver).PlayUntil([] {
+    Bot(call.driver, ParseStyle(call.arguments, 0)).PlayUntil([] {
         return CurrentState() == LEVEL_COMPLETE || CurrentState() == LEVEL_LOST;
     });
+}
+
+void PrintTally(const Command::Call& call) {
+    call.out << Scorecard::Current().Take().Describe();
 }
 
 void PrintState(const Command::Call& call) {
@@ -49,14 +62,19 @@ void Direct(const Command::Call& call) {
 } // namespace
 
 Commands FightCommands() {
-    return {{"fight ID [altered] [weakened] [boosted] [LEVEL]",
-             "starts a fight against that enemy; `fight pvp [HARDNESS]` against a league opponent", Fight},
-            {"enemy ORDER",
-             "calm, simple, hard, projectile, guard, tease, stun, flinch, fall, or a part to lose", Direct},
-            {"autoplay LEVEL", "a bot plays by pointer alone until that level is saved", Autoplay},
-            {"autofight", "the bot plays until a fight is won or lost", FinishFight},
-            {"state", "prints the game's state, the level and the healths", PrintState},
-            {"location NAME", "moves to that location, such as backgroundMoon", Location}};
+    return {
+        {"fight ID [altered] [weakened] [boosted] [LEVEL]",
+         "starts a fight against that enemy; `fight pvp [HARDNESS]` against a league opponent", Fight},
+        {"enemy ORDER", "calm, simple, hard, projectile, guard, tease, stun, flinch, fall, or a part to lose",
+         Direct},
+        {"autoplay LEVEL [STYLE]",
+         "a bot plays by pointer alone until that level is saved; `careless` never blocks or dodges, "
+         "`ungeared` upgrades and merges only when a lesson makes it",
+         Autoplay},
+        {"autofight [STYLE]", "the bot plays until a fight is won or lost", FinishFight},
+        {"tally", "prints the fights the bots have won and lost since last asked, by ten levels", PrintTally},
+        {"state", "prints the game's state, the level and the healths", PrintState},
+        {"location NAME", "moves to that location, such as backgroundMoon", Location}};
 }
 
 } // namespace tools

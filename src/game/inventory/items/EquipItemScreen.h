@@ -32,6 +32,8 @@ public:
     // As HideDown, but one that is still opening closes as soon as it is open.
     void Dismiss();
     const FlowChecker& flowChecker() const { return panel; }
+    // The item shown, once the screen is fully open.
+    EquipItem* PressedItem() const { return panel.IsOn() ? shownItem.Get() : nullptr; }
 
     // It can grow, and the player has the price.
     static bool CheckCanUpgradeItem(const EquipItem& item);
@@ -45,8 +47,6 @@ public:
     Ref<UpgradeOffer> offer;
 
 private:
-    EquipItem* PressedItem() const { return panel.IsOn() ? shownItem.Get() : nullptr; }
-
     void Describe(const EquipItem& item);
     void CheckUpgradeCapability();
     void OnShown();

@@ -131,7 +131,8 @@ bool PlayFight(Bot& bot) {
     }
     const bool isFree = !PlayerController::inst->actionPreparing();
     const bool hasOpening = !IsBlowDue(LAST_ATTACK_LEAD) && !EnemyController::inst->enemyCurr()->IsBlocking();
-    const bool hasActed = isFree && (IsBlowDue(DEFEND_LEAD) ? Defend(bot) : hasOpening && Attack(bot));
+    const bool hasActed =
+        isFree && (IsBlowDue(DEFEND_LEAD) ? bot.style.defends && Defend(bot) : hasOpening && Attack(bot));
     if (!hasActed) {
         bot.driver.Step(2);
     }

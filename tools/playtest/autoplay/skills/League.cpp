@@ -22,8 +22,14 @@ bool UseTournament(Bot& bot) {
     if (CurrentState() != GameStateType::PREPARE || !MedalTournament::inst->IsShown()) {
         return false;
     }
-    return MedalTournament::inst->Table().State() == TournamentState::CLAIM ? bot.TryTap("claimTournament")
-                                                                            : bot.TryTap("closeTournament");
+    if (MedalTournament::inst->Table().State() != TournamentState::CLAIM) {
+        return bot.TryTap("closeTournament");
+    }
+    const bool hasClaimed = bot.TryTap("claimTournament");
+    if (hasClaimed) {
+        Scorecard::Current().Note(SavedLevel(), "claimed the tournament's prize");
+    }
+    return hasClaimed;
 }
 
 // On the league's screen: claims a week that is over, fights once a week, and goes back to the map.
@@ -33,6 +39,7 @@ bool UseLeague(Bot& bot) {
         return false;
     }
     if (bot.TryTap("claimLeague")) {
+        Scorecard::Current().Note(SavedLevel(), "claimed the league's week");
         return true;
     }
     if (!PVPscreenMenu::inst->CanHideDown()) {
@@ -46,7 +53,9 @@ bool UseLeague(Bot& bot) {
 
 bool VisitLeague(Bot& bot) {
     return CurrentState() == GameStateType::PREPARE && PlanetsMenu::inst->CanClick() &&
-           PVPscreenMenu::currState != PvpCurrState::OFF && !HasFoughtThisWeek() && bot.TryTap("tabPvp");
+           (PVPscreenMenu::currState == PvpCurrState::CLAIM ||
+            (PVPscreenMenu::currState == PvpCurrState::ACTIVE && !HasFoughtThisWeek())) &&
+           bot.TryTap("tabPvp");
 }
 
 } // namespace tools

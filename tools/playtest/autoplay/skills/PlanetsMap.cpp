@@ -42,7 +42,19 @@ bool ChooseMission(Bot& bot) {
     }
     const PlanetScene& planet = PlanetsSceneController::inst->currPlanet();
     if (!planet.unlocked()) {
-        return bot.TryTap(planet.IsAffordable() ? "unlockPlanet" : "leftArrow");
+        if (!planet.IsAffordable()) {
+            return bot.TryTap("leftArrow");
+        }
+        const bool hasUnlocked = bot.TryTap("unlockPlanet");
+        if (hasUnlocked) {
+            Scorecard::Current().Note(
+                SavedLevel(), fmt::format("unlocked planet {}", 1 + static_cast<int>(planet.planetType())));
+        }
+        return hasUnlocked;
+    }
+    // The bar turns the map to the planet that the medals now pay for.
+    if (PlanetsSceneController::inst->CanUnlockNewPlanet() && bot.TryTap("nextWorld")) {
+        return true;
     }
     const MissionPointer* mission = EasiestMission(planet);
     return bot.TryTap("playMission") ||

@@ -21,6 +21,8 @@ public:
     void HideDown();
 
     const FlowChecker& flowChecker() const { return panel; }
+    // The item on the card, when it shows one.
+    const EquipItem* item() const { return lootedItem; }
 
     Action onPop;   // As it begins to grow.
     Action onShown; // Once it has.

@@ -15,6 +15,7 @@ public:
     void Prepare(EquipItem& newItem);
     // Shows whichever of the two buttons applies.
     void CheckItemIsSelected();
+    const EquipItem* item() const { return lootedItem; }
 
 private:
     void OnEquipClicked();
