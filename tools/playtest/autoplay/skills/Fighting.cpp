@@ -24,6 +24,7 @@ constexpr float DEGREES_PER_CENTIMETRE = 12;
 constexpr float CENTIMETRES_PER_INCH = 2.54f;
 constexpr float AIM_TOLERANCE = 0.7f; // Degrees.
 constexpr int AIM_CORRECTIONS = 4;
+constexpr Vec2 OPEN_SCREEN{0.5f, 0.62f}; // Of the screen's size: above the controls, below the bars.
 
 bool IsFighting() {
     return CurrentState() == GameStateType::ACTIVE;
@@ -99,15 +100,25 @@ std::optional<bool> ChooseHand() {
     return std::nullopt;
 }
 
+// A drag from the button rolls a sword instead of aiming it, so a sword is aimed from the open screen first,
+// as a player turns to face a small enemy at the side.
 bool Attack(Bot& bot) {
     const PlayerController& player = *PlayerController::inst;
     const std::optional<bool> hand = ChooseHand();
-    if (!hand || !bot.TryPress(*hand ? "attackRight" : "attackLeft")) {
+    if (!hand) {
         return false;
     }
-    const bool right = *hand;
-    // A drag rolls a sword instead of aiming it.
-    if (player.HandDisplayType(right) != HandDisplay::SWORD) {
+    const char* button = *hand ? "attackRight" : "attackLeft";
+    const bool isSword = player.HandDisplayType(*hand) == HandDisplay::SWORD;
+    if (isSword && bot.driver.Sees(button)) {
+        bot.driver.PressAt(Screen::Size() * OPEN_SCREEN);
+        Aim(bot.driver);
+        bot.driver.Release();
+    }
+    if (!IsFighting() || !bot.TryPress(button)) {
+        return false;
+    }
+    if (!isSword) {
         Aim(bot.driver);
     }
     bot.driver.Release();
