@@ -24,7 +24,9 @@ constexpr float DEGREES_PER_CENTIMETRE = 12;
 constexpr float CENTIMETRES_PER_INCH = 2.54f;
 constexpr float AIM_TOLERANCE = 0.7f; // Degrees.
 constexpr int AIM_CORRECTIONS = 4;
-constexpr Vec2 OPEN_SCREEN{0.5f, 0.62f}; // Of the screen's size: above the controls, below the bars.
+constexpr float SWORD_DEGREES_PER_CENTIMETRE = 30;
+constexpr float SWORD_ROLL_STEP = 10; // Degrees.
+constexpr int SWORD_ROLL_STEPS = 9;   // To the end of the roll.
 
 bool IsFighting() {
     return CurrentState() == GameStateType::ACTIVE;
@@ -100,25 +102,33 @@ std::optional<bool> ChooseHand() {
     return std::nullopt;
 }
 
-// A drag from the button rolls a sword instead of aiming it, so a sword is aimed from the open screen first,
-// as a player turns to face a small enemy at the side.
+// A sword strikes along a plane through the resting aim, which a sideways drag rolls: it is rolled one way
+// and then the other until the plane lies across something that the blow would reach.
+void RollSword(Driver& driver) {
+    const Enemy& enemy = *EnemyController::inst->enemyCurr();
+    const float pixelsPerStep =
+        SWORD_ROLL_STEP / SWORD_DEGREES_PER_CENTIMETRE * Screen::Density() / CENTIMETRES_PER_INCH;
+    for (const float side : {1.0f, -1.0f}) {
+        int steps = 0;
+        for (; steps < SWORD_ROLL_STEPS && !enemy.hasHighlightedModules() && IsFighting(); ++steps) {
+            driver.Drag(Vec2(side * pixelsPerStep, 0));
+        }
+        if (enemy.hasHighlightedModules() || !IsFighting()) {
+            return;
+        }
+        driver.Drag(Vec2(-side * pixelsPerStep * steps, 0));
+    }
+}
+
 bool Attack(Bot& bot) {
     const PlayerController& player = *PlayerController::inst;
     const std::optional<bool> hand = ChooseHand();
-    if (!hand) {
+    if (!hand || !bot.TryPress(*hand ? "attackRight" : "attackLeft")) {
         return false;
     }
-    const char* button = *hand ? "attackRight" : "attackLeft";
-    const bool isSword = player.HandDisplayType(*hand) == HandDisplay::SWORD;
-    if (isSword && bot.driver.Sees(button)) {
-        bot.driver.PressAt(Screen::Size() * OPEN_SCREEN);
-        Aim(bot.driver);
-        bot.driver.Release();
-    }
-    if (!IsFighting() || !bot.TryPress(button)) {
-        return false;
-    }
-    if (!isSword) {
+    if (player.HandDisplayType(*hand) == HandDisplay::SWORD) {
+        RollSword(bot.driver);
+    } else {
         Aim(bot.driver);
     }
     bot.driver.Release();
