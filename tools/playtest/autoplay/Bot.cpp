@@ -67,11 +67,14 @@ void Bot::Score() {
     if (state == ACTIVE && !fighting) {
         fighting = KindOfFight();
         levelOfFight = SavedLevel();
+        enemyOfFight = game::EnemyController::inst->enemyCurr()->id();
     } else if (fighting && (state == LEVEL_COMPLETE || state == LEVEL_LOST)) {
         const Scorecard::Kind kind = *std::exchange(fighting, std::nullopt);
         Scorecard::Current().Add(levelOfFight, kind, state == LEVEL_COMPLETE);
         if (kind == Scorecard::Kind::BOSS && state == LEVEL_COMPLETE) {
             Scorecard::Current().Note(levelOfFight, "beat the boss");
+        } else if (state == LEVEL_LOST) {
+            Scorecard::Current().Count(fmt::format("losses to enemy {}", enemyOfFight));
         }
     }
 }

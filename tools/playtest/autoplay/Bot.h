@@ -48,6 +48,7 @@ private:
 
     std::optional<Scorecard::Kind> fighting;
     int levelOfFight = 0;
+    int enemyOfFight = 0;
 };
 
 } // namespace tools

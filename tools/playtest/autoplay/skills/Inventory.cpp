@@ -44,9 +44,13 @@ Work DueWork(const Bot& bot) {
     return merge::MergeableItems().empty() ? Work::NONE : Work::MERGE;
 }
 
-bool TapAnyCard(Bot& bot) {
+// Cards of one model share a name, so each is tapped as itself: the first that could go into a slot.
+bool TapMergeableCard(Bot& bot) {
+    const std::vector<Ref<EquipItem>> mergeable = merge::MergeableItems();
     return std::ranges::any_of(ItemsScrollListController::inst->siblingItemsList(), [&](EquipItem* card) {
-        return card->Owner().IsActive() && bot.TryTap("cards/" + card->Owner().Name());
+        return card->Owner().IsActive() &&
+               std::ranges::any_of(mergeable, [&](const Ref<EquipItem>& one) { return one.Get() == card; }) &&
+               !MergeSystem::inst->CheckSelectedInMsolt(*card) && bot.TryTap(card->Owner());
     });
 }
 
@@ -75,7 +79,7 @@ bool TakeMergeStep(Bot& bot) {
     if (MergeSystem::inst->flowChecker().IsOff()) {
         return bot.TryTap("flaskButton");
     }
-    return TakeResult(bot) || Counted(bot.TryTap("mergePanel/merge"), "merges") || TapAnyCard(bot);
+    return TakeResult(bot) || Counted(bot.TryTap("mergePanel/merge"), "merges") || TapMergeableCard(bot);
 }
 
 // With nothing left to do: the panels are closed one by one, and then the inventory.
