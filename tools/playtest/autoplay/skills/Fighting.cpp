@@ -25,8 +25,8 @@ constexpr float CENTIMETRES_PER_INCH = 2.54f;
 constexpr float AIM_TOLERANCE = 0.7f; // Degrees.
 constexpr int AIM_CORRECTIONS = 4;
 constexpr float SWORD_DEGREES_PER_CENTIMETRE = 30;
-constexpr float SWORD_ROLL_STEP = 10; // Degrees.
-constexpr int SWORD_ROLL_STEPS = 9;   // To the end of the roll.
+constexpr float SWORD_ROLL_STEP = 3; // Degrees: the plane is thin.
+constexpr int SWORD_ROLL_STEPS = 30; // To the end of the roll.
 
 bool IsFighting() {
     return CurrentState() == GameStateType::ACTIVE;
