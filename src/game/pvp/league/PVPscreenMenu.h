@@ -71,7 +71,6 @@ private:
     void CheckMilestoneRewards();
     void CheckWeeklyReward();
     void SetBadge(bool on);
-    void SwitchToClaimLook();
     void ShowButtons(bool play, bool claim, bool cancel);
     void Place(float shown);
     void SetHeight(float offset);

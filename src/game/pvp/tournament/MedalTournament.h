@@ -53,7 +53,6 @@ private:
 
     void Refresh();
     void PrepareClaim();
-    void PlaceOfPlayer();
     void PlaceRows(int previous);
     void PlayTopParticles();
     void Place(float shown);
