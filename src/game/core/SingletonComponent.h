@@ -17,9 +17,6 @@ public:
         return instance;
     }
 
-    // The instance if there is one, without making it.
-    static Ref<T> Existing() { return instance; }
-
 protected:
     // In place of OnCreate, and only for the copy that stays.
     virtual void OnCreateInstance() {}

@@ -25,13 +25,6 @@ bool SlidingPanel::PutOffUntilShown(Action action) {
     return IsShowing();
 }
 
-void SlidingPanel::ShowAtOnce() {
-    currState = FlowState::ON;
-    tween.Break();
-    Switched().SetActive(true);
-    Call(tween.onUpdate, 1.0f);
-}
-
 void SlidingPanel::Deact() {
     currState = FlowState::OFF;
     tween.Break();

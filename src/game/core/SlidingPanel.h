@@ -25,7 +25,6 @@ public:
     bool PutOffUntilShown(Action action);
 
     // At once, and without the callbacks.
-    void ShowAtOnce();
     void Deact();
 
     Ref<Node> node; // What is switched on and off; the owner's own node unless set.

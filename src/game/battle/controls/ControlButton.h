@@ -50,7 +50,6 @@ public:
 
     bool IsShown() const;
     bool IsReady() const { return ready; }
-    bool IsPressed() const { return pressed; }
 
 protected:
     virtual void OnDown();

@@ -115,7 +115,6 @@ public:
     EnemyWeaponAbstract* weaponLeft() const { return weaponCurrLeft; }
     PlayerEnemyShield* shield() const { return shieldCurr; }
     PlayerEnemyBackModule* backAccessory() const { return backAccessoryCurr; }
-    float shieldEnergy() const { return shieldEnergyCurr; }
     std::span<const Ref<EnemyModule>> WornPlates() const;
     // The weapon of the attack under way, or of the last one.
     EnemyWeaponAbstract* attackWeapon() const { return weapon; }
