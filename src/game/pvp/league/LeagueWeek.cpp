@@ -1,6 +1,7 @@
 #include "game/pvp/league/LeagueWeek.h"
 
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/core/values/ClockText.h"
 
 namespace game::league_week {
 
@@ -24,7 +25,7 @@ std::string Countdown(TimeSpan left) {
         return fmt::format("{}{}{:02}:{:02}", left.Days(), left.Days() == 1 ? " 天  " : " 天 ", left.Hours(),
                            left.Minutes());
     }
-    return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+    return HoursMinutesAndSeconds(left);
 }
 
 int WeeklyRewardRow(const std::vector<PvpWeeklyReward>& rows, int place) {
