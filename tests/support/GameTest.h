@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <gmock/gmock.h>
 
 #include "playtest/Driver.h"
@@ -17,6 +19,15 @@ protected:
 
     // Runs playtest commands, one to a line, and returns what they printed.
     std::string Play(const std::string& script) { return tools::RunScript(driver, script); }
+
+    // Of the bridge calls and sounds since this was last asked, those that contain `words`.
+    std::vector<std::string> Calls(std::string_view words) {
+        std::vector<std::string> calls = driver.TakeCalls();
+        std::erase_if(calls,
+                      [words](const std::string& call) { return call.find(words) == std::string::npos; });
+        return calls;
+    }
+    int CountCalls(std::string_view words) { return static_cast<int>(Calls(words).size()); }
 
     tools::Driver driver;
 };

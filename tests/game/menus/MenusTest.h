@@ -19,12 +19,6 @@ protected:
     void ScrollShopDown() { Play("press videoCombo\ndrag 0 450\nrelease\nwait 1"); }
     void WatchVideoOn(const std::string& target) { Play("tap " + target + "\nwait 3.3"); }
 
-    // How many of the calls since this was last asked contain `words`.
-    int CountCalls(std::string_view words) {
-        const auto mentions = [words](const std::string& call) { return call.find(words) != call.npos; };
-        return static_cast<int>(std::ranges::count_if(driver.TakeCalls(), mentions));
-    }
-
     static std::pair<int, int> Purse() { return {Store::golda, Store::cores}; }
 };
 

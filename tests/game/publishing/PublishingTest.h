@@ -24,13 +24,6 @@ protected:
         driver.Step();
     }
 
-    // Of the calls since this was last asked, those that contain the text.
-    std::vector<std::string> Calls(std::string_view part) {
-        std::vector<std::string> calls = driver.TakeCalls();
-        std::erase_if(calls, [&](const std::string& call) { return call.find(part) == std::string::npos; });
-        return calls;
-    }
-
     std::string log;
 
 private:

@@ -18,11 +18,6 @@ class CreaturesTest : public RosterFixture {
 protected:
     std::string State() const { return std::string(enemy->Owner().GetInChildren<Animator>()->StateName()); }
     Node& Bone(std::string_view name) const { return *enemy->Owner().FindDescendant(name); }
-
-    int CountCalls(std::string_view words) {
-        const auto mentions = [words](const std::string& call) { return call.find(words) != call.npos; };
-        return static_cast<int>(std::ranges::count_if(driver.TakeCalls(), mentions));
-    }
 };
 
 TEST_F(CreaturesTest, TheNestFollowsTheWormAndTurnsOnlyAsItComesNearerOrGoesAway) {
