@@ -4,12 +4,6 @@
 #include "game/menus/shop/IAP_Controller.h"
 
 namespace game {
-namespace {
-
-constexpr float WIGGLE_PAUSE = 1.681f;
-
-} // namespace
-
 void MM_Btn_IAP::Bind(Fields& fields) {
     MM_Btn::Bind(fields);
     fields.Required("badge", badge);
@@ -18,8 +12,6 @@ void MM_Btn_IAP::Bind(Fields& fields) {
 
 void MM_Btn_IAP::Init() {
     inst = this;
-    wiggle.looping = Tween::Looping::REPEAT;
-    wiggle.SetDelay(WIGGLE_PAUSE);
     BaseInit();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/Poll.h"
+#include "game/core/tween/TweenLoop.h"
 #include "game/menus/tab_bar/MM_Btn.h"
 
 namespace game {
@@ -27,7 +28,8 @@ private:
     Curve curve_notification;
 
     Poll badgePoll{1};
-    TweenValue wiggle{0.681f, [this](float v) { TiltIcon(curve_notification.Evaluate(v)); }};
+    TweenLoop wiggle{0.681f, TweenLoop::Rest{1.681f},
+                     [this](float v) { TiltIcon(curve_notification.Evaluate(v)); }};
 };
 
 } // namespace game

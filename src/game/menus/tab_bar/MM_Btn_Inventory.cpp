@@ -12,8 +12,6 @@ namespace game {
 namespace {
 
 constexpr int UNLOCK_LEVEL = 3;
-constexpr float WIGGLE_PAUSE = 3;
-constexpr float PULSE_PAUSE = 1;
 constexpr float BADGE_SCALE = 0.92f;
 constexpr float BADGE_SQUASH = 0.44f;
 
@@ -51,10 +49,6 @@ void MM_Btn_Inventory::Bind(Fields& fields) {
 
 void MM_Btn_Inventory::Init() {
     inst = this;
-    wiggle.looping = Tween::Looping::REPEAT;
-    wiggle.SetDelay(WIGGLE_PAUSE);
-    upgradePulse.looping = Tween::Looping::REPEAT;
-    upgradePulse.SetDelay(PULSE_PAUSE);
     BaseInit(PlayerPrefsController::level >= UNLOCK_LEVEL);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/tween/TweenLoop.h"
 #include "game/menus/tab_bar/MM_Btn.h"
 
 namespace game {
@@ -37,8 +38,10 @@ private:
     Ref<Node> upgradeBadge;
 
     bool lastUpgradeAnswer = false;
-    TweenValue wiggle{0.75f, [this](float v) { TiltIcon(curve_notification.Evaluate(v)); }};
-    TweenValue upgradePulse{0.7f, [this](float v) { SquashUpgradeBadge(curve_notification.Evaluate(v)); }};
+    TweenLoop wiggle{0.75f, TweenLoop::Rest{3},
+                     [this](float v) { TiltIcon(curve_notification.Evaluate(v)); }};
+    TweenLoop upgradePulse{0.7f, TweenLoop::Rest{1},
+                           [this](float v) { SquashUpgradeBadge(curve_notification.Evaluate(v)); }};
 };
 
 } // namespace game

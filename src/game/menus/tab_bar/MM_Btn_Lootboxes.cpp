@@ -26,7 +26,6 @@ void MM_Btn_Lootboxes::Bind(Fields& fields) {
 
 void MM_Btn_Lootboxes::Init() {
     inst = this;
-    pulse.looping = Tween::Looping::PING_PONG;
     pulse.onRepeat = [this] { pass = (pass + 1) % (BURST_PASSES + REST_PASSES); };
     BaseInit(PlayerPrefsController::level >= UNLOCK_LEVEL);
 }

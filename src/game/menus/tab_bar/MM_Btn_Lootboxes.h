@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/Poll.h"
+#include "game/core/tween/TweenLoop.h"
 #include "game/menus/tab_bar/MM_Btn.h"
 
 namespace game {
@@ -30,7 +31,7 @@ private:
 
     int pass = 0; // Of the pulse, counted from the start of a burst.
     Poll badgePoll{5};
-    TweenValue pulse{0.27f, [this](float v) { Beat(v); }, Easing::InOutQuad};
+    TweenLoop pulse{0.27f, 0.27f, [this](float v) { Beat(v); }};
 };
 
 } // namespace game

@@ -18,7 +18,6 @@ void MM_Btn_PVP::Bind(Fields& fields) {
 
 void MM_Btn_PVP::Init() {
     inst = this;
-    pulse.looping = Tween::Looping::PING_PONG;
     BaseInit(PlayerPrefsController::level >= UNLOCK_LEVEL);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/Poll.h"
+#include "game/core/tween/TweenLoop.h"
 #include "game/menus/tab_bar/MM_Btn.h"
 
 namespace game {
@@ -30,7 +31,7 @@ private:
     Ref<Node> badge;
 
     Poll leaguePoll{1};
-    TweenValue pulse{1.3f, [this](float v) { SwellIcon(v); }, Easing::InOutQuad};
+    TweenLoop pulse{1.3f, 1.3f, [this](float v) { SwellIcon(v); }};
 };
 
 } // namespace game
