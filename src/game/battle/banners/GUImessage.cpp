@@ -15,7 +15,6 @@ constexpr std::array<Vec2, 3> STARTS{Vec2(0, 60), Vec2(-300, -135), Vec2(300, -1
 constexpr float MAX_TILT = 3.5f;
 constexpr float LOWEST_RANDOM_Y = -20;
 constexpr float FIGHT_Y = -70;
-constexpr float PULSE_PAUSE = 1.5f;
 
 Routine RunThrough(Tween* tween) {
     tween->Start();
@@ -46,11 +45,9 @@ void GUImessage::Bind(Fields& fields) {
 
 void GUImessage::OnCreate() {
     inst = this;
-    for (Tween* tween : {&tweenFlyIn, &tweenFadeOut, &tweenSpecialEffect}) {
+    for (Tween* tween : std::initializer_list<Tween*>{&tweenFlyIn, &tweenFadeOut, &tweenSpecialEffect}) {
         tween->unscaledDeltaTime = true;
     }
-    tweenSpecialEffect.looping = Tween::Looping::REPEAT;
-    tweenSpecialEffect.SetDelay(PULSE_PAUSE);
     txtRT->SetActive(false);
 }
 

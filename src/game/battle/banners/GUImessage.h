@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/battle/banners/BannerStyle.h"
-#include "game/core/tween/TweenValue.h"
+#include "game/core/tween/TweenLoop.h"
 
 namespace game {
 
@@ -59,7 +59,7 @@ private:
     float tilt = 0;
     TweenValue tweenFlyIn{0.55f, [this](float progress) { FlyIn(progress); }};
     TweenValue tweenFadeOut{0.3f, [this](float progress) { SetAlpha(1 - progress); }};
-    TweenValue tweenSpecialEffect{0.75f, [this](float progress) { Pulse(progress); }};
+    TweenLoop tweenSpecialEffect{0.75f, TweenLoop::Rest{1.5f}, [this](float progress) { Pulse(progress); }};
 };
 
 } // namespace game

@@ -9,7 +9,6 @@
 namespace game {
 namespace {
 
-constexpr float SHAKE_PAUSE = 1.6f;
 constexpr float SWELL_PAUSE = 1;
 constexpr float SWELL = 0.1f;
 
@@ -33,8 +32,6 @@ void MenuGamover::OnCreate() {
     nextButton->onClick = [this] { OnPressed(true); };
     retryButton->onClick = [this] { OnPressed(false); };
 
-    tweenShake.looping = Tween::Looping::REPEAT;
-    tweenShake.SetDelay(SHAKE_PAUSE);
     tweenSwell.looping = Tween::Looping::PING_PONG;
     tweenSwell.SetDelay(SWELL_PAUSE);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/SlidingPanel.h"
+#include "game/core/tween/TweenLoop.h"
 
 namespace game {
 
@@ -36,9 +37,9 @@ private:
 
     float posY_shown = 0; // Where content put it.
     SlidingPanel panel{*this, [this](float shown) { Place(shown); }};
-    TweenValue tweenShake{0.73f, [this](float v) {
-                              rt_wrapper->SetLocalAngles({0, 0, shakeCurve.Evaluate(v)});
-                          }};
+    TweenLoop tweenShake{0.73f, TweenLoop::Rest{1.6f}, [this](float v) {
+                             rt_wrapper->SetLocalAngles({0, 0, shakeCurve.Evaluate(v)});
+                         }};
     TweenValue tweenSwell{0.34f, [this](float v) { Swell(v); }, Easing::InOutCubic};
 };
 
