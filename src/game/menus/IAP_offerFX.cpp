@@ -31,7 +31,6 @@ void IAP_offerFX::Bind(Fields& fields) {
 }
 
 void IAP_offerFX::Init() {
-    tweenStar.looping = Tween::Looping::PING_PONG;
     if (rt_item) {
         item_stdScale = rt_item->LocalScale();
         item_stdPos = rt_item->AnchoredPosition();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/tween/TweenValue.h"
+#include "game/core/tween/TweenLoop.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ private:
     Vec3 item_stdScale;
     Vec2 item_stdPos;
     Motion motion = Motion::BREATHE;
-    TweenValue tweenStar{1, [this](float v) { rt_star->SetLocalAngles({0, 0, 360 * v}); }, Easing::InOutQuad};
+    TweenLoop tweenStar{1, 1, [this](float v) { rt_star->SetLocalAngles({0, 0, 360 * v}); }};
     TweenValue tweenItem{1, [this](float v) { Move(v); }};
 };
 

@@ -23,7 +23,6 @@ void ControlButtonWobble::Init() {
     tweenShaking.unscaledDeltaTime = true;
     tweenShaking.onPrepared = [this] { signs = Tween::RandomizeVector3(Vec3(1)); };
     tweenBreathe.unscaledDeltaTime = true;
-    tweenBreathe.looping = Tween::Looping::PING_PONG;
 }
 
 void ControlButtonWobble::StartBreathing() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/tween/TweenValue.h"
+#include "game/core/tween/TweenLoop.h"
 
 namespace game {
 
@@ -44,7 +44,7 @@ private:
     TweenValue tweenShaking{0.75f, 1, [this](float progress) { StepShake(progress); }};
 
     float breathPitch = 0;
-    TweenValue tweenBreathe{2, [this](float progress) { StepBreath(progress); }, Easing::InOutQuad};
+    TweenLoop tweenBreathe{2, 2, [this](float progress) { StepBreath(progress); }};
 };
 
 } // namespace game

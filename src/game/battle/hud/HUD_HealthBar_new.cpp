@@ -26,7 +26,6 @@ void HUD_HealthBar_new::Init() {
     inst = this;
     posShown = Owner().AnchoredPosition();
     panel.onHidden = [this] { Disable(); };
-    tweenBlink.looping = Tween::Looping::PING_PONG;
     Disable();
 }
 

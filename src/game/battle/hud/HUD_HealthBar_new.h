@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/SlidingPanel.h"
+#include "game/core/tween/TweenLoop.h"
 
 namespace game {
 
@@ -36,7 +37,7 @@ private:
 
     Vec2 posShown;
     SlidingPanel panel{*this, [this](float shown) { Place(shown); }};
-    TweenValue tweenBlink{0.2f, [this](float normal) { SetHealthColor(normal); }, Easing::InOutQuad};
+    TweenLoop tweenBlink{0.2f, 0.2f, [this](float normal) { SetHealthColor(normal); }};
 };
 
 } // namespace game

@@ -35,7 +35,6 @@ void RewardMultiplier::Bind(Fields& fields) {
 }
 
 void RewardMultiplier::OnCreate() {
-    tween_arrowRotation.looping = Tween::Looping::PING_PONG;
     multiplierBoard->onHidden = [this] { Stop(); };
     for (int i = 0; i < BOARD_COUNT; ++i) {
         tweens_xBoards[i].SetTo(1);

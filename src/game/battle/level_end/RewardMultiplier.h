@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/core/tween/TweenValue.h"
+#include "game/core/tween/TweenLoop.h"
 
 namespace engine {
 class Text;
@@ -58,7 +58,7 @@ private:
 
     int rawReward = 0;
     int currMultID = -1;
-    TweenValue tween_arrowRotation{1.1f, [this](float v) { Sweep(v); }, Easing::InOutQuad};
+    TweenLoop tween_arrowRotation{1.1f, 1.1f, [this](float v) { Sweep(v); }};
     std::array<TweenValue, BOARD_COUNT> tweens_xBoards;
 };
 

@@ -38,7 +38,6 @@ void IAP_AdClaimBtn::Init() {
     stdScale = Owner().LocalScale().x;
     cooldownTimer->Init([] { return MyFirebaseRemoteConfig::cooldown_after_RV_special_offer; });
     button->onClick = [this] { OnPressed(); };
-    tweenStar.looping = Tween::Looping::PING_PONG;
     showUpDelay.onComplete = [this] { ShowUp(-1); };
     panel.onHidden = [this] { tweenStar.Break(); };
     Deact();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/SlidingPanel.h"
+#include "game/core/tween/TweenLoop.h"
 
 namespace game {
 
@@ -36,7 +37,7 @@ private:
     float stdScale = 1;
     SlidingPanel panel{*this, [this](float shown) { Scale(shown); }};
     TweenValue showUpDelay{1};
-    TweenValue tweenStar{8, [this](float v) { rt_star->SetLocalAngles({0, 0, 360 * v}); }, Easing::InOutQuad};
+    TweenLoop tweenStar{8, 8, [this](float v) { rt_star->SetLocalAngles({0, 0, 360 * v}); }};
 };
 
 } // namespace game
