@@ -32,7 +32,6 @@ void CoreItem::Show(Vec3 spawnPos, Vec3 posMedian, int delayCount) {
     tweenCollect.onStartDelayComplete = [this] { Appear(); };
     tweenCollect.onComplete = [this] { EndStage(); };
     tweenCollect.Start(static_cast<float>(delayCount) * STAGGER);
-    tweenOuterRotate.looping = Tween::Looping::REPEAT;
     tweenOuterRotate.Start();
 }
 

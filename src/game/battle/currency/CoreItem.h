@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/tween/TweenValue.h"
+#include "game/core/tween/TweenLoop.h"
 
 namespace engine {
 class ParticleSystem;
@@ -41,7 +41,7 @@ private:
     Vec3 to;
     float swingAngle = 0;
     TweenValue tweenCollect{0.681f, [this](float v) { Fly(v); }};
-    TweenValue tweenOuterRotate{1.681f, [this](float v) { Swing(v); }};
+    TweenLoop tweenOuterRotate{1.681f, TweenLoop::Rest{0}, [this](float v) { Swing(v); }};
 };
 
 } // namespace game

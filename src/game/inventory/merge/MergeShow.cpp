@@ -36,7 +36,6 @@ void MergeShow::Bind(Fields& fields) {
 
 void MergeShow::Init() {
     tween_swell.tweenEvent.emplace([this] { Reveal(); }, REVEAL_AT);
-    tween_rock.looping = Tween::Looping::REPEAT;
 }
 
 void MergeShow::PlayBuildUp() {

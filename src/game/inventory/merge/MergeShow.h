@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "game/battle/buttons/MyButton.h"
-#include "game/core/tween/TweenValue.h"
+#include "game/core/tween/TweenLoop.h"
 
 namespace engine {
 class Image;
@@ -54,7 +54,7 @@ private:
 
     TweenValue tween_swell{0.5f, [this](float size) { Swell(size); }};
     TweenValue tween_labels{0.25f, [this](float shown) { PlaceLabels(shown); }, Easing::InOutQuad};
-    TweenValue tween_rock{2.5f, [this](float progress) { Rock(progress); }};
+    TweenLoop tween_rock{2.5f, TweenLoop::Rest{0}, [this](float progress) { Rock(progress); }};
 };
 
 } // namespace game
