@@ -17,9 +17,6 @@ constexpr float FRAME = 1 / 60.0f;
 
 class AliensTest : public RosterFixture {
 protected:
-    Node& Bone(std::string_view name) const { return *enemy->Owner().FindDescendant(name); }
-    std::string State() const { return std::string(enemy->Owner().GetInChildren<Animator>()->StateName()); }
-
     // Forces the kind of strike until the one of that name comes up, and returns when it has begun.
     void StrikeWith(DamageType kind, std::string_view state) {
         for (int attempt = 0; attempt < 20; ++attempt) {

@@ -15,7 +15,6 @@ protected:
     void Fight() { RosterFixture::Fight(BOSS); }
 
     EnemyBoss& Boss() const { return static_cast<EnemyBoss&>(*enemy); }
-    std::string State() const { return std::string(enemy->Owner().GetInChildren<Animator>()->StateName()); }
 
     // What a hit takes from the boss while that part is aimed at, or none when `part` is empty.
     float LossThrough(std::string_view part, float aimedShare, float damage) {

@@ -14,11 +14,7 @@ constexpr int FLYER = 8;
 constexpr float FIRST_LEVEL = 0.8f;
 
 // The worm, the ghost and the flying monster, which dodge instead of blocking.
-class CreaturesTest : public RosterFixture {
-protected:
-    std::string State() const { return std::string(enemy->Owner().GetInChildren<Animator>()->StateName()); }
-    Node& Bone(std::string_view name) const { return *enemy->Owner().FindDescendant(name); }
-};
+using CreaturesTest = RosterFixture;
 
 TEST_F(CreaturesTest, TheNestFollowsTheWormAndTurnsOnlyAsItComesNearerOrGoesAway) {
     Fight(WORM);

@@ -9,10 +9,10 @@ constexpr int DINO = 1;
 
 class RobotAndDinoTest : public RosterFixture {
 protected:
-    std::string_view MoveFor(DamageType kind) {
+    std::string MoveFor(DamageType kind) {
         enemy->Strike(kind);
         driver.Step(2);
-        return enemy->Owner().GetInChildren<Animator>()->StateName();
+        return State();
     }
 
     // Shown in their jaws, whether or not the dinosaur is on stage.

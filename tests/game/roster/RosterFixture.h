@@ -72,6 +72,8 @@ protected:
     static void TearOff(EnemyModule& part) { Hit(part, 100); }
 
     Node& Bone(std::string_view name) const { return *enemy->Owner().FindDescendant(name); }
+    // The animator's current state.
+    std::string State() const { return std::string(enemy->Owner().GetInChildren<Animator>()->StateName()); }
 
     // The animator's states of the attacks that it starts by itself in so many turns. Each is broken at once.
     std::set<std::string> AttacksChosen(int turns = 20) {
@@ -80,7 +82,7 @@ protected:
         for (int turn = 0; turn < turns; ++turn) {
             driver.WaitUntil([this] { return enemy->IsAttacking(); }, "an attack");
             driver.Step(2);
-            seen.emplace(enemy->Owner().GetInChildren<Animator>()->StateName());
+            seen.emplace(State());
             enemy->DealDamage(0, false, -1);
         }
         enemy->SetAllowBehaviour(false);

@@ -8,8 +8,6 @@ namespace {
 // Every ordinary enemy, in its normal or its altered version, through a whole fight and then another.
 class RosterTest : public RosterFixture, public testing::WithParamInterface<bool> {
 protected:
-    std::string State() const { return std::string(enemy->Owner().GetInChildren<Animator>()->StateName()); }
-
     std::vector<EnemyModule*> PartsWorn() const {
         std::vector<EnemyModule*> worn;
         for (const Ref<EnemyModule>& part : enemy->BodyParts()) {

@@ -88,7 +88,7 @@ protected:
     std::string StateOf(DamageType kind) {
         enemy->Strike(kind);
         driver.Step(2);
-        std::string state(enemy->Owner().GetInChildren<Animator>()->StateName());
+        std::string state = State();
         enemy->DealDamage(0, false, -1);
         driver.Wait(3);
         return state;
