@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "playtest/Driver.h"
+#include "playtest/Fights.h"
 #include "playtest/Script.h"
 
 namespace game {
@@ -28,6 +29,10 @@ protected:
         return calls;
     }
     int CountCalls(std::string_view words) { return static_cast<int>(Calls(words).size()); }
+
+    void AwaitState(GameStateType state) {
+        driver.WaitUntil([state] { return tools::CurrentState() == state; }, EnumName(state));
+    }
 
     tools::Driver driver;
 };

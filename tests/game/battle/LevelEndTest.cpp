@@ -31,10 +31,6 @@ protected:
         driver.WaitUntil([] { return At("timer").IsActive(); }, "the timer");
     }
 
-    void Await(GameStateType state) {
-        driver.WaitUntil([state] { return tools::CurrentState() == state; }, EnumName(state));
-    }
-
     static std::string Digit() { return At("timer", "digit").Require<Text>().GetText(); }
 };
 
@@ -52,7 +48,7 @@ TEST_F(LevelEndTest, AVideoPaysWhatTheNeedleStopsAt) {
 
     Play("video watch\n tap videoButton\n wait 3.2");
     const int board = RewardMultiplier::BoardAt(Tween::GetRotation(At("needle")).z);
-    Await(PREPARE);
+    AwaitState(PREPARE);
     EXPECT_EQ(Store::golda, 100 * RewardMultiplier::Multipliers[board]);
 }
 
@@ -65,7 +61,7 @@ TEST_F(LevelEndTest, DecliningComesLateAndPaysOnce) {
 
     Play("wait 0.6\n calls\n tap 放弃\n tap 放弃");
     EXPECT_THAT(driver.TakeCalls(), Contains(HasSubstr("level_fail")));
-    Await(PREPARE);
+    AwaitState(PREPARE);
     EXPECT_EQ(Store::golda, 100);
 }
 
@@ -91,7 +87,7 @@ TEST_F(LevelEndTest, ExactlyThePriceInCoresRevivesOnce) {
     Play("wait 1\n tap coresButton");
     EXPECT_EQ(Store::cores, 0);
     EXPECT_EQ(*NX::GameCtrl::revice, 1);
-    Await(ACTIVE);
+    AwaitState(ACTIVE);
     driver.Wait(4);
     EXPECT_EQ(Store::golda, 0) << "the count has ended with the panel";
 }
@@ -100,12 +96,12 @@ TEST_F(LevelEndTest, TheNextFightReportsOnlyItsOwnRevives) {
     Store::AddCores(10, true, false);
     Lose();
     Play("wait 1\n tap coresButton");
-    Await(ACTIVE);
+    AwaitState(ACTIVE);
     EnemyController::inst->DealDamage(1000, false, -1);
     EXPECT_THAT(Play("until 胜利了！\n calls"), HasSubstr("IsWin: 1, Revice: 1"));
 
     GSt_lvlComplete::inst->OnButtonNextPressed(-1);
-    Await(PREPARE);
+    AwaitState(PREPARE);
     BeginFight();
     PlayerController::inst->DealDamage(1000, 1000, DamageType::HARD);
     EXPECT_THAT(Play("until 失败！\n calls"), HasSubstr("IsWin: 0, Revice: 0"));
@@ -118,7 +114,7 @@ TEST_F(LevelEndTest, OnlyAWatchedVideoRevivesEvenInTheLastMoment) {
     EXPECT_EQ(tools::CurrentState(), LEVEL_LOST);
 
     Play("video watch\n tap videoButton");
-    Await(ACTIVE);
+    AwaitState(ACTIVE);
     EXPECT_EQ(Store::golda, 0);
 }
 
@@ -127,7 +123,7 @@ TEST_F(LevelEndTest, AVideoThatEndsAfterThePanelHasGoneRevivesNobody) {
     Lose();
     driver.Bridge().DefineAnswer(Zq::AndroidBridge::BRIDGE_CLASS, "openAd", {});
     Play("wait 1\n tap videoButton\n tap coresButton");
-    Await(ACTIVE);
+    AwaitState(ACTIVE);
     driver.Bridge().Post("ADManager", "VideoCallBack", R"({"adName":"level_fail_qrtb","adResult":0})");
     driver.Wait(1);
     EXPECT_EQ(NX::GameCtrl::levelTimes(), 1);

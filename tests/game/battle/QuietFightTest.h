@@ -22,8 +22,7 @@ protected:
 
     void BeginFight() {
         tools::StartFight(0, {.level = 30});
-        driver.WaitUntil([] { return GameManager::inst->GetGameState() == GameStateType::ACTIVE; },
-                         "the fight");
+        AwaitState(GameStateType::ACTIVE);
         EnemyController::inst->SetBehaviourAllowed(false);
         driver.Wait(0.4f);
     }

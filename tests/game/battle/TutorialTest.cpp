@@ -23,7 +23,7 @@ protected:
         Preferences::SetInt("s_id008", level);
         driver.Until("goldaGUI");
         tools::StartFight(enemyID, {});
-        driver.WaitUntil([] { return tools::CurrentState() == GameStateType::ACTIVE; }, "the fight");
+        AwaitState(GameStateType::ACTIVE);
     }
 
     // Waits for a hint, and returns the buttons that the frozen fight offers.

@@ -22,18 +22,14 @@ protected:
         Preferences::SetInt("s_id02", 1);
         driver.Boot();
         tools::StartFight(0, {});
-        Await(GameStateType::ACTIVE);
-    }
-
-    void Await(GameStateType state) {
-        driver.WaitUntil([state] { return GameManager::inst->GetGameState() == state; }, EnumName(state));
+        AwaitState(GameStateType::ACTIVE);
     }
 
     static void Win() { EnemyController::inst->DealDamage(100, false, -1); }
 
     void Lose() {
         PlayerController::inst->DealDamage(100, 100, DamageType::HARD);
-        Await(GameStateType::LEVEL_LOST);
+        AwaitState(GameStateType::LEVEL_LOST);
     }
 };
 
@@ -46,7 +42,7 @@ TEST_F(GameStatesTest, AWinPaysAtOnceAndAMultiplierOnlyTopsItUp) {
 
     driver.Wait(3);
     GSt_lvlComplete::inst->OnButtonNextPressed(300);
-    Await(GameStateType::PREPARE);
+    AwaitState(GameStateType::PREPARE);
     EXPECT_FALSE(GameState::retry);
     driver.Restart();
     EXPECT_EQ(Store::golda, 300);
@@ -81,7 +77,7 @@ TEST_F(GameStatesTest, AReviveCountsAnAttemptAndGivingUpPaysAndLeavesTheRobotDam
     Lose();
     driver.Wait(2);
     GSt_levelLost::OnButtonRetryPressed();
-    Await(GameStateType::PREPARE);
+    AwaitState(GameStateType::PREPARE);
     EXPECT_EQ(Store::golda, 25);
     EXPECT_EQ(Store::level, 3);
     Play("until 修理");

@@ -42,8 +42,7 @@ protected:
 
     void Fight() {
         Play("fight 0");
-        driver.WaitUntil([] { return GameManager::inst->GetGameState() == GameStateType::ACTIVE; },
-                         "the fight");
+        AwaitState(GameStateType::ACTIVE);
         Enemies().SetBehaviourAllowed(false);
         driver.Wait(0.5f);
     }

@@ -35,10 +35,9 @@ protected:
         const double pressed = Time::Real();
         driver.WaitUntil([] { return *PVPscreenMenu::pvpBattleStarted; }, "the roulette's stop", 5);
         const auto spun = static_cast<float>(Time::Real() - pressed);
-        driver.WaitUntil([] { return tools::CurrentState() == GameStateType::ACTIVE; }, "the fight");
+        AwaitState(GameStateType::ACTIVE);
         EnemyController::inst->DealDamage(1e6f, true, 0);
-        driver.WaitUntil([] { return tools::CurrentState() == GameStateType::LEVEL_COMPLETE; },
-                         "the knock-out");
+        AwaitState(GameStateType::LEVEL_COMPLETE);
         return spun;
     }
 
@@ -135,12 +134,12 @@ TEST_F(LeagueTest, AMilestoneIsPaidOnceAndTheNextWeekStartsAfterTheClaim) {
 TEST_F(LeagueTest, AFightThatEndsAfterTheWeekIsStillPaidAndTheWeekWaitsForItsClaim) {
     OpenLeague();
     Play("tap playLeague");
-    driver.WaitUntil([] { return tools::CurrentState() == GameStateType::ACTIVE; }, "the fight");
+    AwaitState(GameStateType::ACTIVE);
     // The countdown does not end a week while its fight is under way.
     Play("clock +7d\n wait 1.5");
     EXPECT_EQ(Prefs::GetPVPcurrState(), PvpCurrState::ACTIVE);
     EnemyController::inst->DealDamage(1e6f, true, 0);
-    driver.WaitUntil([] { return tools::CurrentState() == GameStateType::LEVEL_COMPLETE; }, "the knock-out");
+    AwaitState(GameStateType::LEVEL_COMPLETE);
     EXPECT_EQ(Prefs::GetPVPpoints(), 10000);
     EXPECT_EQ(Prefs::GetPVPcurrState(), PvpCurrState::CLAIM);
     EXPECT_TRUE(Prefs::GetPVPnotificationActive());

@@ -44,8 +44,7 @@ protected:
             std::sscanf(call.c_str(), ("sound " + sound + " volume %f").c_str(), &volume);
         }
         Play("until 放弃\n wait 0.5\n tap 放弃");
-        driver.WaitUntil([] { return GameManager::inst->GetGameState() == GameStateType::PREPARE; },
-                         "PREPARE");
+        AwaitState(GameStateType::PREPARE);
         driver.Wait(1.5f);
         return volume;
     }

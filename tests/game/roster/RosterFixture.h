@@ -38,10 +38,6 @@ protected:
         return *enemy;
     }
 
-    void AwaitState(GameStateType state) {
-        driver.WaitUntil([state] { return GameManager::inst->GetGameState() == state; }, EnumName(state));
-    }
-
     // What a whole strike of that kind takes from a player who stands still.
     float DamageOf(DamageType kind) {
         PlayerController::inst->CalculateHealthArmorParams();

@@ -52,7 +52,7 @@ protected:
 
     void StartMission(int id) {
         Play(fmt::format("tap mission{}\n wait 0.1\n tap playMission", id));
-        driver.WaitUntil([] { return tools::CurrentState() == GameStateType::ACTIVE; }, "the fight");
+        AwaitState(GameStateType::ACTIVE);
     }
 
     // Ends on the map's first frames.
