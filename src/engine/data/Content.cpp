@@ -39,6 +39,9 @@ std::unique_ptr<ContentFile> ReadFile(std::string_view name, const Data& from) {
 } // namespace
 
 void Content::SetRoot(std::filesystem::path folder) {
+    if (folder != root) {
+        files->clear();
+    }
     root = std::move(folder);
 }
 

@@ -16,6 +16,7 @@ struct ContentFile;
 // `from` is the value that asked, so that a bad name is reported where it was written.
 class Content {
 public:
+    // Forgets the files read from another root.
     static void SetRoot(std::filesystem::path folder);
     static const std::filesystem::path& Root();
 

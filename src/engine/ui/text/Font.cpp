@@ -98,6 +98,10 @@ Font::Font(std::span<const File> files) {
     }
 }
 
+bool Font::Has(char32_t code) const {
+    return std::ranges::any_of(faces, [&](FT_Face face) { return FT_Get_Char_Index(face, code) != 0; });
+}
+
 float Font::Advance(char32_t code) {
     const auto [entry, isNew] = advances.try_emplace(code);
     if (isNew) {

@@ -28,6 +28,8 @@ public:
     // Throws a FatalError that names the package to install when a file cannot be read.
     explicit Font(std::span<const File> files);
 
+    // False for a character that would show as the placeholder.
+    bool Has(char32_t code) const;
     float Advance(char32_t code);
     std::vector<OutlineSegment> Outline(char32_t code);
 
