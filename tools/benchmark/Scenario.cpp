@@ -70,6 +70,18 @@ void FightLargestHerd(Driver& driver) {
               "until attackRight 10\n wait 6\n enemy fall\n until 放弃 10\n wait 0.5\n tap 放弃\n wait 3");
 }
 
+// Past every lesson, with every tab open, and a level short of the one at which the tournament pops up.
+constexpr const char* MENUS_OPEN =
+    "set s_id008 int 5\n set s_id02 int 2\n set s_id02t int 2\n set s_id02iap int 2\n"
+    " set s_id02upgr int 2\n set s_id02mrg int 2\n set s_id02pvp int 2\n wait 1";
+
+// A tab of the main menu, from its opening until the missions come back.
+Scenario Menu(const std::string& name, const std::string& tab) {
+    return {.name = name,
+            .prepare = Script(MENUS_OPEN),
+            .round = Script(fmt::format("tap {}\n wait 3\n tap tabMissions\n wait 1", tab))};
+}
+
 } // namespace
 
 std::vector<Scenario> AllScenarios() {
@@ -84,6 +96,14 @@ std::vector<Scenario> AllScenarios() {
         {.name = "first_fight", .prepare = Script("autoplay 1"), .round = FightFirstEnemy},
         {.name = "herd", .prepare = Script(SKIP_LESSONS), .round = FightLargestHerd, .roundsForMemory = 20},
         {.name = "map", .prepare = Script(OPEN_MAP), .round = Script("wait 1\n tap rightArrow\n wait 1")},
+        Menu("inventory", "tabInventory"),
+        Menu("loot_boxes", "tabLootBoxes"),
+        Menu("league", "tabPvp"),
+        // Its board has the most rows and texts of any screen.
+        {.name = "tournament",
+         .prepare = Script(
+             "set s_id008 int 10\n set s_id02 int 2\n set s_id02t int 2\n set s_id02iap int 2\n wait 1"),
+         .round = Script("wait 3")},
         {.name = "shop",
          .prepare = Script("set s_id008 int 4\nset s_id02t int 2\nset s_id02iap int 1\nwait 1"),
          .round = Script("tap tabShop\nwait 4\ntap tabMissions\nwait 1")},
