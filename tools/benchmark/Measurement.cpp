@@ -92,6 +92,23 @@ public:
         Print("triangles", most.triangles, "triangles");
     }
 
+    void Sights() {
+        for (const FirstSight& sight : scenario.sights) {
+            std::vector<double> times;
+            int mostPictures = 0;
+            driver.ObserveFrames([&](Milliseconds step) {
+                times.push_back((step + DrawToTheEnd()).count());
+                mostPictures = std::max(mostPictures, driver.App().GetRenderer().Stats().picturesMade);
+            });
+            sight.play(driver);
+            driver.ObserveFrames(nullptr);
+            Print("first_" + sight.name, std::ranges::max(times), "ms");
+            // Beside an ordinary frame of the same sight, which a busy machine slows as well.
+            Print("first_" + sight.name + "_median", Percentile(times, 50), "ms");
+            Print("first_" + sight.name + "_pictures", mostPictures, "pictures");
+        }
+    }
+
     // Last, when the pools and caches have filled.
     void Memory() {
         PlayRounds(ROUNDS_TO_FILL_CACHES);
@@ -138,6 +155,10 @@ private:
 void Measure(const Scenario& scenario) {
     Measurement measurement(scenario);
     measurement.StartUp();
+    if (!scenario.sights.empty()) {
+        measurement.Sights();
+        return;
+    }
     measurement.Steps();
     measurement.Frames();
     measurement.Memory();

@@ -82,6 +82,38 @@ Scenario Menu(const std::string& name, const std::string& tab) {
             .round = Script(fmt::format("tap {}\n wait 3\n tap tabMissions\n wait 1", tab))};
 }
 
+constexpr int ENEMY_COUNT = 15;
+constexpr float PVP_HARDNESS = 0.5f;
+constexpr const char* ARRIVE_AND_FALL =
+    "until attackRight 10\n wait 3\n enemy fall\n until 放弃 10\n wait 0.5\n tap 放弃\n wait 3";
+
+// Every tab of the main menu and the settings, each opened for the first time.
+std::vector<FirstSight> FirstScreens() {
+    std::vector<FirstSight> sights;
+    for (const char* tab : {"tabInventory", "tabLootBoxes", "tabPvp", "tabShop", "tabMissions"}) {
+        sights.push_back({tab, Script(fmt::format("tap {}\n wait 2", tab))});
+    }
+    // Last, as it stays open.
+    sights.push_back({"settings", Script("tap optionsCog\n wait 2")});
+    return sights;
+}
+
+// Every enemy and the league's robot, each fought for the first time, from the press of the button.
+std::vector<FirstSight> FirstEnemies() {
+    std::vector<FirstSight> sights;
+    for (int id = 0; id < ENEMY_COUNT; ++id) {
+        sights.push_back({fmt::format("enemy{}", id), [id](Driver& driver) {
+                              StartFight(id, {.level = 1});
+                              RunScript(driver, ARRIVE_AND_FALL);
+                          }});
+    }
+    sights.push_back({"pvp_robot", [](Driver& driver) {
+                          StartPvPFight(PVP_HARDNESS);
+                          RunScript(driver, ARRIVE_AND_FALL);
+                      }});
+    return sights;
+}
+
 } // namespace
 
 std::vector<Scenario> AllScenarios() {
@@ -104,6 +136,8 @@ std::vector<Scenario> AllScenarios() {
          .prepare = Script(
              "set s_id008 int 10\n set s_id02 int 2\n set s_id02t int 2\n set s_id02iap int 2\n wait 1"),
          .round = Script("wait 3")},
+        {.name = "first_screens", .prepare = Script(MENUS_OPEN), .sights = FirstScreens()},
+        {.name = "first_enemies", .prepare = Script(MENUS_OPEN), .sights = FirstEnemies()},
         {.name = "shop",
          .prepare = Script("set s_id008 int 4\nset s_id02t int 2\nset s_id02iap int 1\nwait 1"),
          .round = Script("tap tabShop\nwait 4\ntap tabMissions\nwait 1")},

@@ -1,5 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include <chrono>
+#include <deque>
+
 #include "engine/base/PerRun.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneViews.h"
@@ -14,7 +17,14 @@ namespace {
 // Lines thinner than this would break up in a small window.
 constexpr float MIN_STROKE_SCALE = 0.7f;
 
-PerRun<std::vector<Ref<Node>>> awaitingWarmUp;
+using Clock = std::chrono::steady_clock;
+
+// Warming up goes on for at most this long in a frame, and the rest waits for the next, so that a branch
+// that is warmed in good time never holds up a frame. What a frame shows is made as it is drawn anyway.
+constexpr Clock::duration WARM_UP_SHARE = std::chrono::milliseconds(4);
+
+// Nodes, each of which is warmed on its own and then hands on its children.
+PerRun<std::deque<Ref<Node>>> awaitingWarmUp;
 
 // A canvas is lit by daylight whatever the weather.
 ViewSetup SetupFor(const DrawList& list, const DrawArea& area) {
@@ -32,9 +42,9 @@ ViewSetup SetupFor(const DrawList& list, const DrawArea& area) {
 
 class Renderer::Painter {
 public:
-    void Draw(const DrawArea& area) {
+    void Draw(const DrawArea& area, Clock::duration warmUpShare) {
         textures.SetScreenScale(area.PixelScale());
-        WarmUp(area);
+        WarmUp(area, warmUpShare);
 
         stats = {};
         const int madeBefore = textures.PicturesMade();
@@ -59,10 +69,22 @@ public:
     const DrawStats& Stats() const { return stats; }
 
 private:
-    void WarmUp(const DrawArea& area) {
-        for (Node* branch : std::exchange(*awaitingWarmUp, {})) {
-            if (branch) {
-                for (const SceneViews::View& view : views.CollectForWarmUp(*branch, area.Aspect())) {
+    // Depth first, so that one branch is ready before the next is begun.
+    void WarmUp(const DrawArea& area, Clock::duration share) {
+        // The largest share stands for no limit, and would overflow the clock.
+        const Clock::time_point start = Clock::now();
+        const Clock::time_point end =
+            share < Clock::time_point::max() - start ? start + share : Clock::time_point::max();
+        while (!awaitingWarmUp->empty() && Clock::now() < end) {
+            Node* node = awaitingWarmUp->front();
+            awaitingWarmUp->pop_front();
+            if (!node || node->IsDestroyed()) {
+                continue;
+            }
+            const std::vector<Node*>& children = node->Children();
+            awaitingWarmUp->insert(awaitingWarmUp->begin(), children.begin(), children.end());
+            for (const SceneViews::View& view : views.CollectForWarmUp(*node, area.Aspect())) {
+                if (!view.list.Items().empty()) {
                     device.Draw(batcher.WarmUp(view.list), SetupFor(view.list, area), stats);
                 }
             }
@@ -100,12 +122,13 @@ Renderer::Renderer() : painter(std::make_unique<Painter>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(const DrawArea& area) {
-    painter->Draw(area);
+    painter->Draw(area, WARM_UP_SHARE);
 }
 
+// A picture is looked at closely, so whatever waits to be warmed is warmed first.
 Bitmap Renderer::Capture(Pixels size) {
     const RenderTarget target(size, Color::BLACK);
-    Draw({.size = size});
+    painter->Draw({.size = size}, Clock::duration::max());
     return target.Read();
 }
 

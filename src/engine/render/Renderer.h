@@ -14,8 +14,9 @@ class Node;
 // nothing else in the engine does.
 class Renderer {
 public:
-    // Has every mesh and picture in and below the node, hidden ones too, made before the next frame is
-    // drawn, so that none is made in mid-fight. It costs nothing while the game runs without a picture.
+    // Has every mesh and picture in and below the node, hidden ones too, made over the next frames, a few
+    // milliseconds' worth in each, so that none is made in mid-fight: ask in good time, as when a fight is
+    // prepared. A capture first makes all that waits. It costs nothing while the game runs without a picture.
     static void RequestWarmUp(Node& branch);
 
     Renderer();

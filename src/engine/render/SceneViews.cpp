@@ -17,19 +17,19 @@ const std::vector<SceneViews::View>& SceneViews::Collect(float aspect) {
     return views;
 }
 
-const std::vector<SceneViews::View>& SceneViews::CollectForWarmUp(Node& branch, float aspect) {
+const std::vector<SceneViews::View>& SceneViews::CollectForWarmUp(Node& node, float aspect) {
     warmingUp = true;
     Reset(aspect);
     Context context;
-    for (Node* node = branch.Parent(); node && !context.canvasCamera; node = node->Parent()) {
-        for (const auto& component : node->Components()) {
+    for (Node* above = node.Parent(); above && !context.canvasCamera; above = above->Parent()) {
+        for (const auto& component : above->Components()) {
             auto* drawable = dynamic_cast<Drawable*>(component.get());
             if (drawable && drawable->BranchCamera()) {
                 context.canvasCamera = drawable->BranchCamera();
             }
         }
     }
-    Walk(branch, context);
+    Walk(node, context);
     return views;
 }
 
@@ -69,8 +69,11 @@ void SceneViews::Walk(Node& node, Context context) {
     if (clipBelow) {
         context.clip = clipBelow;
     }
+    if (warmingUp) {
+        return;
+    }
     for (Node* child : node.Children()) {
-        if (warmingUp ? !child->IsDestroyed() : child->IsActive()) {
+        if (child->IsActive()) {
             Walk(*child, context);
         }
     }

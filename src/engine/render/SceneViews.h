@@ -21,8 +21,9 @@ public:
     // What the cameras see now, in the order in which it is drawn. The first view of the world has the sky.
     const std::vector<View>& Collect(float aspect);
 
-    // Everything that the branch may ever show, hidden or not.
-    const std::vector<View>& CollectForWarmUp(Node& branch, float aspect);
+    // Everything that the node itself may ever show, hidden or not; its children are left to be warmed
+    // on their own.
+    const std::vector<View>& CollectForWarmUp(Node& node, float aspect);
 
 private:
     // What a node inherits from those above it.

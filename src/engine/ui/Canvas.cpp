@@ -1,9 +1,12 @@
 #include "engine/ui/Canvas.h"
 
+#include <chrono>
+
 #include "engine/base/PerRun.h"
 #include "engine/data/Fields.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/text/Font.h"
@@ -12,6 +15,8 @@ namespace engine {
 namespace {
 
 constexpr int FIRST_CAMERA_ORDER = 1000;
+// How long a frame may spend on the glyphs of texts that it does not show.
+constexpr std::chrono::steady_clock::duration GLYPH_SHARE = std::chrono::milliseconds(2);
 // How far the camera sees before and behind the canvas, in world units.
 constexpr float DEPTH = 50;
 
@@ -36,14 +41,26 @@ void Canvas::Bind(Fields& fields) {
     CoverScreen();
 }
 
-// The first picture pays for the glyphs of every text in the scene, hidden or not, so that no later one
-// stalls. A game that is never drawn makes none.
+// The first pictures pay for the glyphs of every text in the scene and for the pictures of the canvas,
+// hidden or not, so that no screen stalls when it first opens: a few milliseconds' worth in each, and at
+// least one text, so as not to hold up the first. What a picture shows it makes at once. A game that is
+// never drawn makes none.
 void Canvas::Draw(DrawList&) {
-    if (!std::exchange(glyphsPrepared, true)) {
-        for (const Text* text : Scene::Root().GetAllInChildren<Text>(Search::INCLUDE_INACTIVE)) {
-            text->PrepareGlyphs();
+    if (!std::exchange(glyphsListed, true)) {
+        Renderer::RequestWarmUp(Owner());
+        for (Text* text : Scene::Root().GetAllInChildren<Text>(Search::INCLUDE_INACTIVE)) {
+            textsToPrepare.emplace_back(text);
         }
     }
+    const auto end = std::chrono::steady_clock::now() + GLYPH_SHARE;
+    do {
+        if (!textsToPrepare.empty()) {
+            if (const Text* text = textsToPrepare.back()) {
+                text->PrepareGlyphs();
+            }
+            textsToPrepare.pop_back();
+        }
+    } while (!textsToPrepare.empty() && std::chrono::steady_clock::now() < end);
 }
 
 void Canvas::OnCreate() {

@@ -2,10 +2,13 @@
 
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/math/Math.h"
 #include "engine/render/Drawable.h"
 
 namespace engine {
+
+class Text;
 
 // The root of an interface. It makes its node a rectangle that covers the screen, and draws the branch
 // with a camera of its own over the 3D scene and over canvases of a lower order.
@@ -36,7 +39,8 @@ private:
 
     int order = 0;
     bool modal = false;
-    bool glyphsPrepared = false;
+    bool glyphsListed = false;
+    std::vector<Ref<Text>> textsToPrepare;
     Ref<Camera> camera;
 };
 

@@ -29,7 +29,12 @@ TEST_F(ContentTest, EveryNamedFileIsThereEveryFileIsReachedAndEveryCharacterHasA
 // A small game in which each case plants one fault.
 class AuditTest : public EngineTest {
 protected:
-    AuditTest() : folder(std::filesystem::path(testing::TempDir()) / "audit") { Plant(); }
+    // Tests may run side by side, each in a process of its own.
+    AuditTest()
+        : folder(std::filesystem::path(testing::TempDir()) /
+                 fmt::format("audit-{}", testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        Plant();
+    }
 
     ~AuditTest() override { std::filesystem::remove_all(folder); }
 
