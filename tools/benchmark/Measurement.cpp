@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "benchmark/Scenario.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "playtest/Driver.h"
 
@@ -123,7 +124,11 @@ private:
         ForgetRecords();
         for (int i = 0; i < count; ++i) {
             scenario.round(driver);
-            DrawToTheEnd();
+            // A frame warms up only a little of what the round brought, which the frames of a game that is
+            // drawn throughout would long have finished.
+            do {
+                DrawToTheEnd();
+            } while (Renderer::IsWarmingUp());
             ForgetRecords();
         }
     }

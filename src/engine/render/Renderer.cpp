@@ -117,6 +117,10 @@ void Renderer::RequestWarmUp(Node& branch) {
     awaitingWarmUp->push_back(&branch);
 }
 
+bool Renderer::IsWarmingUp() {
+    return !awaitingWarmUp->empty();
+}
+
 Renderer::Renderer() : painter(std::make_unique<Painter>()) {}
 
 Renderer::~Renderer() = default;

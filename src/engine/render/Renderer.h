@@ -18,6 +18,8 @@ public:
     // milliseconds' worth in each, so that none is made in mid-fight: ask in good time, as when a fight is
     // prepared. A capture first makes all that waits. It costs nothing while the game runs without a picture.
     static void RequestWarmUp(Node& branch);
+    // Whether some of what was asked for is still waiting.
+    static bool IsWarmingUp();
 
     Renderer();
     ~Renderer();
