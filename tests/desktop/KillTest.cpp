@@ -26,10 +26,10 @@ int Rounds() {
 }
 
 // What is played between kills: the bot's way through the game, buying, opening, upgrading and merging,
-// and the monkey's random presses, which buy whatever they happen on.
+// and the monkey's random presses, which buy whatever they happen on. Neither ends before the kill.
 std::string RoundScript(int round, const fs::path& journal) {
     return fmt::format("audit \"{}\"\n{}\n", journal.string(),
-                       round % 2 == 0 ? "autoplay 40" : "monkey 100000");
+                       round % 2 == 0 ? "autoplay 60\nmonkey 100000" : "monkey 100000");
 }
 
 // The journal's fingerprints: every state that a frame left the save in.
