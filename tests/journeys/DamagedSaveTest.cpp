@@ -19,6 +19,10 @@ enum class Damage { WRONG_TYPE, HUGE, NEGATIVE, GARBLED };
 constexpr std::array DAMAGES{Damage::WRONG_TYPE, Damage::HUGE, Damage::NEGATIVE, Damage::GARBLED};
 constexpr std::string_view DAMAGE_NAMES[] = {"WrongType", "Huge", "Negative", "Garbled"};
 
+void PrintTo(Damage damage, std::ostream* out) {
+    *out << DAMAGE_NAMES[static_cast<int>(damage)];
+}
+
 constexpr int HUGE_INT = std::numeric_limits<int>::max();
 constexpr int NEGATIVE_INT = std::numeric_limits<int>::min();
 

@@ -138,8 +138,11 @@ std::optional<DateTime> PlayerPrefsController::GetTimeTicks_byID(std::string_vie
 
 std::optional<DateTime> PlayerPrefsController::GetPastTicks_byID(std::string_view timeID) {
     const std::optional<DateTime> moment = GetTimeTicks_byID(timeID);
+    if (!moment) {
+        return moment;
+    }
     const DateTime now = WallClock::Now();
-    if (moment && *moment > now) {
+    if (*moment > now.AddDays(FURTHEST_AHEAD_DAYS)) {
         SetTimeTicks_byID(timeID, now);
         return now;
     }

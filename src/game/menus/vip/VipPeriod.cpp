@@ -29,12 +29,14 @@ void VipPeriod::Load() {
     if (!savedStart || !savedEnd) {
         return;
     }
-    // A start ahead of the clock tells that the clock has been turned back: the period moves with it, so
-    // that it neither waits years to pay nor runs years longer.
-    const TimeSpan ahead = std::max(*savedStart - WallClock::Now(), TimeSpan());
-    start = *savedStart - ahead;
-    end = *savedEnd - ahead;
-    if (ahead > TimeSpan()) {
+    start = *savedStart;
+    end = *savedEnd;
+    // A start far ahead of the clock tells that the clock has been set years back: the period moves with
+    // it, so that it neither waits years to pay nor runs years longer.
+    const TimeSpan ahead = start - WallClock::Now();
+    if (ahead > TimeSpan::FromDays(Prefs::FURTHEST_AHEAD_DAYS)) {
+        start = start - ahead;
+        end = end - ahead;
         Prefs::SetTimeTicks_byID(TIME_ID_START, start);
         Prefs::SetTimeTicks_byID(TIME_ID_END, end);
     }
