@@ -57,7 +57,8 @@ TEST_F(CampaignTest, TheBotPlaysFromNothingToTheFifthPlanetByThePointerAlone) {
 }
 
 TEST_F(CampaignTest, TheGameOutlastsAMonkeyAndCanStillBePlayed) {
-    Play("autoplay 4\n monkey 600\n restart");
+    // Any frame may be the last before a crash: none may leave a purchase half made.
+    Play("autoplay 4\n audit\n monkey 600\n restart");
     Play(fmt::format("autoplay {}", PlayerPrefsController::level + 1));
 }
 

@@ -24,6 +24,9 @@ constexpr int LONGEST_PAUSE = 30; // Frames.
 constexpr float LONG_WAIT = 3;
 constexpr float LONGEST_JUMP_HOURS = 200;
 constexpr float SHARE_OF_JUMPS_BACK = 0.2f;
+// Now and then the clock is set years off, as a player's clock can be, either way.
+constexpr float SHARE_OF_YEARS = 0.04f;
+constexpr double YEARS_IN_DAYS = 3652;
 constexpr float EXIT_MARGIN = 12;
 
 } // namespace
@@ -84,10 +87,13 @@ void Monkey::Touch(Vec2 point, Vec2 drag) {
     driver.Release();
 }
 
-// Minutes as often as days.
+// Minutes as often as days, and years at times.
 void Monkey::JumpClock() {
-    const float hours = LONGEST_JUMP_HOURS * std::pow(dice.Value(), 6.0f);
-    driver.MoveClock(TimeSpan::FromHours(dice.Value() < SHARE_OF_JUMPS_BACK ? -hours : hours));
+    const bool isBack = dice.Value() < SHARE_OF_JUMPS_BACK;
+    const TimeSpan span = dice.Value() < SHARE_OF_YEARS
+                              ? TimeSpan::FromDays(YEARS_IN_DAYS)
+                              : TimeSpan::FromHours(LONGEST_JUMP_HOURS * std::pow(dice.Value(), 6.0f));
+    driver.MoveClock(isBack ? -span : span);
 }
 
 } // namespace tools

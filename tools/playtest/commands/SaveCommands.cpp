@@ -1,5 +1,9 @@
+#include <fstream>
+#include <memory>
+
 #include "engine/platform/Preferences.h"
 #include "playtest/Command.h"
+#include "playtest/SaveAudit.h"
 
 namespace tools {
 namespace {
@@ -29,6 +33,27 @@ void Get(const Command::Call& call) {
     call.out << Preferences::Describe(call.arguments[0]).value_or("(absent)") << '\n';
 }
 
+// The audit and its journal live as long as the driver calls it.
+void Audit(const Command::Call& call) {
+    struct Audited {
+        std::ofstream file;
+        std::unique_ptr<SaveAudit> audit;
+    };
+    auto audited = std::make_shared<Audited>();
+    if (!call.arguments.empty()) {
+        audited->file.open(call.arguments[0], std::ios::app);
+        if (!audited->file) {
+            throw PlaytestError("cannot write " + call.arguments[0]);
+        }
+    }
+    audited->audit = std::make_unique<SaveAudit>(call.arguments.empty() ? nullptr : &audited->file);
+    call.driver.ObserveFrames([audited](auto) { audited->audit->AfterFrame(); });
+}
+
+void Fingerprint(const Command::Call& call) {
+    call.out << SaveAudit::Fingerprint(SaveAudit::Take()) << '\n';
+}
+
 void Restart(const Command::Call& call) {
     call.driver.Reopen();
 }
@@ -40,6 +65,10 @@ Commands SaveCommands() {
         {"set KEY int|float|text VALUE", "writes a saved value; before the game boots, if it leads", Set,
          false},
         {"get KEY", "prints a saved value", Get, false},
+        {"audit [FILE]",
+         "from now on fails on a frame that leaves the save half-changed; FILE gets what each frame changed",
+         Audit, false},
+        {"fingerprint", "prints a short text that tells the save apart from any other", Fingerprint, false},
         {"restart", "quits, and starts again on the same save", Restart},
     };
 }

@@ -75,6 +75,8 @@ public:
     static int GetEquipItemInstancesQuantity(int baseItemID);
     static void SetEquipItemInstancesQuantity(int baseItemID, int quantity);
     static bool GetItem_ID_Instance_isAlive(ItemID item);
+    // Whether the copy's alive flag is stored at all, as it is for every copy made but a first one bought.
+    static bool IsItem_ID_Instance_recorded(ItemID item);
     static void SetItem_ID_Instance_isAlive(ItemID item, bool alive);
     static ItemID GetEquipSlot_SelectedItemID(EquipSlotType slot);
     static void SetEquipSlot_SelectedItemID(EquipSlotType slot, ItemID item);
@@ -260,6 +262,13 @@ public:
 
     // Nothing when none is stored, or what is stored is no date.
     static std::optional<DateTime> GetTimeTicks_byID(std::string_view timeID);
+    // For a moment that was "now" when it was stored, such as the start of a timer. A clock turned back a
+    // little only makes the timers wait for it, but one that lies further ahead than any timer runs can only
+    // mean a clock set years off: it is stored and returned as now, so that what counts from it starts
+    // again, rather than wait for years until the clock comes round.
+    static std::optional<DateTime> GetPastTicks_byID(std::string_view timeID);
+    // Longer than the league's week, the longest that any timer runs.
+    static constexpr int FURTHEST_AHEAD_DAYS = 8;
     static void SetTimeTicks_byID(std::string_view timeID, std::optional<DateTime> moment);
 
 private:

@@ -22,6 +22,10 @@ bool PlayerPrefsController::GetItem_ID_Instance_isAlive(ItemID item) {
     return keys::EQUIP_ITEM_ID_INSTANCE_IS_ALIVE(item).Read();
 }
 
+bool PlayerPrefsController::IsItem_ID_Instance_recorded(ItemID item) {
+    return keys::EQUIP_ITEM_ID_INSTANCE_IS_ALIVE(item).IsStored();
+}
+
 void PlayerPrefsController::SetItem_ID_Instance_isAlive(ItemID item, bool alive) {
     keys::EQUIP_ITEM_ID_INSTANCE_IS_ALIVE(item).Write(alive);
 }

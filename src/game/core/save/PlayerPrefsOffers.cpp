@@ -1,5 +1,6 @@
 // The save store's operations for ads, offers, notifications and moments.
 
+#include "engine/platform/WallClock.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/save/SaveKeys.h"
 
@@ -133,6 +134,19 @@ void PlayerPrefsController::SetNotificationVipPackWeeklyID(int id) {
 
 std::optional<DateTime> PlayerPrefsController::GetTimeTicks_byID(std::string_view timeID) {
     return DateTime::ParseTicks(keys::TIME_TICKS_ID_KEY(timeID).Read());
+}
+
+std::optional<DateTime> PlayerPrefsController::GetPastTicks_byID(std::string_view timeID) {
+    const std::optional<DateTime> moment = GetTimeTicks_byID(timeID);
+    if (!moment) {
+        return moment;
+    }
+    const DateTime now = WallClock::Now();
+    if (*moment > now.AddDays(FURTHEST_AHEAD_DAYS)) {
+        SetTimeTicks_byID(timeID, now);
+        return now;
+    }
+    return moment;
 }
 
 void PlayerPrefsController::SetTimeTicks_byID(std::string_view timeID, std::optional<DateTime> moment) {

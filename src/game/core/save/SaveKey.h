@@ -23,6 +23,7 @@ public:
     }
 
     const T& Absent() const { return absent; }
+    bool IsStored() const { return Preferences::Has(name); }
     T Read() const { return Read(absent); }
 
     T Read(const T& fallback) const {

@@ -17,7 +17,7 @@ void OfferCooldownTimer::Bind(Fields& fields) {
 }
 
 bool OfferCooldownTimer::CheckDelay(bool prepareToShow) {
-    const std::optional<DateTime> start = PlayerPrefsController::GetTimeTicks_byID(delayID);
+    const std::optional<DateTime> start = PlayerPrefsController::GetPastTicks_byID(delayID);
     if (start) {
         time_delayEnd = start->AddMinutes(getMinutesDelay());
     }
@@ -46,6 +46,10 @@ void OfferCooldownTimer::PrepareText() {
 void OfferCooldownTimer::Update() {
     if (!onDelay) {
         return;
+    }
+    // More left than the whole delay: the clock has been turned back, and the start is read again.
+    if (time_delayEnd - WallClock::Now() > TimeSpan::FromMinutes(getMinutesDelay())) {
+        CheckDelay(false);
     }
     if (WallClock::Now() >= time_delayEnd) {
         EndDelay();

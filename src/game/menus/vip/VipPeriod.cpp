@@ -1,5 +1,6 @@
 #include "game/menus/vip/VipPeriod.h"
 
+#include "engine/platform/WallClock.h"
 #include "game/core/save/PlayerPrefsController.h"
 
 namespace game {
@@ -7,6 +8,7 @@ namespace {
 
 using engine::DateTime;
 using engine::TimeSpan;
+using engine::WallClock;
 using Prefs = PlayerPrefsController;
 
 constexpr std::string_view TIME_ID_START = "tid85";
@@ -24,9 +26,19 @@ int WholeTimes(TimeSpan span, TimeSpan length) {
 void VipPeriod::Load() {
     const std::optional<DateTime> savedStart = Prefs::GetTimeTicks_byID(TIME_ID_START);
     const std::optional<DateTime> savedEnd = Prefs::GetTimeTicks_byID(TIME_ID_END);
-    if (savedStart && savedEnd) {
-        start = *savedStart;
-        end = *savedEnd;
+    if (!savedStart || !savedEnd) {
+        return;
+    }
+    start = *savedStart;
+    end = *savedEnd;
+    // A start far ahead of the clock tells that the clock has been set years back: the period moves with
+    // it, so that it neither waits years to pay nor runs years longer.
+    const TimeSpan ahead = start - WallClock::Now();
+    if (ahead > TimeSpan::FromDays(Prefs::FURTHEST_AHEAD_DAYS)) {
+        start = start - ahead;
+        end = end - ahead;
+        Prefs::SetTimeTicks_byID(TIME_ID_START, start);
+        Prefs::SetTimeTicks_byID(TIME_ID_END, end);
     }
 }
 
@@ -71,7 +83,7 @@ VipPeriod::Due VipPeriod::TakeDaily(DateTime now) const {
 
 VipPeriod::Due VipPeriod::Take(DateTime now, TimeSpan length, std::string_view timeID, int& received) const {
     const DateTime limit = std::min(now, end);
-    const std::optional<DateTime> last = Prefs::GetTimeTicks_byID(timeID);
+    const std::optional<DateTime> last = Prefs::GetPastTicks_byID(timeID);
     if (last && limit < *last + length) {
         return {};
     }

@@ -14,6 +14,13 @@ using Items = EquipTypePoolsController::Items;
 
 constexpr float MAX_ADDITIONAL_UPGRADE_LVL_PERCENT = 0.05f;
 
+// Copies are made in the first free place below the count, and each records whether it lives, all but
+// a first one bought outright. So the first unrecorded place past the first ends them: a larger count can
+// only be damage, and would take forever to walk.
+bool IsMade(ItemID id) {
+    return id.subID == 0 || Prefs::IsItem_ID_Instance_recorded(id);
+}
+
 // Not stable, and the order in which it leaves equal cards is the one that players know.
 void SortByFallingRarity(Items& items) {
     for (size_t first = 0; first < items.size(); ++first) {
@@ -79,9 +86,9 @@ Items EquipTypePoolsController::RestoreCopies(int baseIndex) {
         copies.emplace_back(&MakeCopy(baseIndex, 0));
         Prefs::SetEquipItemInstancesQuantity(baseID, 1);
     }
-    for (int subID = 0; subID < quantity; ++subID) {
-        if (Prefs::GetItem_ID_Instance_isAlive({baseID, subID})) {
-            copies.emplace_back(&MakeCopy(baseIndex, subID));
+    for (ItemID id{baseID, 0}; id.subID < quantity && IsMade(id); ++id.subID) {
+        if (Prefs::GetItem_ID_Instance_isAlive(id)) {
+            copies.emplace_back(&MakeCopy(baseIndex, id.subID));
         }
     }
     return copies;
@@ -165,7 +172,7 @@ EquipItem& EquipTypePoolsController::InstantiateItem(const EquipItem& someItem, 
 int EquipTypePoolsController::CreateSilentItem(int baseID, int rarityLvl) {
     const int quantity = std::max(Prefs::GetEquipItemInstancesQuantity(baseID), 0);
     ItemID id{baseID, 0};
-    while (id.subID < quantity && Prefs::GetItem_ID_Instance_isAlive(id)) {
+    while (id.subID < quantity && IsMade(id) && Prefs::GetItem_ID_Instance_isAlive(id)) {
         ++id.subID;
     }
     if (id.subID == quantity) {

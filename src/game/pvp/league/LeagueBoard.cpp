@@ -211,7 +211,7 @@ int LeagueBoard::RecalculatePositions(bool afterBattle, float hpPercent_vector, 
         Prefs::SetPVPpoints(pvpPoints, false);
         leagueWithPlayer_id = LeagueOfPoints(pvpPoints);
         DistributePointsAndPlaces(hpPercent_vector > 0);
-    } else if (const std::optional<DateTime> last = Prefs::GetTimeTicks_byID(timeID_opponents)) {
+    } else if (const std::optional<DateTime> last = Prefs::GetPastTicks_byID(timeID_opponents)) {
         const int minutes = static_cast<int>((WallClock::Now() - *last).TotalMinutes() + 0.5);
         if (minutes < MINUTES_TO_ADD_FAKE_POINTS) {
             return -1;

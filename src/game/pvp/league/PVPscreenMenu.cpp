@@ -155,7 +155,7 @@ void PVPscreenMenu::Init() {
     btn_claim->onClick = [this] { OnClaim(); };
     btn_cancel->onClick = [this] { OnCancel(); };
 
-    if (const std::optional<DateTime> start = Prefs::GetTimeTicks_byID(timeID)) {
+    if (const std::optional<DateTime> start = Prefs::GetPastTicks_byID(timeID)) {
         dtEnd = league_week::WeekEnd(*start);
     }
     Deact();
@@ -183,7 +183,7 @@ void PVPscreenMenu::CheckTournamentState(float hpPercent_vector, int pointsToAdd
         SetBadge(true);
         break;
     case PvpCurrState::ACTIVE:
-        if (const std::optional<DateTime> start = Prefs::GetTimeTicks_byID(timeID)) {
+        if (const std::optional<DateTime> start = Prefs::GetPastTicks_byID(timeID)) {
             dtEnd = league_week::WeekEnd(*start);
             const bool ended = WallClock::Now() >= dtEnd;
             const int points = board.RecalculatePositions(pvpBattleStarted, hpPercent_vector, pointsToAdd);
@@ -238,6 +238,10 @@ void PVPscreenMenu::PrepareNewTournament(bool afterClaim) {
 void PVPscreenMenu::UpdateTimerAndCheckClaim() {
     if (currState != PvpCurrState::ACTIVE) {
         return;
+    }
+    // Read again each time, for the clock may have been turned back since.
+    if (const std::optional<DateTime> start = Prefs::GetPastTicks_byID(timeID)) {
+        dtEnd = league_week::WeekEnd(*start);
     }
     const DateTime now = WallClock::Now();
     if (now < dtEnd || pvpBattleStarted) {

@@ -44,7 +44,7 @@ void TournamentTable::Init(const std::array<TournamentPrize, 3>& topPrizes) {
         playerWindows[i].prize = PrizeOfPlace(i + 1, topPrizes);
     }
     currState = Prefs::GetTournamentCurrState();
-    if (const std::optional<DateTime> start = Prefs::GetTimeTicks_byID(TIME_ID)) {
+    if (const std::optional<DateTime> start = Prefs::GetPastTicks_byID(TIME_ID)) {
         ticks_tournamentEnds = start->AddHours(HOURS_ACTIVE);
     }
     if (currState == TournamentState::COOLDOWN) {
@@ -90,7 +90,7 @@ bool TournamentTable::CheckStartFinishTournament(bool afterBattle, int earnedPPA
         return false;
     }
     const DateTime now = WallClock::Now();
-    const std::optional<DateTime> start = Prefs::GetTimeTicks_byID(TIME_ID);
+    const std::optional<DateTime> start = Prefs::GetPastTicks_byID(TIME_ID);
     if (currState == TournamentState::COOLDOWN) {
         if (start && now < start->AddHours(HOURS_COOLDOWN)) {
             return false;
@@ -162,7 +162,7 @@ void TournamentTable::AddFakePoints(bool afterMission, bool onWin) {
     int steps = 1;
     if (!afterMission) {
         const DateTime now = WallClock::Now();
-        if (const std::optional<DateTime> last = Prefs::GetTimeTicks_byID(TIME_FAKE_POINTS_ID)) {
+        if (const std::optional<DateTime> last = Prefs::GetPastTicks_byID(TIME_FAKE_POINTS_ID)) {
             const auto minutes = static_cast<int>((now - *last).TotalMinutes());
             if (minutes < MINUTES_ADD_FAKE_POINTS) {
                 return;
@@ -214,7 +214,14 @@ void TournamentTable::SortAndSave() {
 }
 
 bool TournamentTable::CheckTimeUp(DateTime now) {
-    if (currState != TournamentState::ACTIVE || !IsOver(now)) {
+    if (currState != TournamentState::ACTIVE) {
+        return false;
+    }
+    // Read again each time, for the clock may have been turned back since.
+    if (const std::optional<DateTime> start = Prefs::GetPastTicks_byID(TIME_ID)) {
+        ticks_tournamentEnds = start->AddHours(HOURS_ACTIVE);
+    }
+    if (!IsOver(now)) {
         return false;
     }
     currState = TournamentState::CLAIM;

@@ -35,7 +35,7 @@ bool CheckCooldownUntilLvl() {
 }
 
 std::optional<DateTime> WindowEnd() {
-    const std::optional<DateTime> start = Save::GetTimeTicks_byID(TIME_ID);
+    const std::optional<DateTime> start = Save::GetPastTicks_byID(TIME_ID);
     if (!start || Save::GetCoreBoostedLvlCurrState() == CoreBoostedState::COOLDOWN) {
         return std::nullopt;
     }

@@ -38,7 +38,7 @@ bool Patrol::CanClaim() const {
 }
 
 void Patrol::Load() {
-    const std::optional<DateTime> start = PlayerPrefsController::GetTimeTicks_byID(timeID);
+    const std::optional<DateTime> start = PlayerPrefsController::GetPastTicks_byID(timeID);
     if (!start) {
         Restart();
         return;
@@ -63,6 +63,8 @@ void Patrol::Restart() {
 }
 
 void Patrol::Check() {
+    // Read again each time, for the clock may have been turned back since.
+    time_patrolStart = PlayerPrefsController::GetPastTicks_byID(timeID).value_or(time_patrolStart);
     const bool wasComplete = IsComplete();
     elapsed = std::clamp(WallClock::Now() - time_patrolStart, TimeSpan(), Length());
     if (!wasComplete) {
