@@ -51,6 +51,9 @@ TEST(MissionRules, LevelsAreDrawnFromTheKindsRangeAndNeverBelowOne) {
     EXPECT_THAT(draws(EASY, 20), ElementsAre(9, 10, 11, 12));
     EXPECT_THAT(draws(MEDIUM, 20), ElementsAre(19, 20, 21, 22));
     EXPECT_THAT(draws(HARD, 4), ElementsAre(10, 11, 12, 13));
+    // A damaged save may hold the largest level there is: the mission stays at it rather than wrapping.
+    const int largest = std::numeric_limits<int>::max();
+    EXPECT_THAT(draws(HARD, largest), ElementsAre(largest));
 }
 
 TEST(MissionRules, WeakeningHalvesTheLevelWithTiesToEvenAndKeepsThePay) {

@@ -56,7 +56,9 @@ int DrawLevel(MissionHardType kind, int playerLevel) {
     const MissionRanges::Range range = kind == EASY     ? ranges.easy
                                        : kind == MEDIUM ? ranges.medium
                                                         : ranges.hard;
-    return std::max(playerLevel + Random::Range(range.min, range.max), 1);
+    // Computed wide, since a saved level may be as large as a level can be stored.
+    const int64_t level = int64_t{playerLevel} + Random::Range(range.min, range.max);
+    return static_cast<int>(std::clamp<int64_t>(level, 1, std::numeric_limits<int>::max()));
 }
 
 Reward RewardFor(int missionLevel, int playerLevel) {
