@@ -56,8 +56,8 @@ void CommandLine::AddGameOptions(Options& options) {
 }
 
 void CommandLine::AddOption(const std::string& name, const std::string& valueName, const std::string& help,
-                            std::function<void(const std::string&)> take) {
-    parser->add_option_function<std::string>(name, std::move(take), help)->type_name(valueName);
+                            const std::function<void(const std::string&)>& take) {
+    parser->add_option_function<std::string>(name, take, help)->type_name(valueName);
 }
 
 void CommandLine::AddRequired(const std::string& name, const std::string& help, std::string& value) {

@@ -23,7 +23,7 @@ public:
     void AddGameOptions(Options& options);
     // A name without dashes is a positional argument.
     void AddOption(const std::string& name, const std::string& valueName, const std::string& help,
-                   std::function<void(const std::string&)> take);
+                   const std::function<void(const std::string&)>& take);
     void AddRequired(const std::string& name, const std::string& help, std::string& value);
 
     // Parses the arguments and, unless they settle the matter, calls `program`. Returns the exit status.

@@ -1,6 +1,10 @@
 #include "desktop/VirtualDisplay.h"
 
+#include <array>
 #include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/prctl.h>

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
 
@@ -42,7 +46,13 @@ inline ItemID SaveWorn(int baseID, EquipSlotType slot, int rarity = 1) {
 // A new item in the running game, as if from a box.
 inline EquipItem& LootItem(int baseID, int rarity = 1) {
     EquipTypePoolsController& pools = *EquipTypePoolsController::inst;
-    return *pools.GenerateLoot(pools.itemsPrefabs().at(baseID), rarity, true).front().lootedItem;
+    // By id, since the catalogue lists its cards by kind and not always in the order of their ids.
+    const auto model = std::ranges::find(pools.itemsPrefabs(), baseID,
+                                         [](const EquipItem* item) { return item->Item_Unique_ID; });
+    if (model == pools.itemsPrefabs().end()) {
+        throw std::out_of_range("no item has the id " + std::to_string(baseID));
+    }
+    return *pools.GenerateLoot(*model, rarity, true).front().lootedItem;
 }
 
 } // namespace game

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <numeric>
 
+#include <fmt/format.h>
+
 #include "engine/animation/ClipSet.h"
 #include "engine/animation/Rig.h"
 #include "engine/base/FatalError.h"

@@ -126,7 +126,8 @@ void Run(const std::vector<std::string>& names, const Request& request, const st
 
 } // namespace
 
-int main(int argc, char** argv) {
+// An exception from setting up the options ends the tool, which is all that it could do.
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     CLI::App app("Draws contact sheets of the game's content.");
     std::filesystem::path folder;
     std::vector<std::string> names{""};

@@ -82,9 +82,13 @@ std::string RunScript(Driver& driver, const std::string& script) {
 }
 
 std::string DescribeCommands() {
+    constexpr size_t USAGE_WIDTH = 30;
     std::string text;
     for (const Command& command : AllCommands()) {
-        text += fmt::format("  {:<30}{}\n", command.usage, command.help);
+        // A usage too long for its column takes a line of its own.
+        const bool fits = command.usage.size() < USAGE_WIDTH;
+        text += fmt::format("  {:<{}}{}{}\n", command.usage, USAGE_WIDTH,
+                            fits ? "" : "\n" + std::string(USAGE_WIDTH + 2, ' '), command.help);
     }
     return text;
 }

@@ -1,5 +1,6 @@
 #include "playtest/Words.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
 

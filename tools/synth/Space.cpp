@@ -69,6 +69,7 @@ void Diffuse(Signal& signal, size_t delay) {
 // A feedback delay network: every reflection feeds all the others.
 void Reflect(Signal& signal, float seconds, size_t spread) {
     std::vector<Reflection> walls;
+    walls.reserve(std::size(WALL_DELAYS));
     for (size_t delay : WALL_DELAYS) {
         walls.emplace_back(delay + spread, seconds);
     }

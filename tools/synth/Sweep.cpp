@@ -48,6 +48,7 @@ Sweep::Sweep(float constant) : points{{0, constant}} {}
 Sweep Sweep::Spread(const std::vector<float>& values) {
     const float gaps = std::max(static_cast<float>(values.size()) - 1, 1.0f);
     std::vector<Point> points;
+    points.reserve(values.size());
     for (float value : values) {
         points.push_back({static_cast<float>(points.size()) / gaps, value});
     }

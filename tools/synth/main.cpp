@@ -62,7 +62,8 @@ void Run(const Options& options) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+// An exception from setting up the options ends the tool, which is all that it could do.
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     Options options;
     CLI::App app("Renders the game's sound recipes to WAV files, as far as they have changed.");
     app.add_option("--assets", options.assets, "The content folder")->capture_default_str();

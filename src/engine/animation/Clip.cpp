@@ -94,7 +94,7 @@ void Clip::CollectEvents(float after, float until, std::vector<const AnimationEv
 }
 
 void Clip::AddTrack(const std::string& bone, int index, float lag, const ClipScript& script) {
-    Track& track = tracks.emplace_back(index, lag);
+    Track& track = tracks.emplace_back(Track{index, lag});
     for (const ClipScript::Key& key : script.keys) {
         track.values.push_back(key.pose.Of(bone));
     }

@@ -1,5 +1,7 @@
 #include "engine/animation/ClipScript.h"
 
+#include <algorithm>
+
 #include "engine/data/Fields.h"
 #include "engine/data/Words.h"
 
@@ -82,6 +84,7 @@ std::vector<float> ReadMoments(const Data& data) {
     const auto last = Fields::Read<float>(words[1]);
     const int count = Fields::Read<int>(Data::MakeText(words[2].Text().substr(1), data.GetPlace()));
     std::vector<float> moments;
+    moments.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i) {
         moments.push_back(
             std::lerp(first, last, InverseLerp(0, static_cast<float>(count - 1), static_cast<float>(i))));

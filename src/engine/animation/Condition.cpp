@@ -29,7 +29,7 @@ void Condition::AddTest(const Data& word, const Parameters& parameters) {
     if (!id) {
         word.Fail("there is no parameter '" + text.substr(0, mark) + "'");
     }
-    Test& test = tests.emplace_back(*id);
+    Test& test = tests.emplace_back(Test{*id});
     if (mark != std::string::npos) {
         const Data value = Data::MakeText(text.substr(mark + 1), word.GetPlace());
         test.relation = text[mark];

@@ -1,6 +1,7 @@
 #include "engine/animation/Pose.h"
 
-#include <ranges>
+#include <algorithm>
+#include <span>
 
 #include "engine/data/Fields.h"
 #include "engine/data/Sides.h"
@@ -78,7 +79,7 @@ Pose Pose::ReadNamed(const Data& data, const Book& book) {
     }
     Pose pose = book.at(name);
     float weight = 1;
-    for (const Data& word : words | std::views::drop(1)) {
+    for (const Data& word : std::span(words).subspan(1)) {
         if (word.Text() == "mirrored") {
             pose = pose.Mirrored();
         } else {

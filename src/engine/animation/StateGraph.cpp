@@ -58,7 +58,7 @@ StateGraph::StateGraph(const Data& table, const ClipSet& clips, const Parameters
     std::vector<WrittenState> written;
     for (const Data::Entry& entry : table.Entries()) {
         WrittenState& each =
-            written.emplace_back(State{.name = entry.key, .fade = defaultFade}, KeyOf(entry));
+            written.emplace_back(WrittenState{State{.name = entry.key, .fade = defaultFade}, KeyOf(entry)});
         Fields::Read(entry.value, each);
         each.state.clip = FindClip(each.clip, clips);
         states.push_back(each.state);

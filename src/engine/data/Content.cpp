@@ -1,5 +1,6 @@
 #include "engine/data/Content.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>

@@ -1,5 +1,6 @@
 #include "engine/data/Merge.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <fmt/format.h>

@@ -40,7 +40,7 @@ std::vector<Curve::Key> ReadKeys(const Data& data) {
             continue;
         }
         const std::span<const Data> numbers = ReadItems(item, 2, 4);
-        Curve::Key& key = keys.emplace_back(ReadFloat(numbers[0]), ReadFloat(numbers[1]));
+        Curve::Key& key = keys.emplace_back(Curve::Key{ReadFloat(numbers[0]), ReadFloat(numbers[1])});
         if (numbers.size() > 2) {
             key.slopeIn = ReadFloat(numbers[2]);
             key.slopeOut = ReadFloat(numbers.back());

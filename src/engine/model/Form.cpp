@@ -71,7 +71,7 @@ Form Lofted(std::vector<Section> sections, Fields& fields) {
 Form Turned(Profile profile, Fields& fields, float smooth, Vec3 stretch = Vec3(1)) {
     const int sides = ReadCount(fields, "sides", DEFAULT_SIDES, 3);
     const float arc = ReadOr(fields, "arc", FULL_TURN);
-    const auto make = [=] {
+    const auto make = [profile = std::move(profile), sides, arc, stretch] {
         Solid solid = primitives::Lathe(profile, sides, arc);
         solid.Transform(ComposeMatrix(Vec3(0), FromEuler(Vec3(0)), stretch));
         return solid;

@@ -37,7 +37,7 @@ public:
     TimeSpan operator-() const { return FromTicks(-ticks); }
     TimeSpan operator+(TimeSpan other) const { return FromTicks(ticks + other.ticks); }
     TimeSpan operator-(TimeSpan other) const { return FromTicks(ticks - other.ticks); }
-    auto operator<=>(const TimeSpan&) const = default;
+    auto operator<=>(const TimeSpan&) const = default; // NOLINT(modernize-use-nullptr): a false alarm
 
 private:
     static TimeSpan FromUnits(double count, std::int64_t ticksPerUnit);

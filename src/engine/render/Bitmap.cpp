@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -48,8 +49,9 @@ Bitmap::Bitmap(Pixels size, Color fill) : size(size), bytes(OffsetOf({0, size.y}
     if (fill.a == 0)
         return;
     const PackedColor packed = Pack(Premultiplied(fill));
+    const std::array<std::uint8_t, CHANNELS> channels{packed.r, packed.g, packed.b, packed.a};
     for (std::size_t offset = 0; offset < bytes.size(); offset += CHANNELS)
-        std::memcpy(&bytes[offset], &packed, CHANNELS);
+        std::ranges::copy(channels, bytes.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
 std::optional<Bitmap> Bitmap::FromSvg(std::string_view text, Pixels size) {

@@ -1,5 +1,8 @@
 #include "engine/render/CameraView.h"
 
+#include <algorithm>
+#include <array>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {

@@ -84,7 +84,7 @@ void RoutineHandle::Stop() const {
 }
 
 RoutineHandle Scheduler::Start(Component& host, Routine routine) {
-    const auto running = std::make_shared<RunningRoutine>(std::move(routine), &host);
+    const auto running = std::make_shared<RunningRoutine>(RunningRoutine{std::move(routine), &host});
     routines.push_back(running);
     Step(*running);
     return RoutineHandle(running);

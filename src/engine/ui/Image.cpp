@@ -142,7 +142,7 @@ void Image::DrawShare(DrawList& list, float share) const {
 }
 
 Rect Image::Frame() const {
-    const Rect rect = Owner().LocalRect();
+    Rect rect = Owner().LocalRect();
     if (!fit || !picture) {
         return rect;
     }

@@ -212,7 +212,7 @@ void Batcher::Add(const DrawList::Triangles& triangles, const DrawList::Placemen
     AppendFlatIndices(JoinBatch(geometry.ordered, settings, area.Get()).surface, first, triangles);
 }
 
-Batch::Settings Batcher::SettingsOf(const DrawList::Mesh& mesh, std::optional<Rect> clip) {
+Batch::Settings Batcher::SettingsOf(const DrawList::Mesh& mesh, const std::optional<Rect>& clip) {
     const MeshStyle& style = mesh.style;
     return {.kind = style.blend == Blend::OPAQUE ? Batch::Kind::SOLID_MESH : Batch::Kind::TRANSLUCENT_MESH,
             .texture = style.texture ? textures.FindTiled(*style.texture).texture : 0,
@@ -221,7 +221,7 @@ Batch::Settings Batcher::SettingsOf(const DrawList::Mesh& mesh, std::optional<Re
 }
 
 Batch::Settings Batcher::SettingsOf(const TriangleStyle& style, GLuint texture,
-                                    std::optional<Rect> clip) const {
+                                    const std::optional<Rect>& clip) const {
     return {.kind = style.edge ? Batch::Kind::DISTANCE_FIELD : Batch::Kind::SPRITES,
             .texture = texture,
             .depthTested = !style.overlay && !list->IsCanvas(),

@@ -36,8 +36,9 @@ private:
     void Sort();
     void Add(const DrawList::Mesh& mesh, const DrawList::Placement& placement);
     void Add(const DrawList::Triangles& triangles, const DrawList::Placement& placement);
-    Batch::Settings SettingsOf(const DrawList::Mesh& mesh, std::optional<Rect> clip);
-    Batch::Settings SettingsOf(const TriangleStyle& style, GLuint texture, std::optional<Rect> clip) const;
+    Batch::Settings SettingsOf(const DrawList::Mesh& mesh, const std::optional<Rect>& clip);
+    Batch::Settings SettingsOf(const TriangleStyle& style, GLuint texture,
+                               const std::optional<Rect>& clip) const;
     bool IsShadowSeen(const Bounds& bounds) const;
     TextureCache::Region RegionOf(const DrawList::Triangles& triangles);
     float MagnificationOf(const DrawList::Triangles& triangles) const;

@@ -131,7 +131,7 @@ TextureCache::Region TextureCache::StoreAlone(const Bitmap& bitmap, int levels) 
 // A tiled picture may run on to the horizon, where it would shimmer without smaller copies of itself.
 TextureCache::Region TextureCache::StoreTiled(const Bitmap& bitmap) {
     const auto side = static_cast<unsigned>(std::max(bitmap.Size().x, bitmap.Size().y));
-    const Region region = StoreAlone(bitmap, static_cast<int>(std::bit_width(side)));
+    Region region = StoreAlone(bitmap, static_cast<int>(std::bit_width(side)));
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);

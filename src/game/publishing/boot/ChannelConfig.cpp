@@ -1,5 +1,7 @@
 #include "game/publishing/boot/ChannelConfig.h"
 
+#include <algorithm>
+
 #include "engine/base/Strings.h"
 
 namespace game::NX {
