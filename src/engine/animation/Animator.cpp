@@ -41,7 +41,7 @@ void Animator::SetInteger(int parameter, int value) {
     parameters.Set(parameter, Parameters::Kind::INT, value);
 }
 
-void Animator::Animate() {
+void Animator::AnimationUpdate() {
     LayerPlayer::Outcome outcome;
     std::vector<BoneOffset> offsets = Bones().RestOffsets();
     for (LayerPlayer& layer : layers) {

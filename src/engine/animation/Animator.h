@@ -38,7 +38,7 @@ public:
 
 private:
     void OnDisable() override { Reset(); }
-    void Animate() override;
+    void AnimationUpdate() override;
 
     void Reset();
 

@@ -40,7 +40,7 @@ void ClipPlayer::OnEnable() {
     }
 }
 
-void ClipPlayer::Animate() {
+void ClipPlayer::AnimationUpdate() {
     if (!isPlaying) {
         return;
     }

@@ -23,7 +23,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override { isPlaying = false; }
-    void Animate() override;
+    void AnimationUpdate() override;
 
     std::shared_ptr<const ClipSet> clipSet;
     std::string autoplay;

@@ -78,7 +78,7 @@ private:
     // private so that no override calls them and drops out by accident.
     virtual void FixedUpdate() { Ignore(Phase::FIXED_UPDATE); }
     virtual void Update() { Ignore(Phase::UPDATE); }
-    virtual void Animate() { Ignore(Phase::ANIMATE); }
+    virtual void AnimationUpdate() { Ignore(Phase::ANIMATE); }
     virtual void LateUpdate() { Ignore(Phase::LATE_UPDATE); }
     virtual void Layout() { Ignore(Phase::LAYOUT); }
 

@@ -21,8 +21,9 @@ PerRun<std::vector<Component*>> unstarted;
 } // namespace
 
 void Lifecycle::Run(Phase phase) {
-    static constexpr std::array CALLS{&Component::FixedUpdate, &Component::Update, &Component::Animate,
-                                      &Component::LateUpdate, &Component::Layout};
+    static constexpr std::array CALLS{&Component::FixedUpdate, &Component::Update,
+                                      &Component::AnimationUpdate, &Component::LateUpdate,
+                                      &Component::Layout};
     StartPending();
 
     const auto index = static_cast<size_t>(phase);
