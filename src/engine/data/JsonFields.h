@@ -79,6 +79,7 @@ private:
     template <class Record>
     static Json Write(std::vector<Record> records) {
         std::vector<Json> items;
+        items.reserve(records.size());
         for (const Record& record : records) {
             items.push_back(Write(record));
         }

@@ -24,7 +24,7 @@ void EarnedMedalsEffect::OnCreate() {
     medals = FlyingReward::MakePool(*medal, POOL_SIZE);
 }
 
-void EarnedMedalsEffect::Play(int medalsBefore, int addMedals, Action onComplete) {
+void EarnedMedalsEffect::Play(int medalsBefore, int addMedals, const Action& onComplete) {
     if (addMedals <= 0) {
         Call(onComplete);
         return;

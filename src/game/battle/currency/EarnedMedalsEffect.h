@@ -14,7 +14,7 @@ public:
 
     // With nothing to add it only completes. When there are more points than medals, the last medal
     // carries the rest.
-    void Play(int medalsBefore, int addMedals, Action onComplete);
+    void Play(int medalsBefore, int addMedals, const Action& onComplete);
 
 private:
     void OnCreate() override;

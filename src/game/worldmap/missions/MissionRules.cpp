@@ -108,8 +108,10 @@ std::vector<int> Candidates(std::vector<int> enemies, std::vector<int> previous,
 }
 
 std::vector<int> DrawBackgrounds(int backgrounds, int count) {
+    const int size = std::max(backgrounds, count);
     std::vector<int> pool;
-    for (int i = 0; i < std::max(backgrounds, count); ++i) {
+    pool.reserve(size);
+    for (int i = 0; i < size; ++i) {
         pool.push_back(i < backgrounds ? i : Random::Range(0, backgrounds));
     }
     Shuffle(pool);

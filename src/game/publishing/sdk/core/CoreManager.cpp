@@ -45,7 +45,7 @@ void CoreManager::GetAccountLevel(LevelHandler handler) {
 UpdateInfo CoreManager::GetUpdateInfo() {
     const auto json = AndroidBridge::CallFun<std::string>("getUpdateInfo");
     Extend::Log::Debug("ApkUpdate coremanager info = {}", json);
-    const UpdateInfo info = ParseUpdateInfo(json).value_or(UpdateInfo{});
+    UpdateInfo info = ParseUpdateInfo(json).value_or(UpdateInfo{});
     Extend::Log::Debug("ApkUpdate UpdateInfo info = {}", JsonFields::ToString(info));
     return info;
 }
