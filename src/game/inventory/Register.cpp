@@ -9,8 +9,8 @@
 #include "game/inventory/customization/PlayerCustomizer.h"
 #include "game/inventory/customization/PlayerCustomizerRotator.h"
 #include "game/inventory/customization/SprayBtn.h"
-#include "game/inventory/effects/_Plus1effect.h"
-#include "game/inventory/effects/_UnlockEffect.h"
+#include "game/inventory/effects/Plus1effect.h"
+#include "game/inventory/effects/UnlockEffect.h"
 #include "game/inventory/items/EquipButtons.h"
 #include "game/inventory/items/EquipItemScreen.h"
 #include "game/inventory/items/InventoryMenu.h"
@@ -50,7 +50,7 @@ void RegisterInventoryComponents() {
     ComponentRegistry::Add<InventoryMenu, ItemsScrollListController, EquipItemScreen, EquipButtons,
                            UpgradeOffer, SpecRows, SpecUpgradeController>();
     ComponentRegistry::Add<MergeSystem, MergeControls, MergeShow, MergeItemSlot, Unfolding, FlaskBtn>();
-    ComponentRegistry::Add<_Plus1effect, _UnlockEffect>();
+    ComponentRegistry::Add<Plus1effect, UnlockEffect>();
     ComponentRegistry::Add<CustomizationMenu, CustomizationCellsPool, CustomizationCell, SprayBtn,
                            NameChanger>();
     ComponentRegistry::Add<PlayerCustomizer, PlayerCustomizerRotator, ModuleOutfit>();

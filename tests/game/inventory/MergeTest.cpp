@@ -2,8 +2,8 @@
 
 #include "InventoryFixture.h"
 #include "game/battle/tutorial/TutorialController.h"
-#include "game/inventory/effects/_Plus1effect.h"
-#include "game/inventory/effects/_UnlockEffect.h"
+#include "game/inventory/effects/Plus1effect.h"
+#include "game/inventory/effects/UnlockEffect.h"
 #include "game/inventory/items/ItemsScrollListController.h"
 #include "game/inventory/merge/MergeSystem.h"
 #include "playtest/autoplay/Bot.h"
@@ -146,14 +146,14 @@ TEST_F(MergeTest, TheEffectsOnAConsumedCardOutliveIt) {
     const std::vector<ItemID> axes = SaveCopies(item::AXE, 3);
     OpenPanel();
     TapCard(axes[0]);
-    _UnlockEffect::inst->Fire(Item(axes[1])->Owner());
-    _Plus1effect::inst->Fire_Plus1(Item(axes[2])->Owner());
+    UnlockEffect::inst->Fire(Item(axes[1])->Owner());
+    Plus1effect::inst->Fire_Plus1(Item(axes[2])->Owner());
     Merge();
     Play("tap mergeOk\ntap flaskButton\nwait 0.8\ntap tabMissions\nwait 1");
     ASSERT_EQ(Rarities(item::AXE).size(), 1);
-    ASSERT_TRUE(_UnlockEffect::inst && _Plus1effect::inst);
-    _UnlockEffect::inst->Fire(Item(axes[0])->Owner());
-    _Plus1effect::inst->Fire_Plus1(Item(axes[0])->Owner());
+    ASSERT_TRUE(UnlockEffect::inst && Plus1effect::inst);
+    UnlockEffect::inst->Fire(Item(axes[0])->Owner());
+    Plus1effect::inst->Fire_Plus1(Item(axes[0])->Owner());
     driver.Wait(1);
 }
 

@@ -5,8 +5,8 @@
 #include "game/core/sound/SoundPlayer.h"
 #include "game/inventory/customization/CustomizationMenu.h"
 #include "game/inventory/customization/PlayerCustomizer.h"
-#include "game/inventory/effects/_Plus1effect.h"
-#include "game/inventory/effects/_UnlockEffect.h"
+#include "game/inventory/effects/Plus1effect.h"
+#include "game/inventory/effects/UnlockEffect.h"
 #include "game/menus/ads/AdsController.h"
 #include "game/menus/shop/IAP_Controller.h"
 #include "game/menus/vip/VipPack.h"
@@ -86,7 +86,7 @@ void CustomizationCell::SetAsUnlocked(bool withFX, bool writeData) {
     Prefs::SetOutfitPaidAmount(kind, id, paidAmount, false);
     Prefs::SetOutfitUnseenState(kind, id, true, writeData);
     if (withFX) {
-        _UnlockEffect::inst->Fire(Owner());
+        UnlockEffect::inst->Fire(Owner());
     }
 }
 
@@ -188,7 +188,7 @@ void CustomizationCell::OnVideoWatched() {
     }
     Prefs::SetOutfitPaidAmount(kind, id, paidAmount);
     OopsMsg::inst->ShowUp(fmt::format("再{}个广告解锁!", price - paidAmount), VIDEOS_LEFT_TOAST_TIME);
-    _Plus1effect::inst->Fire_Plus1(Owner());
+    Plus1effect::inst->Fire_Plus1(Owner());
     WriteVideoCount();
 }
 

@@ -4,7 +4,7 @@
 #include "game/battle/tutorial/TutorialController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/inventory/effects/_Plus1effect.h"
+#include "game/inventory/effects/Plus1effect.h"
 #include "game/inventory/items/EquipButtons.h"
 #include "game/inventory/items/SpecRows.h"
 #include "game/inventory/items/UpgradeOffer.h"
@@ -234,7 +234,7 @@ void EquipItemScreen::UpgradeItemLevel(EquipItem& item, bool free) {
 
 void EquipItemScreen::CelebrateUpgrade(const std::vector<std::string>& gains) {
     specRows->ShowGains(*shownItem, gains);
-    _Plus1effect::inst->Fire_Custom(
+    Plus1effect::inst->Fire_Custom(
         *itemLvl_wrapper, "+1",
         {.color = colorRaised, .withSound = false, .time = 0.55f, .scale = 16, .offset = {60, 20}});
     tween_itemLvlUpgrade.Start();

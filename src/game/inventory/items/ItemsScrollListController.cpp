@@ -3,8 +3,8 @@
 #include <ranges>
 
 #include "engine/ui/ScrollView.h"
-#include "game/inventory/effects/_Plus1effect.h"
-#include "game/inventory/effects/_UnlockEffect.h"
+#include "game/inventory/effects/Plus1effect.h"
+#include "game/inventory/effects/UnlockEffect.h"
 #include "game/inventory/merge/MergeSystem.h"
 #include "game/player/items/EquipSlot.h"
 #include "game/player/items/EquipTypePoolsController.h"
@@ -73,8 +73,8 @@ void ItemsScrollListController::PlanItemForDestroying(EquipItem& item) {
 void ItemsScrollListController::DestroyPlannedItems() {
     for (EquipItem* item : std::exchange(itemsToDestroy, {})) {
         if (item) {
-            _Plus1effect::inst->Leave(item->Owner());
-            _UnlockEffect::inst->Leave(item->Owner());
+            Plus1effect::inst->Leave(item->Owner());
+            UnlockEffect::inst->Leave(item->Owner());
             item->Owner().Destroy();
         }
     }

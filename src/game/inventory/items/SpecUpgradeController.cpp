@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/inventory/effects/_Plus1effect.h"
+#include "game/inventory/effects/Plus1effect.h"
 #include "game/player/items/EquipmentSpec.h"
 
 namespace game {
@@ -61,7 +61,7 @@ void SpecUpgradeController::PlayGain(const std::string& gain) {
 
 void SpecUpgradeController::FloatGain(float progress) {
     Node& node = upgradedAmountTxt->Owner();
-    upgradedAmountTxt->SetAlpha(_Plus1effect::inst->curve_alpha.Evaluate(progress));
+    upgradedAmountTxt->SetAlpha(Plus1effect::inst->curve_alpha.Evaluate(progress));
     node.SetAnchoredPosition({node.AnchoredPosition().x, GAIN_RISE * Easing::OutQuad(progress)});
 }
 

@@ -4,8 +4,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/inventory/effects/_Plus1effect.h"
-#include "game/inventory/effects/_UnlockEffect.h"
+#include "game/inventory/effects/Plus1effect.h"
+#include "game/inventory/effects/UnlockEffect.h"
 #include "game/inventory/items/EquipItemScreen.h"
 #include "game/inventory/items/InventoryMenu.h"
 #include "game/menus/ads/AdsController.h"
@@ -123,7 +123,7 @@ void EquipItem::SetAsUnlocked(bool withFX) {
     PlayerPrefsController::SetItemID_PaidAmount(itemID_tuple, paidAmount);
     if (withFX) {
         Prepare(false);
-        _UnlockEffect::inst->Fire(Owner());
+        UnlockEffect::inst->Fire(Owner());
         EquipItemScreen::inst->ShowUp(*this);
     }
 }
@@ -155,7 +155,7 @@ void EquipItem::OnVideoWatched() {
     Prepare(false);
     const int left = Price - paidAmount;
     OopsMsg::inst->ShowUp(fmt::format("再多{}个{} 解锁!", left, left > 1 ? "ads" : "ad"), 1.2f);
-    _Plus1effect::inst->Fire_Plus1(Owner());
+    Plus1effect::inst->Fire_Plus1(Owner());
 }
 
 } // namespace game

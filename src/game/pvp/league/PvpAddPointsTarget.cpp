@@ -3,7 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
-#include "game/inventory/effects/_Plus1effect.h"
+#include "game/inventory/effects/Plus1effect.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/pvp/PvpText.h"
 
@@ -92,7 +92,7 @@ void PvpAddPointsTarget::Count(float progress) {
     tween_pulse.Start();
     SoundPlayer::inst()->PlayPaSound(1.6f);
     VibrationUnit::Vibrate(12);
-    _Plus1effect::inst->Fire_Custom(
+    Plus1effect::inst->Fire_Custom(
         Owner(), "+1",
         {.color = {0, 1, 0, 1}, .withSound = false, .time = 0.4f, .scale = 20, .offset = {150, -20}});
 }

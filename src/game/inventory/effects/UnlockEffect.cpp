@@ -1,17 +1,17 @@
-#include "game/inventory/effects/_UnlockEffect.h"
+#include "game/inventory/effects/UnlockEffect.h"
 
 #include "engine/ui/Image.h"
 #include "game/core/sound/SoundPlayer.h"
 
 namespace game {
 
-void _UnlockEffect::Bind(Fields& fields) {
+void UnlockEffect::Bind(Fields& fields) {
     RovingEffect::Bind(fields);
     fields.Required("lock_img", lock_img);
     fields.Optional("lockMaxDeclin", lockMaxDeclin);
 }
 
-void _UnlockEffect::OnCreate() {
+void UnlockEffect::OnCreate() {
     RovingEffect::OnCreate();
     inst = this;
     lockScaleStd = lock_img->Owner().LocalScale().y;
@@ -19,7 +19,7 @@ void _UnlockEffect::OnCreate() {
     lockEffect.onComplete = [this] { lock_img->Owner().SetActive(false); };
 }
 
-void _UnlockEffect::Fire(Node& target) {
+void UnlockEffect::Fire(Node& target) {
     BurstAt(target, Vec2(0), scale);
     lock_img->Owner().SetActive(true);
     lock_img->Owner().SetLocalAngles({0, 0, Tween::RandomRange(-lockMaxDeclin, lockMaxDeclin)});
@@ -27,7 +27,7 @@ void _UnlockEffect::Fire(Node& target) {
     SoundPlayer::inst()->PlayCoinsSplashSound(1);
 }
 
-void _UnlockEffect::Spring(float progress) {
+void UnlockEffect::Spring(float progress) {
     lock_img->SetAlpha(curve_alpha.Evaluate(progress));
     lock_img->Owner().SetLocalScale({lockScaleStd, lockScaleStd * Easing::OutElastic(progress), 1});
 }

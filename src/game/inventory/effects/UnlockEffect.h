@@ -10,9 +10,9 @@ class Image;
 namespace game {
 
 // A lock that springs open, in a burst of particles, over whatever has just been unlocked.
-class _UnlockEffect : public RovingEffect {
+class UnlockEffect : public RovingEffect {
 public:
-    static inline Ref<_UnlockEffect> inst;
+    static inline Ref<UnlockEffect> inst;
 
     void Bind(Fields& fields) override;
 

@@ -1,4 +1,4 @@
-#include "game/inventory/effects/_Plus1effect.h"
+#include "game/inventory/effects/Plus1effect.h"
 
 #include "engine/ui/Text.h"
 #include "game/core/sound/SoundPlayer.h"
@@ -10,7 +10,7 @@ constexpr float VOLUME = 1.5f;
 
 } // namespace
 
-void _Plus1effect::Bind(Fields& fields) {
+void Plus1effect::Bind(Fields& fields) {
     RovingEffect::Bind(fields);
     fields.Required("txt", txt);
     fields.Required("sound", sound);
@@ -18,18 +18,18 @@ void _Plus1effect::Bind(Fields& fields) {
     fields.Optional("deltaY", deltaY);
 }
 
-void _Plus1effect::OnCreate() {
+void Plus1effect::OnCreate() {
     RovingEffect::OnCreate();
     inst = this;
     txt->Owner().SetActive(false);
     tweenTxtEffect.onComplete = [this] { txt->Owner().SetActive(false); };
 }
 
-void _Plus1effect::Fire_Plus1(Node& target) {
+void Plus1effect::Fire_Plus1(Node& target) {
     Fire_Custom(target, "+1", {.scale = scale});
 }
 
-void _Plus1effect::Fire_Custom(Node& target, const std::string& text, const Style& style) {
+void Plus1effect::Fire_Custom(Node& target, const std::string& text, const Style& style) {
     BurstAt(target, style.offset, style.scale);
     txt->SetText(text);
     txt->SetColor(style.color);
@@ -41,7 +41,7 @@ void _Plus1effect::Fire_Custom(Node& target, const std::string& text, const Styl
     }
 }
 
-void _Plus1effect::Float(float progress) {
+void Plus1effect::Float(float progress) {
     Node& node = txt->Owner();
     txt->SetAlpha(curve_alpha.Evaluate(progress));
     node.SetAnchoredPosition({node.AnchoredPosition().x, startY + deltaY * Easing::OutQuad(progress)});

@@ -11,9 +11,9 @@ class Text;
 namespace game {
 
 // A short text that floats up from an element of the interface, in a burst of particles.
-class _Plus1effect : public RovingEffect {
+class Plus1effect : public RovingEffect {
 public:
-    static inline Ref<_Plus1effect> inst;
+    static inline Ref<Plus1effect> inst;
 
     struct Style {
         Color color = Color::WHITE;
