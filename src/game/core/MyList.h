@@ -70,7 +70,7 @@ public:
 
     // Drop keeps what the slots hold; Clear_ lets go of it.
     void Drop() { lastID = -1; }
-    void Clear_() {
+    void Clear_() { // NOLINT(readability-identifier-naming): its established name
         array.assign(array.size(), T{});
         Drop();
     }

@@ -43,7 +43,7 @@ private:
     void Flip(float shown);
 
     Ref<Node> selectedTransform;
-    float MyposYOffsetAndroidAds = 130;
+    float MyposYOffsetAndroidAds = 130; // NOLINT(readability-identifier-naming): the scene's name
     TweenValue tweenShow{1, [this](float shown) { Flip(shown); }};
 };
 

@@ -47,6 +47,7 @@ public:
     // From the catalogue.
     int Item_Unique_ID = 0;
     std::string itemName;
+    // NOLINTNEXTLINE(readability-identifier-naming): the catalogue's name.
     int Price = -1; // Positive: found only as loot. 0: owned from the start. Negative: there, but locked.
     std::optional<EquipSlotType> slotRestrict;
     bool twoHandsWeapon = false;

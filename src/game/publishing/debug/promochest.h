@@ -6,7 +6,7 @@
 namespace game {
 
 // Opens the SDK's debug dialog after ten quick taps.
-class promochest : public MultiTapButton {
+class promochest : public MultiTapButton { // NOLINT(readability-identifier-naming): the scene's name for it
 public:
     promochest() : MultiTapButton(10) {}
 
