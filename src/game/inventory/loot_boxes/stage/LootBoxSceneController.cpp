@@ -87,12 +87,13 @@ void LootBoxSceneController::SelectBox(LootBoxType type) {
         currBox->Hide();
     }
     nextBoxTypeToShow = type;
-    currBox = &Box(type);
+    LootBox& chosen = Box(type);
+    currBox = &chosen;
     for (LootBox* box : lootBoxes) {
-        box->BeginTurn(box == currBox);
+        box->BeginTurn(box == &chosen);
     }
     yawFrom = rotatorTransform->LocalAngles().y;
-    yawTo = yawFrom + SignedAngle(currBox->rotatorRotOnThis - yawFrom);
+    yawTo = yawFrom + SignedAngle(chosen.rotatorRotOnThis - yawFrom);
     tweenRotator.Start();
 }
 
