@@ -33,7 +33,7 @@ Routine RunInTurn(TaskPtr first, TaskPtr second) {
 Task::Task(Routine routine) : routine(std::move(routine)), name(fmt::format("Task{}", ++*nextTaskId)) {}
 
 TaskPtr Task::Create(Routine routine, Handler onCompleted, bool autoStart) {
-    const TaskPtr task(new Task(std::move(routine)));
+    TaskPtr task(new Task(std::move(routine)));
     task->OnComplete(std::move(onCompleted));
     if (autoStart) {
         task->Start();
@@ -121,7 +121,7 @@ Task& Task::Listen(Handlers& handlers, Handler handler) {
 }
 
 // Takes a copy of the handlers, since one may add others.
-void Task::Raise(Handlers handlers) {
+void Task::Raise(Handlers handlers) { // NOLINT(performance-unnecessary-value-param): the copy is meant
     const TaskPtr self = shared_from_this();
     for (const Handler& handler : handlers) {
         handler(*self);

@@ -43,14 +43,14 @@ void RobotArm::SetCastsShadow(bool casts) {
     Owner().Require<MeshRenderer>().SetCastsShadow(casts);
 }
 
-void RobotArm::OverrideHandScale(std::optional<Vec3> scale) {
+void RobotArm::OverrideHandScale(const std::optional<Vec3>& scale) {
     handScale = scale;
     if (scale) {
         hand->Owner().SetLocalScale(*scale);
     }
 }
 
-void RobotArm::OverrideForearmScale(std::optional<Vec3> scale) {
+void RobotArm::OverrideForearmScale(const std::optional<Vec3>& scale) {
     forearmScale = scale;
     forearm->Owner().SetLocalScale(scale.value_or(Vec3(1)));
 }

@@ -33,8 +33,8 @@ public:
     void SetCastsShadow(bool casts);
 
     // A scale is held against the animation until it is taken away again.
-    void OverrideHandScale(std::optional<Vec3> scale);
-    void OverrideForearmScale(std::optional<Vec3> scale);
+    void OverrideHandScale(const std::optional<Vec3>& scale);
+    void OverrideForearmScale(const std::optional<Vec3>& scale);
     Vec3 HandScale() const;
     Vec3 ForearmScale() const;
 

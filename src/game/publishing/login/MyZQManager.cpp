@@ -120,7 +120,7 @@ std::string MyZQManager::loginId() {
     return Preferences::GetText(LOGIN_ID_KEY);
 }
 
-void MyZQManager::Login(bool isWeChat, Callback callback) {
+void MyZQManager::Login(bool isWeChat, const Callback& callback) {
     if (isWeChat) {
         LoginWeChat(callback);
     } else {

@@ -15,7 +15,7 @@ public:
     static std::string loginId();
 
     // The message is for the player. A failure stores nothing.
-    static void Login(bool isWeChat, Callback callback);
+    static void Login(bool isWeChat, const Callback& callback);
     // Ties the social account to the stored id. The message is the server's reply.
     static void BindWxLogin(Callback callback);
     // Sends the account's items, and again up to five times if that fails.

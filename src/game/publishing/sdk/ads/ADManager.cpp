@@ -47,7 +47,7 @@ void ADManager::CloseAd(const std::string& adName) {
     AndroidBridge::CallFun("closeAd", {adName});
 }
 
-void ADManager::OpenYsAdWhenReady(Ref<Node> rect, const std::string& positionName) {
+void ADManager::OpenYsAdWhenReady(const Ref<Node>& rect, const std::string& positionName) {
     OpenWhenReady(positionName, [rect, positionName] {
         if (const std::optional<NativeRect> pixels = NativeRect::Of(rect)) {
             OpenYsAd(*pixels, positionName);

@@ -26,7 +26,7 @@ public:
     void OpenAd(const std::string& adName, ADCallback callBackFun = {}, AdStartCallback adStartFun = {});
     void CloseAd(const std::string& adName);
 
-    void OpenYsAdWhenReady(Ref<Node> rect, const std::string& positionName);
+    void OpenYsAdWhenReady(const Ref<Node>& rect, const std::string& positionName);
     void OpenYsAdWhenReady(NativeRect pixels, const std::string& positionName);
     static void OpenYsAd(const NativeRect& pixels, const std::string& adName);
     static void OpenNativeAd(const NativeRect& pixels, const std::string& adName);
