@@ -79,8 +79,9 @@ void ControlButtonsController::OnActive() {
 }
 
 void ControlButtonsController::Hide() {
+    const ControlButton& block = *buttonBlock;
     for (ControlButton* button : Buttons()) {
-        button->Hide(button == buttonBlock ? -1 : 0);
+        button->Hide(button == &block ? -1 : 0);
     }
     tweenShow.Play(Tween::Direction::BACKWARD, FLIP_TIME, Easing::InQuad);
 }
