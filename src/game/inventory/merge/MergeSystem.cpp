@@ -1,6 +1,6 @@
 #include "game/inventory/merge/MergeSystem.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "game/battle/popups/OopsMsg.h"
 #include "game/battle/tutorial/TutorialController.h"
@@ -265,8 +265,8 @@ void MergeSystem::StartMerging() {
     isMerging = true;
     inventoryMenuCollider->SetActive(true);
     float delay = 0;
-    for (MergeItemSlot* slot : mSlots_incoming | std::views::reverse) {
-        slot->StartMergingFX(delay);
+    for (auto slot = mSlots_incoming.rbegin(); slot != mSlots_incoming.rend(); ++slot) {
+        (*slot)->StartMergingFX(delay);
         delay += SHAKE_STAGGER;
     }
     mSlot_resulting->StartMergingFX(delay);
