@@ -1,5 +1,6 @@
 #include "game/pvp/league/LeagueBoard.h"
 
+#include <cmath>
 #include <numeric>
 
 #include "engine/platform/WallClock.h"
@@ -212,7 +213,8 @@ int LeagueBoard::RecalculatePositions(bool afterBattle, float hpPercent_vector, 
         leagueWithPlayer_id = LeagueOfPoints(pvpPoints);
         DistributePointsAndPlaces(hpPercent_vector > 0);
     } else if (const std::optional<DateTime> last = Prefs::GetPastTicks_byID(timeID_opponents)) {
-        const int minutes = static_cast<int>((WallClock::Now() - *last).TotalMinutes() + 0.5);
+        // Rounded, so that the board moves from 29.5 minutes on.
+        const auto minutes = std::lround((WallClock::Now() - *last).TotalMinutes());
         if (minutes < MINUTES_TO_ADD_FAKE_POINTS) {
             return -1;
         }
