@@ -17,6 +17,7 @@ class Riser;
 class RewardMultiplier : public Component {
 public:
     static constexpr int BOARD_COUNT = 7;
+    // NOLINTNEXTLINE(readability-identifier-naming): its established name.
     static constexpr std::array<int, BOARD_COUNT> Multipliers{2, 3, 4, 5, 4, 3, 2};
 
     // The board under an arrow turned by `angle`. A boundary belongs to the board below it.
