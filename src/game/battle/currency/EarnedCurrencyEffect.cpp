@@ -29,7 +29,7 @@ void EarnedCurrencyEffect::OnCreate() {
     moneyAmountText->Owner().SetActive(false);
 }
 
-void EarnedCurrencyEffect::Play(Action onComplete, int before, int amount, bool playText) {
+void EarnedCurrencyEffect::Play(const Action& onComplete, int before, int amount, bool playText) {
     ++burstsPlayed;
     counted = before;
     if (playText) {

@@ -21,7 +21,7 @@ public:
 
     // `onComplete` runs as the last icon lands, just before its share is counted. A burst under way starts
     // over, and its callback is lost.
-    void Play(Action onComplete, int before, int amount, bool playText);
+    void Play(const Action& onComplete, int before, int amount, bool playText);
 
 protected:
     void OnCreate() override;
