@@ -1,6 +1,7 @@
 #include "playtest/MixRecording.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ranges>
 
@@ -54,7 +55,9 @@ MixRecording::~MixRecording() {
 
 void MixRecording::Hear(float seconds) {
     if (Mixer* mixer = Audio::GetMixer()) {
+        const auto start = std::chrono::steady_clock::now();
         const std::vector<float> stretch = mixer->ListenStereo(seconds);
+        mixingSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         mix.insert(mix.end(), stretch.begin(), stretch.end());
     }
 }
@@ -78,6 +81,7 @@ MixRecording::Report MixRecording::Finish() {
     if (mix.empty()) {
         return report;
     }
+    report.mixingCost = static_cast<float>(mixingSeconds * 1000) / report.seconds;
     const Channels whole = Stretch(0, mix.size() / 2);
     report.peak = synth::Peak(whole);
     report.loudness = synth::Loudness(whole);

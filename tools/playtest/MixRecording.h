@@ -31,6 +31,7 @@ public:
         float peakTime = 0;                 // In seconds.
         std::vector<std::string> peakClips; // The cues sounding at the peak, the latest first.
         float loudness = 0;                 // Of the loudest fifth of a second.
+        float mixingCost = 0;               // Milliseconds that the mixer took over a second of sound.
         std::vector<Group> groups;
         // Clipping, and cues that were started but could not be heard.
         std::vector<std::string> faults;
@@ -64,6 +65,7 @@ private:
     float LoudnessAround(const Cue& cue);
 
     std::filesystem::path file;
+    double mixingSeconds = 0;
     std::vector<float> mix; // Left and right alternate.
     std::vector<Cue> cues;
     std::map<std::string, std::vector<std::vector<float>>> clips;

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <tuple>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <SDL.h>
 
+#include "engine/audio/BusLimiter.h"
 #include "engine/audio/WavFile.h"
 #include "engine/base/FatalError.h"
 #include "engine/base/Log.h"
@@ -24,6 +27,8 @@ constexpr float HEADROOM = 8;
 // A one-shot that started less than this many samples (20 ms at 44.1 kHz) ago is one with a new start of
 // the same clip.
 constexpr ALint TWIN_SAMPLES = 882;
+// A stretch of 12 ms: short enough that a blow is heard with the frame that shows it.
+constexpr Uint16 SPEAKER_FRAMES = 512;
 
 ALint StateOf(ALuint source) {
     ALint state = AL_STOPPED;
@@ -51,23 +56,61 @@ ALuint Upload(WavFile wav) {
 
 } // namespace
 
+// Everything is mixed on a loopback device, so that the bus limiter can act on the sum: for the speakers,
+// SDL asks for each stretch from its own thread.
 struct Mixer::Device {
-    // Takes over `handle`, which may be null.
-    static std::unique_ptr<Mixer> OpenMixer(ALCdevice* handle, std::vector<ALCint> attributes) {
+    static std::unique_ptr<Mixer> OpenMixer() {
+        ALCdevice* handle = alcLoopbackOpenDeviceSOFT(nullptr);
         if (!handle) {
             return nullptr;
         }
         auto device = std::make_unique<Device>();
         device->handle = handle;
-        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
-        device->context = alcCreateContext(handle, attributes.data());
+        // Our own limiter takes the sum as it is, above full scale too.
+        const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                     ALC_STEREO_SOFT,
+                                     ALC_FORMAT_TYPE_SOFT,
+                                     ALC_FLOAT_SOFT,
+                                     ALC_FREQUENCY,
+                                     LOOPBACK_RATE,
+                                     ALC_OUTPUT_LIMITER_SOFT,
+                                     ALC_FALSE,
+                                     ALC_HRTF_SOFT,
+                                     ALC_FALSE,
+                                     0};
+        device->context = alcCreateContext(handle, attributes);
         if (!device->context || !alcMakeContextCurrent(device->context)) {
             return nullptr;
         }
         return std::unique_ptr<Mixer>(new Mixer(std::move(device)));
     }
 
+    bool OpenSpeakers() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            return false;
+        }
+        hasAudioSystem = true;
+        const SDL_AudioSpec wanted{.freq = LOOPBACK_RATE,
+                                   .format = AUDIO_F32SYS,
+                                   .channels = 2,
+                                   .samples = SPEAKER_FRAMES,
+                                   .callback = FillSpeakers,
+                                   .userdata = this};
+        speakers = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (speakers == 0) {
+            return false;
+        }
+        SDL_PauseAudioDevice(speakers, 0);
+        return true;
+    }
+
     ~Device() {
+        if (speakers != 0) {
+            SDL_CloseAudioDevice(speakers);
+        }
+        if (hasAudioSystem) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
         if (context) {
             alcMakeContextCurrent(nullptr);
             alcDestroyContext(context);
@@ -75,18 +118,30 @@ struct Mixer::Device {
         alcCloseDevice(handle);
     }
 
+    void Render(std::span<float> stereo) {
+        alcRenderSamplesSOFT(handle, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
+        limiter.Process(stereo);
+    }
+
+    static void FillSpeakers(void* device, Uint8* stream, int bytes) {
+        static_cast<Device*>(device)->Render(
+            {reinterpret_cast<float*>(stream), static_cast<size_t>(bytes) / sizeof(float)});
+    }
+
     ALCdevice* handle = nullptr;
     ALCcontext* context = nullptr;
+    bool hasAudioSystem = false;
+    SDL_AudioDeviceID speakers = 0;
+    BusLimiter limiter{LOOPBACK_RATE};
 };
 
 std::unique_ptr<Mixer> Mixer::OpenSpeakers() {
-    return Device::OpenMixer(alcOpenDevice(nullptr), {});
+    std::unique_ptr<Mixer> mixer = Device::OpenMixer();
+    return mixer && mixer->device->OpenSpeakers() ? std::move(mixer) : nullptr;
 }
 
 std::unique_ptr<Mixer> Mixer::OpenLoopback() {
-    return Device::OpenMixer(alcLoopbackOpenDeviceSOFT(nullptr),
-                             {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                              ALC_FREQUENCY, LOOPBACK_RATE});
+    return Device::OpenMixer();
 }
 
 Mixer::Mixer(std::unique_ptr<Device> device) : device(std::move(device)), voices(VOICE_COUNT) {
@@ -181,10 +236,19 @@ std::vector<float> Mixer::Listen(float seconds) {
     return left;
 }
 
+// What plays on the speakers is theirs alone: a second listener would take stretches from them. The mix is
+// made in stretches of the speakers' size, since a change of gain glides over the whole of the stretch in
+// which it is heard first.
 std::vector<float> Mixer::ListenStereo(float seconds) {
     const auto frames = static_cast<size_t>(std::lround(seconds * LOOPBACK_RATE));
     std::vector<float> both(frames * 2);
-    alcRenderSamplesSOFT(device->handle, both.data(), static_cast<ALCsizei>(frames));
+    if (device->speakers != 0) {
+        return both;
+    }
+    for (size_t start = 0; start < both.size(); start += SPEAKER_FRAMES * 2) {
+        device->Render(
+            std::span(both).subspan(start, std::min<size_t>(SPEAKER_FRAMES * 2, both.size() - start)));
+    }
     return both;
 }
 

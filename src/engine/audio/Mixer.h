@@ -11,8 +11,8 @@
 
 namespace engine {
 
-// A sound device and the voices that sound on it. Gains above 1 are honoured, and a limiter keeps their
-// sum from clipping. Only one mixer can be open at a time. The game speaks to Audio and AudioSource.
+// A sound device and the voices that sound on it. Gains above 1 are honoured, and a bus limiter keeps their
+// sum below full scale. Only one mixer can be open at a time. The game speaks to Audio and AudioSource.
 class Mixer {
 public:
     // Names one playing of a clip. It is never used again, so it is safe to keep after the clip ends.
@@ -43,7 +43,8 @@ public:
     void SetVolume(float volume);
     void SetPaused(bool paused);
 
-    // The next stretch of a loopback device's left channel. Such a device plays only when asked.
+    // The next stretch of a loopback device's left channel, as the speakers would have it, limited and a few
+    // milliseconds late. Such a device plays only when asked; one on the speakers gives silence here.
     std::vector<float> Listen(float seconds);
     // The same with both channels, left and right alternating.
     std::vector<float> ListenStereo(float seconds);

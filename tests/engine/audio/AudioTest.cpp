@@ -1,8 +1,12 @@
+#include <filesystem>
 #include <fstream>
 #include <numbers>
 
+#include <fmt/format.h>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/BusLimiter.h"
 #include "engine/audio/WavFile.h"
 #include "engine/platform/CallLog.h"
 #include "engine/platform/TemporaryFolder.h"
@@ -142,17 +146,20 @@ TEST_F(AudioTest, TheEndOfTheGlobalPauseBringsLoopsButNoBacklog) {
 TEST_F(AudioTest, AFloodOfOneShotsNeitherClipsNorEndsTheMusic) {
     Source("{clip: tone, loop: true, autoplay: true}");
     AudioSource& effects = Source();
+    std::vector<AudioClip> blows;
+    for (int i = 1; i <= 4; ++i) {
+        std::filesystem::copy_file(tone.Path(), folder.Path() / fmt::format("blow{}.wav", i));
+        blows.push_back(AudioClip::Find(fmt::format("blow{}", i)));
+    }
     for (int i = 0; i < 200; ++i) {
-        effects.PlayOneShot(tone, 3);
+        effects.PlayOneShot(blows[i % blows.size()], 3);
     }
     const std::vector<float> heard = Hear();
-    EXPECT_LE(PeakOf(heard), 1);
-    EXPECT_GT(PeakOf(heard), 0.5f);
-    const auto atFullScale = std::ranges::count_if(heard, [](float sample) { return sample > 0.9999f; });
-    EXPECT_LT(atFullScale, heard.size() / 20);
+    EXPECT_LE(PeakOf(heard), BusLimiter::CEILING);
+    EXPECT_GT(PeakOf(heard), 0.8f);
 
-    Audio::GetMixer()->Listen(4);
-    EXPECT_NEAR(HearGain(), 1, 0.1f); // The limiter is slow to settle.
+    Audio::GetMixer()->Listen(2);
+    EXPECT_NEAR(HearGain(), 1, 0.02f) << "the music came back";
 }
 
 TEST_F(AudioTest, WithoutADeviceAudibleSoundsAreStillRecorded) {

@@ -1,0 +1,62 @@
+#include "engine/audio/BusLimiter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+size_t Frames(int rate, float seconds) {
+    return static_cast<size_t>(std::lround(static_cast<float>(rate) * seconds));
+}
+
+} // namespace
+
+BusLimiter::BusLimiter(int rate)
+    : lookAhead(std::max<size_t>(Frames(rate, LOOK_AHEAD), 1)),
+      // One more than the look-ahead at least, so that the frame about to leave the delay is still in it.
+      window(lookAhead + Frames(rate, HOLD) + 1),
+      recovery(1 - std::exp(-1 / (static_cast<float>(rate) * RELEASE))),
+      delayed(lookAhead * 2),
+      floors(window),
+      ramp(lookAhead, 1),
+      rampSum(static_cast<double>(lookAhead)) {}
+
+// The frame that leaves is the one heard a look-ahead ago. Every envelope value in the ramp has seen that
+// frame's wanted gain within its window, so their average cannot let it over the ceiling; and the average
+// moves by at most a look-ahead's share of the way per frame, which is a ramp of 5 ms and not a click.
+void BusLimiter::Process(std::span<float> stereo) {
+    for (size_t i = 0; i + 1 < stereo.size(); i += 2) {
+        const float left = stereo[i];
+        const float right = stereo[i + 1];
+        const float level = std::max(std::abs(left), std::abs(right));
+        const float wanted = level > CEILING ? CEILING / level : 1;
+        envelope = std::min(LowestAhead(wanted), envelope + (1 - envelope) * recovery);
+
+        const size_t slot = frame % lookAhead;
+        rampSum += envelope - ramp[slot];
+        ramp[slot] = envelope;
+        const auto gain = static_cast<float>(std::min(rampSum / static_cast<double>(lookAhead), 1.0));
+        stereo[i] = delayed[slot * 2] * gain;
+        stereo[i + 1] = delayed[slot * 2 + 1] * gain;
+        delayed[slot * 2] = left;
+        delayed[slot * 2 + 1] = right;
+        ++frame;
+    }
+}
+
+// The lowest gain wanted over the window, the new frame's included.
+float BusLimiter::LowestAhead(float wanted) {
+    if (floorsCount > 0 && floors[floorsFront].frame + window <= frame) {
+        floorsFront = (floorsFront + 1) % window;
+        --floorsCount;
+    }
+    while (floorsCount > 0 && floors[(floorsFront + floorsCount - 1) % window].gain >= wanted) {
+        --floorsCount;
+    }
+    floors[(floorsFront + floorsCount) % window] = {frame, wanted};
+    ++floorsCount;
+    return floors[floorsFront].gain;
+}
+
+} // namespace engine
