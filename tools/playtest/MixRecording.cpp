@@ -58,6 +58,9 @@ void MixRecording::Hear(float seconds) {
         const auto start = std::chrono::steady_clock::now();
         const std::vector<float> stretch = mixer->ListenStereo(seconds);
         mixingSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const BusLimiter::Reduction reduction = mixer->TakeLimiting();
+        limiting.frames += reduction.frames;
+        limiting.deepest = std::min(limiting.deepest, reduction.deepest);
         mix.insert(mix.end(), stretch.begin(), stretch.end());
     }
 }
@@ -82,6 +85,8 @@ MixRecording::Report MixRecording::Finish() {
         return report;
     }
     report.mixingCost = static_cast<float>(mixingSeconds * 1000) / report.seconds;
+    report.limitedSeconds = static_cast<float>(limiting.frames) / RATE;
+    report.deepestCut = -synth::ToDecibels(limiting.deepest);
     const Channels whole = Stretch(0, mix.size() / 2);
     report.peak = synth::Peak(whole);
     report.loudness = synth::Loudness(whole);

@@ -32,6 +32,8 @@ public:
         std::vector<std::string> peakClips; // The cues sounding at the peak, the latest first.
         float loudness = 0;                 // Of the loudest fifth of a second.
         float mixingCost = 0;               // Milliseconds that the mixer took over a second of sound.
+        float limitedSeconds = 0;           // How long the bus limiter turned the mix down,
+        float deepestCut = 0;               // and by how many decibels at most.
         std::vector<Group> groups;
         // Clipping, and cues that were started but could not be heard.
         std::vector<std::string> faults;
@@ -66,6 +68,7 @@ private:
 
     std::filesystem::path file;
     double mixingSeconds = 0;
+    engine::BusLimiter::Reduction limiting;
     std::vector<float> mix; // Left and right alternate.
     std::vector<Cue> cues;
     std::map<std::string, std::vector<std::vector<float>>> clips;

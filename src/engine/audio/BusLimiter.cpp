@@ -6,6 +6,9 @@
 namespace engine {
 namespace {
 
+constexpr double SETTLED = 1e-4;
+constexpr float NOTICEABLE = 0.9886f; // -0.1 dB
+
 size_t Frames(int rate, float seconds) {
     return static_cast<size_t>(std::lround(static_cast<float>(rate) * seconds));
 }
@@ -16,7 +19,7 @@ BusLimiter::BusLimiter(int rate)
     : lookAhead(std::max<size_t>(Frames(rate, LOOK_AHEAD), 1)),
       // One more than the look-ahead at least, so that the frame about to leave the delay is still in it.
       window(lookAhead + Frames(rate, HOLD) + 1),
-      recovery(1 - std::exp(-1 / (static_cast<float>(rate) * RELEASE))),
+      recovery(1 - std::exp(-1 / (rate * static_cast<double>(RELEASE)))),
       delayed(lookAhead * 2),
       floors(window),
       ramp(lookAhead, 1),
@@ -31,12 +34,17 @@ void BusLimiter::Process(std::span<float> stereo) {
         const float right = stereo[i + 1];
         const float level = std::max(std::abs(left), std::abs(right));
         const float wanted = level > CEILING ? CEILING / level : 1;
-        envelope = std::min(LowestAhead(wanted), envelope + (1 - envelope) * recovery);
+        // So close to 1, the next step would be lost in rounding, and the mix would never be quite whole
+        // again.
+        const double released = envelope > 1 - SETTLED ? 1 : envelope + (1 - envelope) * recovery;
+        envelope = std::min<double>(LowestAhead(wanted), released);
 
         const size_t slot = frame % lookAhead;
         rampSum += envelope - ramp[slot];
         ramp[slot] = envelope;
         const auto gain = static_cast<float>(std::min(rampSum / static_cast<double>(lookAhead), 1.0));
+        reduction.frames += gain < NOTICEABLE;
+        reduction.deepest = std::min(reduction.deepest, gain);
         stereo[i] = delayed[slot * 2] * gain;
         stereo[i + 1] = delayed[slot * 2 + 1] * gain;
         delayed[slot * 2] = left;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -16,12 +17,20 @@ public:
     static constexpr float HOLD = 0.02f;
     static constexpr float RELEASE = 0.25f; // Seconds for the gain to come two thirds of the way back.
 
+    // How much the limiter has turned the mix down.
+    struct Reduction {
+        size_t frames = 0; // That it turned down by more than a tenth of a decibel.
+        float deepest = 1; // The lowest gain.
+    };
+
     explicit BusLimiter(int rate);
 
     // Limits interleaved stereo in place.
     void Process(std::span<float> stereo);
     // In frames.
     size_t Latency() const { return lookAhead; }
+    // Since the last time it was asked.
+    Reduction TakeReduction() { return std::exchange(reduction, {}); }
 
 private:
     struct Floor {
@@ -32,8 +41,8 @@ private:
     float LowestAhead(float wanted);
 
     size_t lookAhead;
-    size_t window; // The look-ahead and the hold, in frames.
-    float recovery;
+    size_t window;   // The look-ahead and the hold, in frames.
+    double recovery; // Each frame's share of the way back. Single precision would stall it near 1.
 
     size_t frame = 0;
     std::vector<float> delayed; // The last frames heard, in a ring.
@@ -42,10 +51,11 @@ private:
     std::vector<Floor> floors;
     size_t floorsFront = 0;
     size_t floorsCount = 0;
-    float envelope = 1;
+    double envelope = 1;
     // The envelope over the look-ahead, whose average is the gain: it turns a step into a ramp.
-    std::vector<float> ramp;
+    std::vector<double> ramp;
     double rampSum;
+    Reduction reduction;
 };
 
 } // namespace engine

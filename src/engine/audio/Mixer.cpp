@@ -11,7 +11,6 @@
 #include <AL/alext.h>
 #include <SDL.h>
 
-#include "engine/audio/BusLimiter.h"
 #include "engine/audio/WavFile.h"
 #include "engine/base/FatalError.h"
 #include "engine/base/Log.h"
@@ -250,6 +249,10 @@ std::vector<float> Mixer::ListenStereo(float seconds) {
             std::span(both).subspan(start, std::min<size_t>(SPEAKER_FRAMES * 2, both.size() - start)));
     }
     return both;
+}
+
+BusLimiter::Reduction Mixer::TakeLimiting() {
+    return device->speakers == 0 ? device->limiter.TakeReduction() : BusLimiter::Reduction();
 }
 
 Mixer::Voice* Mixer::Find(VoiceId id) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/BusLimiter.h"
 
 namespace engine {
 
@@ -48,6 +49,9 @@ public:
     std::vector<float> Listen(float seconds);
     // The same with both channels, left and right alternating.
     std::vector<float> ListenStereo(float seconds);
+
+    // How much a loopback device's bus limiter has turned the mix down since last asked.
+    BusLimiter::Reduction TakeLimiting();
 
     // Hears of every start until replaced by null: with the voice that sounds it (the twin's, for a joined
     // one-shot), or NO_VOICE when the clip cannot play. A tool that records the mix uses it to tell which

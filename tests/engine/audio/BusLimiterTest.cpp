@@ -106,7 +106,7 @@ TEST(BusLimiterTest, AfterABlowTheMixComesBackInAboutASecond) {
     };
     EXPECT_LT(at(0.56f), 0.3f);
     EXPECT_GT(at(1.3f), 0.85f);
-    EXPECT_NEAR(at(2.7f), 1, 0.01f);
+    EXPECT_EQ(at(2.9f), 1) << "wholly";
 }
 
 } // namespace

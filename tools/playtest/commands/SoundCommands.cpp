@@ -6,11 +6,11 @@ namespace tools {
 namespace {
 
 void PrintMix(const MixRecording::Report& report, std::ostream& out) {
-    out << fmt::format(
-        "mix {:.1f} s, peak {:.1f} dB at {:.2f} s ({}), loudness {:.1f} dB, mixed in {:.1f} ms a "
-        "second\n",
-        report.seconds, 20 * std::log10(std::max(report.peak, 1e-6f)), report.peakTime,
-        fmt::join(report.peakClips, " "), report.loudness, report.mixingCost);
+    out << fmt::format("mix {:.1f} s, peak {:.1f} dB at {:.2f} s ({}), loudness {:.1f} dB\n", report.seconds,
+                       20 * std::log10(std::max(report.peak, 1e-6f)), report.peakTime,
+                       fmt::join(report.peakClips, " "), report.loudness);
+    out << fmt::format("limited {:.2f} s, by {:.1f} dB at most; mixed in {:.2f} ms a second\n",
+                       report.limitedSeconds, std::max(report.deepestCut, 0.0f), report.mixingCost);
     out << "clip times loudest quietest against\n";
     for (const MixRecording::Group& group : report.groups) {
         out << fmt::format("{} {} {:.1f} {:.1f} {:.1f}\n", group.clip, group.count, group.loudest,
