@@ -26,6 +26,7 @@ constexpr float HEADROOM = 8;
 // A one-shot that started less than this many samples (20 ms at 44.1 kHz) ago is one with a new start of
 // the same clip.
 constexpr ALint TWIN_SAMPLES = 882;
+constexpr size_t SAME_CLIP_VOICES = 3;
 // A stretch of 12 ms: short enough that a blow is heard with the frame that shows it.
 constexpr Uint16 SPEAKER_FRAMES = 512;
 
@@ -176,6 +177,9 @@ Mixer::VoiceId Mixer::Start(const AudioClip& clip, const Playback& playback) {
         }
         return NO_VOICE;
     }
+    if (!playback.loop) {
+        MakeRoomFor(buffer);
+    }
     Voice& voice = LeastNeededVoice();
     voice.id = ++lastId;
     voice.playback = playback;
@@ -260,20 +264,38 @@ Mixer::Voice* Mixer::Find(VoiceId id) {
     return id != NO_VOICE && voice != voices.end() ? &*voice : nullptr;
 }
 
+bool Mixer::SoundsOneShotOf(const Voice& voice, unsigned buffer) {
+    ALint playing = 0;
+    alGetSourcei(voice.source, AL_BUFFER, &playing);
+    const ALint state = StateOf(voice.source);
+    return voice.id != NO_VOICE && !voice.playback.loop && static_cast<unsigned>(playing) == buffer &&
+           (state == AL_PLAYING || state == AL_INITIAL);
+}
+
 Mixer::Voice* Mixer::JustStarted(unsigned buffer, const Playback& playback) {
     if (playback.loop) {
         return nullptr;
     }
     const auto twin = std::ranges::find_if(voices, [&](const Voice& voice) {
-        ALint playing = 0;
         ALint offset = 0;
-        alGetSourcei(voice.source, AL_BUFFER, &playing);
         alGetSourcei(voice.source, AL_SAMPLE_OFFSET, &offset);
-        const ALint state = StateOf(voice.source);
-        return voice.id != NO_VOICE && !voice.playback.loop && static_cast<unsigned>(playing) == buffer &&
-               (state == AL_PLAYING || state == AL_INITIAL) && offset < TWIN_SAMPLES;
+        return SoundsOneShotOf(voice, buffer) && offset < TWIN_SAMPLES;
     });
     return twin == voices.end() ? nullptr : &*twin;
+}
+
+// A clip started over and over, such as a hit for every bullet of a burst, would pile its tails up into a
+// roar that buries everything else. Beyond a few, the oldest fades out for the newest.
+void Mixer::MakeRoomFor(unsigned buffer) {
+    std::vector<VoiceId> sounding;
+    for (const Voice& voice : voices) {
+        if (SoundsOneShotOf(voice, buffer)) {
+            sounding.push_back(voice.id);
+        }
+    }
+    if (sounding.size() >= SAME_CLIP_VOICES) {
+        Stop(std::ranges::min(sounding));
+    }
 }
 
 Mixer::Voice& Mixer::LeastNeededVoice() {

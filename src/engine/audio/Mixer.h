@@ -35,7 +35,8 @@ public:
 
     // When every voice is busy, the oldest one that does not loop gives way. A one-shot of a clip that has
     // only just started on another voice joins that voice, which takes the louder gain, and gets NO_VOICE:
-    // identical waves started together would add up to twice the level and clip.
+    // identical waves started together would add up to twice the level and clip. At most three one-shots of
+    // a clip sound at once: a fourth fades the oldest out.
     VoiceId Start(const AudioClip& clip, const Playback& playback);
     void Adjust(VoiceId id, const Playback& playback);
     void Stop(VoiceId id);
@@ -71,7 +72,9 @@ private:
     explicit Mixer(std::unique_ptr<Device> device);
 
     Voice* Find(VoiceId id);
+    static bool SoundsOneShotOf(const Voice& voice, unsigned buffer);
     Voice* JustStarted(unsigned buffer, const Playback& playback);
+    void MakeRoomFor(unsigned buffer);
     Voice& LeastNeededVoice();
     unsigned BufferOf(const AudioClip& clip);
     void Apply(const Voice& voice) const;

@@ -100,6 +100,19 @@ TEST_F(AudioTest, OneShotsOfAClipStartedTogetherSoundOnceAtTheLouderGain) {
     EXPECT_NEAR(HearGain(), 2, 0.02f) << "a loop is never joined";
 }
 
+// As when every bullet of a burst lands: the tails of a clip started over and over would pile up.
+TEST_F(AudioTest, AClipStartedOverAndOverSoundsThreeTimesAtMost) {
+    AudioSource& source = Source();
+    for (int i = 0; i < 6; ++i) {
+        source.PlayOneShot(tone, 0.5f);
+        Audio::GetMixer()->Listen(0.05f); // A whole number of the tone's cycles, so that they add up.
+    }
+    EXPECT_NEAR(HearGain(), 1.5f, 0.02f);
+
+    Source("{clip: tone, loop: true, autoplay: true}");
+    EXPECT_NEAR(HearGain(), 2.5f, 0.02f) << "a loop is not one of them";
+}
+
 TEST_F(AudioTest, ALoopGoesOnUntilItsNodeIsDeactivated) {
     AudioSource& source = Source("{clip: tone, loop: true, autoplay: true}");
     Audio::GetMixer()->Listen(2.5f);

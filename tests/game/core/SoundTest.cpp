@@ -34,21 +34,41 @@ protected:
     }
 };
 
+struct FightMix {
+    const char* name;
+    const char* script;
+    std::vector<std::string> cues;
+};
+
+class FightMixTest : public SoundTest, public testing::WithParamInterface<FightMix> {};
+
 // The whole mix of a fight, from the music of the menu through blows, blocks and the enemy's attacks to
-// the knock-out and the win screen.
-TEST_F(SoundTest, AFightsMixNeverReachesFullScaleAndEveryCueInItIsHeard) {
+// the knock-out and the end panel. Ordinary play keeps under the ceiling by itself: the bus limiter only
+// catches the odd moment when many loud cues meet.
+TEST_P(FightMixTest, NeverReachesFullScaleAndEveryCueInItIsHeard) {
     const engine::TemporaryFolder folder;
     driver.StartRecording(folder.Path() / "fight.wav");
-    Play("wait 1\n fight 1\n autofight\n wait 6");
+    Play(GetParam().script);
     const tools::MixRecording::Report report = driver.StopRecording();
 
     EXPECT_THAT(report.faults, IsEmpty());
     EXPECT_LT(report.peak, 0.95f);
+    EXPECT_LT(report.limitedSeconds, report.seconds / 10);
     std::vector<std::string> heard;
     std::ranges::transform(report.groups, std::back_inserter(heard), &tools::MixRecording::Group::clip);
-    EXPECT_THAT(heard, testing::IsSupersetOf({"music", "swing", "fists", "win"}));
+    EXPECT_THAT(heard, testing::IsSupersetOf(GetParam().cues));
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "fight.wav"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fights, FightMixTest,
+    testing::Values(
+        FightMix{"won", "wait 1\n fight 1\n autofight\n wait 6", {"music", "swing", "fists", "win"}},
+        FightMix{"herd", "wait 1\n fight 14\n autofight\n wait 6", {"small_enemy_destroy", "corium"}},
+        FightMix{"lost",
+                 "wait 1\n fight 100 60\n autofight careless\n wait 8",
+                 {"boss_roar", "player_knock_out", "defeat"}}),
+    [](const testing::TestParamInfo<FightMix>& info) { return std::string(info.param.name); });
 
 TEST_F(SoundTest, MusicPlaysUntilSoundIsSwitchedOffAndStaysOffAfterARestart) {
     Audio::Attach(Mixer::OpenLoopback());
