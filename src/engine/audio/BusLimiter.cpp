@@ -1,6 +1,7 @@
 #include "engine/audio/BusLimiter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -21,8 +22,9 @@ BusLimiter::BusLimiter(int rate)
       window(lookAhead + Frames(rate, HOLD) + 1),
       recovery(1 - std::exp(-1 / (rate * static_cast<double>(RELEASE)))),
       delayed(lookAhead * 2),
-      floors(window),
+      floors(std::bit_ceil(window)),
       ramp(lookAhead, 1),
+      rampShare(1 / static_cast<double>(lookAhead)),
       rampSum(static_cast<double>(lookAhead)) {}
 
 // The frame that leaves is the one heard a look-ahead ago. Every envelope value in the ramp has seen that
@@ -39,30 +41,32 @@ void BusLimiter::Process(std::span<float> stereo) {
         const double released = envelope > 1 - SETTLED ? 1 : envelope + (1 - envelope) * recovery;
         envelope = std::min<double>(LowestAhead(wanted), released);
 
-        const size_t slot = frame % lookAhead;
         rampSum += envelope - ramp[slot];
         ramp[slot] = envelope;
-        const auto gain = static_cast<float>(std::min(rampSum / static_cast<double>(lookAhead), 1.0));
+        const auto gain = static_cast<float>(std::min(rampSum * rampShare, 1.0));
         reduction.frames += gain < NOTICEABLE;
         reduction.deepest = std::min(reduction.deepest, gain);
         stereo[i] = delayed[slot * 2] * gain;
         stereo[i + 1] = delayed[slot * 2 + 1] * gain;
         delayed[slot * 2] = left;
         delayed[slot * 2 + 1] = right;
+        slot = slot + 1 == lookAhead ? 0 : slot + 1;
         ++frame;
     }
 }
 
-// The lowest gain wanted over the window, the new frame's included.
+// The lowest gain wanted over the window, the new frame's included. The ring's size is a power of two, so
+// that a mask wraps it: a division for every frame would cost more than all the rest.
 float BusLimiter::LowestAhead(float wanted) {
+    const size_t mask = floors.size() - 1;
     if (floorsCount > 0 && floors[floorsFront].frame + window <= frame) {
-        floorsFront = (floorsFront + 1) % window;
+        floorsFront = (floorsFront + 1) & mask;
         --floorsCount;
     }
-    while (floorsCount > 0 && floors[(floorsFront + floorsCount - 1) % window].gain >= wanted) {
+    while (floorsCount > 0 && floors[(floorsFront + floorsCount - 1) & mask].gain >= wanted) {
         --floorsCount;
     }
-    floors[(floorsFront + floorsCount) % window] = {frame, wanted};
+    floors[(floorsFront + floorsCount) & mask] = {frame, wanted};
     ++floorsCount;
     return floors[floorsFront].gain;
 }

@@ -45,6 +45,7 @@ private:
     double recovery; // Each frame's share of the way back. Single precision would stall it near 1.
 
     size_t frame = 0;
+    size_t slot = 0;            // Of this frame in the delay and the ramp.
     std::vector<float> delayed; // The last frames heard, in a ring.
     // The gains that each frame of the window asks for, in a ring, rising from the front: the lowest is
     // the first, and a frame behind a lower one that leaves the window later is never needed.
@@ -54,6 +55,7 @@ private:
     double envelope = 1;
     // The envelope over the look-ahead, whose average is the gain: it turns a step into a ramp.
     std::vector<double> ramp;
+    double rampShare; // Of each frame in the average.
     double rampSum;
     Reduction reduction;
 };
