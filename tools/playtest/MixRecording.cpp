@@ -24,7 +24,7 @@ constexpr float FULL_SCALE = 0.999f;
 // Below this a cue is lost even in a quiet room; the synthesiser calls a sound this quiet silent.
 constexpr float INAUDIBLE = -45;
 // A cue this far under the rest of the mix around it is covered by it.
-constexpr float MASKED = 18;
+constexpr float MASKED = 15;
 
 Channels ToChannels(const WavFile& wav) {
     Channels channels(wav.channels);

@@ -54,6 +54,7 @@ TEST_P(FightMixTest, NeverReachesFullScaleAndEveryCueInItIsHeard) {
     EXPECT_THAT(report.faults, IsEmpty());
     EXPECT_LT(report.peak, 0.95f);
     EXPECT_LT(report.limitedSeconds, report.seconds / 10);
+    EXPECT_LT(report.deepestCut, 3);
     std::vector<std::string> heard;
     std::ranges::transform(report.groups, std::back_inserter(heard), &tools::MixRecording::Group::clip);
     EXPECT_THAT(heard, testing::IsSupersetOf(GetParam().cues));

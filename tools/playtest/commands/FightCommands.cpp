@@ -16,6 +16,8 @@ void Fight(const Command::Call& call) {
     for (const std::string& word : std::span(call.arguments).subspan(1)) {
         if (const std::optional<int> level = TryParse<int>(word)) {
             setup.level = *level;
+        } else if (word == "hard") {
+            setup.missionHardType = game::MissionHardType::HARD;
         } else {
             *flags.at(ParseChoice(word, {"altered", "weakened", "boosted"})) = true;
         }
@@ -63,8 +65,11 @@ void Direct(const Command::Call& call) {
 
 Commands FightCommands() {
     return {
-        {"fight ID [altered] [weakened] [boosted] [LEVEL]",
-         "starts a fight against that enemy; `fight pvp [HARDNESS]` against a league opponent", Fight},
+        {"fight ID [altered] [weakened] [boosted] [hard] [LEVEL]",
+         "starts a fight against that enemy, `hard` as a hard mission's; `fight pvp [HARDNESS]` against a "
+         "league "
+         "opponent",
+         Fight},
         {"enemy ORDER", "calm, simple, hard, projectile, guard, tease, stun, flinch, fall, or a part to lose",
          Direct},
         {"autoplay LEVEL [STYLE]",

@@ -10,7 +10,8 @@ void PrintMix(const MixRecording::Report& report, std::ostream& out) {
                        20 * std::log10(std::max(report.peak, 1e-6f)), report.peakTime,
                        fmt::join(report.peakClips, " "), report.loudness);
     out << fmt::format("limited {:.2f} s, by {:.1f} dB at most; mixed in {:.2f} ms a second\n",
-                       report.limitedSeconds, std::max(report.deepestCut, 0.0f), report.mixingCost);
+                       report.limitedSeconds, report.deepestCut > 0 ? report.deepestCut : 0.0f,
+                       report.mixingCost);
     out << "clip times loudest quietest against\n";
     for (const MixRecording::Group& group : report.groups) {
         out << fmt::format("{} {} {:.1f} {:.1f} {:.1f}\n", group.clip, group.count, group.loudest,
