@@ -27,25 +27,11 @@ BusLimiter::BusLimiter(int rate)
       rampShare(1 / static_cast<double>(lookAhead)),
       rampSum(static_cast<double>(lookAhead)) {}
 
-// The frame that leaves is the one heard a look-ahead ago. Every envelope value in the ramp has seen that
-// frame's wanted gain within its window, so their average cannot let it over the ceiling; and the average
-// moves by at most a look-ahead's share of the way per frame, which is a ramp of 5 ms and not a click.
 void BusLimiter::Process(std::span<float> stereo) {
     for (size_t i = 0; i + 1 < stereo.size(); i += 2) {
         const float left = stereo[i];
         const float right = stereo[i + 1];
-        const float level = std::max(std::abs(left), std::abs(right));
-        const float wanted = level > CEILING ? CEILING / level : 1;
-        // So close to 1, the next step would be lost in rounding, and the mix would never be quite whole
-        // again.
-        const double released = envelope > 1 - SETTLED ? 1 : envelope + (1 - envelope) * recovery;
-        envelope = std::min<double>(LowestAhead(wanted), released);
-
-        rampSum += envelope - ramp[slot];
-        ramp[slot] = envelope;
-        const auto gain = static_cast<float>(std::min(rampSum * rampShare, 1.0));
-        reduction.frames += gain < NOTICEABLE;
-        reduction.deepest = std::min(reduction.deepest, gain);
+        const float gain = GainLeaving(std::max(std::abs(left), std::abs(right)));
         stereo[i] = delayed[slot * 2] * gain;
         stereo[i + 1] = delayed[slot * 2 + 1] * gain;
         delayed[slot * 2] = left;
@@ -53,6 +39,23 @@ void BusLimiter::Process(std::span<float> stereo) {
         slot = slot + 1 == lookAhead ? 0 : slot + 1;
         ++frame;
     }
+}
+
+// The frame that leaves is the one heard a look-ahead ago. Every envelope value in the ramp has seen that
+// frame's wanted gain within its window, so their average cannot let it over the ceiling; and the average
+// moves by at most a look-ahead's share of the way per frame, which is a ramp of 5 ms and not a click.
+float BusLimiter::GainLeaving(float level) {
+    const float wanted = level > CEILING ? CEILING / level : 1;
+    // So close to 1, the next step would be lost in rounding, and the mix would never be quite whole again.
+    const double released = envelope > 1 - SETTLED ? 1 : envelope + (1 - envelope) * recovery;
+    envelope = std::min<double>(LowestAhead(wanted), released);
+
+    rampSum += envelope - ramp[slot];
+    ramp[slot] = envelope;
+    const auto gain = static_cast<float>(std::min(rampSum * rampShare, 1.0));
+    reduction.frames += gain < NOTICEABLE;
+    reduction.deepest = std::min(reduction.deepest, gain);
+    return gain;
 }
 
 // The lowest gain wanted over the window, the new frame's included. The ring's size is a power of two, so

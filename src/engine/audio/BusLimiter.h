@@ -38,6 +38,8 @@ private:
         float gain;
     };
 
+    // Of the frame that leaves the delay, given the level of the one that enters it.
+    float GainLeaving(float level);
     float LowestAhead(float wanted);
 
     size_t lookAhead;
