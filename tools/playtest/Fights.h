@@ -5,6 +5,8 @@
 #include "game/core/states/GameState.h"
 #include "game/enemy/EnemyTypes.h"
 
+// Where the game stands, and fights started past the menus, for the scripts and the bot.
+
 namespace game {
 class Enemy;
 }

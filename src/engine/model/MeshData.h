@@ -9,6 +9,7 @@
 
 namespace engine {
 
+// A corner of a surface: where it is, which way it faces, and its baked shade and paint.
 struct MeshVertex {
     static constexpr std::uint8_t NO_PAINT = 255;
 
