@@ -60,6 +60,22 @@ void Text::SetText(std::string newText) {
     }
 }
 
+void Text::SetTextShortened(std::string_view newText, Cut cut) {
+    SetText(std::string(newText));
+    const std::u32string codes = DecodeUtf8(newText);
+    const bool atEnd = cut == Cut::END;
+    // Counting down from one short of the whole; an empty text wraps round and stops at once.
+    for (size_t kept = codes.size() - 1; kept > 0 && kept < codes.size() && !Fits(); --kept) {
+        std::u32string part = atEnd ? codes.substr(0, kept) : codes.substr(codes.size() - kept);
+        // A blank beside the dots would read as a gap.
+        const size_t edge = atEnd ? part.find_last_not_of(U' ') : part.find_first_not_of(U' ');
+        if (edge != std::u32string::npos) {
+            part = atEnd ? part.substr(0, edge + 1) : part.substr(edge);
+            SetText(atEnd ? EncodeUtf8(part) + "…" : "…" + EncodeUtf8(part));
+        }
+    }
+}
+
 std::string Text::ShownText() const {
     std::u32string codes;
     for (const Letter& letter : Letters()) {

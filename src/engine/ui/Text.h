@@ -21,6 +21,10 @@ public:
 
     const std::string& GetText() const { return text; }
     void SetText(std::string newText);
+    // Where a line too long for the rectangle, even at the least size, gives up letters for a "…".
+    enum class Cut { END, START };
+    // For what the player typed or named: a line that may be too long. It is shown whole if it fits.
+    void SetTextShortened(std::string_view newText, Cut cut = Cut::END);
     // As the player reads it: without tags.
     std::string ShownText() const;
     // Off for what a player has typed, so that nothing in it is taken for a tag.

@@ -97,14 +97,11 @@ void TextField::Show() {
     if (!label) {
         return;
     }
-    const std::u32string codes = DecodeUtf8(text + composition);
+    const std::string shown = text + composition;
     label->SetRich(false);
-    label->SetText(EncodeUtf8(codes));
-    for (size_t skipped = 1; skipped < codes.size() && !label->Fits(); ++skipped) {
-        label->SetText("…" + EncodeUtf8(codes.substr(skipped)));
-    }
+    label->SetTextShortened(shown, Text::Cut::START);
     if (placeholder) {
-        placeholder->SetActive(codes.empty() && !editing);
+        placeholder->SetActive(shown.empty() && !editing);
     }
     if (caret) {
         caret->SetActive(editing);

@@ -53,6 +53,19 @@ TEST_F(TextTest, ShrinksToItsBoxButNoFurtherThanItsLeastSize) {
     EXPECT_EQ(text.Extent().Size().y, 40);
 }
 
+TEST_F(TextTest, ANameTooLongForItsBoxGivesUpItsEndForDots) {
+    auto& text = Build("{size: [120, 30], Text: {size: 24, rich: false}}").Require<Text>();
+    text.SetTextShortened("玩家Rex");
+    EXPECT_EQ(text.GetText(), "玩家Rex");
+
+    text.SetTextShortened("玩家赫赫赫赫赫赫赫赫赫赫赫赫赫赫赫赫赫赫赫赫赫");
+    EXPECT_TRUE(text.Fits());
+    EXPECT_THAT(text.GetText(), testing::AllOf(testing::StartsWith("玩家赫"), testing::EndsWith("赫…")));
+
+    text.SetTextShortened("玩家ab" + std::string(40, ' ') + "cd");
+    EXPECT_EQ(text.GetText(), "玩家ab…");
+}
+
 TEST_F(TextTest, ReadsTagsAndLeavesOtherBracketsAlone) {
     const std::vector<Letter> letters =
         ParseRichText("<b>a<color=#ff0000><size=50%>b</size></color></b>c", {});

@@ -74,6 +74,16 @@ TEST_F(LeagueTest, TheBoardShowsThePlayerNearTheEndAndTheTimeToMonday) {
     EXPECT_TRUE(driver.Misfits().empty()) << testing::PrintToString(driver.Misfits());
 }
 
+TEST_F(LeagueTest, ANameAsLongAsTheNameFieldKeepsStaysInsideItsRow) {
+    std::string name;
+    for (int i = 0; i < 35; ++i) {
+        name += "赫";
+    }
+    Prefs::WritePlayerName(name);
+    OpenLeague();
+    EXPECT_TRUE(driver.Misfits().empty()) << testing::PrintToString(driver.Misfits());
+}
+
 TEST_F(LeagueTest, AFullHealthWinPaysTwoHundredCoinsAndTenThousandPointsThenRestartsTheSame) {
     OpenLeague();
     const int startPlace = Prefs::GetPVPplace();

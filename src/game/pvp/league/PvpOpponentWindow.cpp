@@ -32,7 +32,7 @@ void PvpOpponentWindow::ShowPlayer(const std::string& name, int place, int point
 }
 
 void PvpOpponentWindow::Show(const std::string& name, int place, int points) {
-    text_name->SetText(name);
+    text_name->SetTextShortened(name);
     if (text_place) {
         text_place->SetText(fmt::format("#{}", place));
     }

@@ -47,7 +47,7 @@ void TournamentPlayerWindow::Show(const TournamentRow& row) {
 }
 
 void TournamentPlayerWindow::SetName(const std::string& name) {
-    text_playerName->SetText(name);
+    text_playerName->SetTextShortened(name);
 }
 
 void TournamentPlayerWindow::ShowPrize(const TournamentPrize& prize, int place, const TexturePtr& picture) {
