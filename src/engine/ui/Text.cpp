@@ -63,17 +63,30 @@ void Text::SetText(std::string newText) {
 void Text::SetTextShortened(std::string_view newText, Cut cut) {
     SetText(std::string(newText));
     const std::u32string codes = DecodeUtf8(newText);
-    const bool atEnd = cut == Cut::END;
-    // Counting down from one short of the whole; an empty text wraps round and stops at once.
-    for (size_t kept = codes.size() - 1; kept > 0 && kept < codes.size() && !Fits(); --kept) {
-        std::u32string part = atEnd ? codes.substr(0, kept) : codes.substr(codes.size() - kept);
-        // A blank beside the dots would read as a gap.
-        const size_t edge = atEnd ? part.find_last_not_of(U' ') : part.find_first_not_of(U' ');
-        if (edge != std::u32string::npos) {
-            part = atEnd ? part.substr(0, edge + 1) : part.substr(edge);
-            SetText(atEnd ? EncodeUtf8(part) + "…" : "…" + EncodeUtf8(part));
-        }
+    if (codes.size() < 2 || Fits()) {
+        return;
     }
+    const bool atEnd = cut == Cut::END;
+    // That many of its letters and the dots. A blank beside them would read as a gap.
+    const auto shortened = [&](size_t kept) {
+        std::u32string part = atEnd ? codes.substr(0, kept) : codes.substr(codes.size() - kept);
+        const size_t edge = atEnd ? part.find_last_not_of(U' ') : part.find_first_not_of(U' ');
+        if (edge == std::u32string::npos) {
+            part.clear();
+        } else {
+            part = atEnd ? part.substr(0, edge + 1) : part.substr(edge);
+        }
+        return atEnd ? EncodeUtf8(part) + "…" : "…" + EncodeUtf8(part);
+    };
+    // The most letters that fit, found by halving: a damaged save may hold a name thousands long.
+    size_t fitting = 1;
+    size_t tooMany = codes.size();
+    while (tooMany - fitting > 1) {
+        const size_t kept = fitting + (tooMany - fitting) / 2;
+        SetText(shortened(kept));
+        (Fits() ? fitting : tooMany) = kept;
+    }
+    SetText(shortened(fitting));
 }
 
 std::string Text::ShownText() const {

@@ -64,6 +64,11 @@ TEST_F(TextTest, ANameTooLongForItsBoxGivesUpItsEndForDots) {
 
     text.SetTextShortened("玩家ab" + std::string(40, ' ') + "cd");
     EXPECT_EQ(text.GetText(), "玩家ab…");
+
+    // As a damaged save may have it, which must not take a layout for every letter.
+    text.SetTextShortened(std::string(10000, 'W'));
+    EXPECT_TRUE(text.Fits());
+    EXPECT_THAT(text.GetText(), testing::AllOf(testing::StartsWith("WW"), testing::EndsWith("W…")));
 }
 
 TEST_F(TextTest, ReadsTagsAndLeavesOtherBracketsAlone) {
