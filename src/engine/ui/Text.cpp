@@ -9,6 +9,22 @@
 #include "engine/ui/text/Utf8.h"
 
 namespace engine {
+namespace {
+
+// That many of the letters at the kept end, and the dots. A blank beside them would read as a gap.
+std::string Shortened(const std::u32string& codes, size_t kept, Text::Cut cut) {
+    const bool atEnd = cut == Text::Cut::END;
+    std::u32string part = atEnd ? codes.substr(0, kept) : codes.substr(codes.size() - kept);
+    const size_t edge = atEnd ? part.find_last_not_of(U' ') : part.find_first_not_of(U' ');
+    if (edge == std::u32string::npos) {
+        part.clear();
+    } else {
+        part = atEnd ? part.substr(0, edge + 1) : part.substr(edge);
+    }
+    return atEnd ? EncodeUtf8(part) + "…" : "…" + EncodeUtf8(part);
+}
+
+} // namespace
 
 void Text::Bind(Fields& fields) {
     Graphic::Bind(fields);
@@ -66,27 +82,19 @@ void Text::SetTextShortened(std::string_view newText, Cut cut) {
     if (codes.size() < 2 || Fits()) {
         return;
     }
-    const bool atEnd = cut == Cut::END;
-    // That many of its letters and the dots. A blank beside them would read as a gap.
-    const auto shortened = [&](size_t kept) {
-        std::u32string part = atEnd ? codes.substr(0, kept) : codes.substr(codes.size() - kept);
-        const size_t edge = atEnd ? part.find_last_not_of(U' ') : part.find_first_not_of(U' ');
-        if (edge == std::u32string::npos) {
-            part.clear();
-        } else {
-            part = atEnd ? part.substr(0, edge + 1) : part.substr(edge);
-        }
-        return atEnd ? EncodeUtf8(part) + "…" : "…" + EncodeUtf8(part);
-    };
     // The most letters that fit, found by halving: a damaged save may hold a name thousands long.
     size_t fitting = 1;
     size_t tooMany = codes.size();
     while (tooMany - fitting > 1) {
         const size_t kept = fitting + (tooMany - fitting) / 2;
-        SetText(shortened(kept));
-        (Fits() ? fitting : tooMany) = kept;
+        SetText(Shortened(codes, kept, cut));
+        if (Fits()) {
+            fitting = kept;
+        } else {
+            tooMany = kept;
+        }
     }
-    SetText(shortened(fitting));
+    SetText(Shortened(codes, fitting, cut));
 }
 
 std::string Text::ShownText() const {
