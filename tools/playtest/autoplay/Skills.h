@@ -10,6 +10,8 @@ namespace tools {
 
 class Bot;
 
+bool CloseAsides(Bot& bot);
+
 bool LogInAsGuest(Bot& bot);
 
 bool FollowLesson(Bot& bot);
@@ -38,6 +40,8 @@ bool StartNextFight(Bot& bot);
 
 // The first that applies makes the move, so what covers a screen stands before it.
 inline constexpr std::array SKILLS{
+    &CloseAsides,
+
     &LogInAsGuest,
 
     &FollowLesson,
