@@ -169,6 +169,39 @@ TEST_F(HerdTest, FistsOnlyReachTheCloseStructure) {
     driver.Release();
 }
 
+// The fallen keep their seats, so the close structure must hold the largest herd, or its last small
+// enemies could be left on the far one where no punch reaches. Each layout takes its turn as the close one.
+TEST_F(HerdTest, APlayerWithOnlyFistsCanFinishTheLargestHerdOnEitherLayout) {
+    std::set<std::string> closeLayouts;
+    for (int round = 0; round < 12 && closeLayouts.size() < 2; ++round) {
+        FightHerd({.missionHardType = MissionHardType::HARD});
+        for (const SmallEnemiesStructure* structure :
+             Herd().Owner().GetAllInChildren<SmallEnemiesStructure>(Search::ACTIVE_ONLY)) {
+            if (structure->Owner().LocalPosition().z == SmallEnemiesStructure::CLOSE_POS_Z) {
+                closeLayouts.insert(std::string(structure->Owner().Name()));
+            }
+        }
+        HoldFists();
+        Herd().SetAllowBehaviour(true);
+        // Every small enemy is struck down the moment it is within reach, so that the fallen crowd the
+        // close structure as early as they can.
+        for (int frame = 0; frame < 90 * 60 && !Survivors().empty(); ++frame) {
+            PlayerController::inst->CalculateHealthArmorParams();
+            for (SmallEnemyAbstract* member : Survivors()) {
+                HitOne(*member, 100);
+            }
+            driver.Step();
+        }
+        driver.Release();
+        ASSERT_THAT(Survivors(), testing::IsEmpty())
+            << Survivors().size() << " of " << Members().size() << " out of reach, round " << round;
+        AwaitState(GameStateType::LEVEL_COMPLETE);
+        Play("until 放弃\n wait 0.5\n tap 放弃");
+        AwaitState(GameStateType::PREPARE);
+    }
+    EXPECT_EQ(closeLayouts.size(), 2u);
+}
+
 TEST_F(HerdTest, AHitDuringTheWindUpBreaksTheAttack) {
     FightHerd({.missionHardType = MissionHardType::HARD});
     Herd().SetAllowBehaviour(true);
