@@ -1,5 +1,11 @@
+#include "engine/platform/Preferences.h"
 #include "game/Game.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/enemy/EnemyController.h"
+#include "game/enemy/herd/SmallEnemiesHerd.h"
+#include "game/enemy/herd/SmallEnemiesStructure.h"
+#include "game/enemy/herd/SmallEnemyAbstract.h"
+#include "game/player/PlayerController.h"
 #include "game/worldmap/planets/PlanetScene.h"
 #include "game/worldmap/planets/PlanetsSceneController.h"
 #include "playtest/autoplay/Bot.h"
@@ -54,6 +60,61 @@ TEST_F(CampaignTest, TheBotPlaysFromNothingToTheFifthPlanetByThePointerAlone) {
     EXPECT_GE(scores.Fought(Scorecard::Kind::LEAGUE), 1) << scores.Describe();
     EXPECT_THAT(scores.Describe(), HasSubstr("claimed the tournament's prize"));
     EXPECT_THAT(scores.Describe(), HasSubstr("unlocked planet 5"));
+}
+
+// A herd whose survivors all sit out of a punch's reach, and can't come closer: no blow lands either way.
+void StrandHerd(const SmallEnemiesHerd& herd) {
+    for (const Ref<SmallEnemyAbstract>& member : herd.EnemiesCurr()) {
+        if (member->IsCloseRange()) {
+            member->Highlight(1);
+            EnemyController::inst->DealDamage(100, false, -1);
+            member->UnHighlight();
+        }
+    }
+    for (SmallEnemiesStructure* structure : herd.Owner().GetAllInChildren<SmallEnemiesStructure>()) {
+        if (structure->Owner().LocalPosition().z == SmallEnemiesStructure::CLOSE_POS_Z) {
+            while (structure->GetFreeSeat() != nullptr) {
+            }
+        }
+    }
+}
+
+// Past the lessons, in the game.
+class GivingUpTest : public GameTest {
+protected:
+    GivingUpTest() {
+        Preferences::SetInt("s_id008", 6);
+        for (const char* tutorial :
+             {"s_id02", "s_id02t", "s_id02iap", "s_id02upgr", "s_id02mrg", "s_id02pvp"}) {
+            Preferences::SetInt(tutorial, 2);
+        }
+    }
+};
+
+TEST_F(GivingUpTest, TheBotGivesUpAFightThatItCannotWinAndPlaysOn) {
+    driver.Boot();
+    AwaitState(GameStateType::PREPARE);
+    auto& herd = static_cast<SmallEnemiesHerd&>(
+        tools::StartFight(SmallEnemiesHerd::inst->id(), {.missionHardType = MissionHardType::HARD}));
+    AwaitState(GameStateType::ACTIVE);
+    driver.Wait(3);
+    StrandHerd(herd);
+    // Nor do the shots from afar end it.
+    driver.ObserveFrames([](std::chrono::nanoseconds /*stepTime*/) {
+        if (PlayerController::inst) {
+            PlayerController::inst->CalculateHealthArmorParams();
+        }
+    });
+
+    Scorecard::Current().Take();
+    tools::Bot bot(driver);
+    bot.PlayUntil([] { return Scorecard::Current().Fought(Scorecard::Kind::MISSION) == 1; });
+    const Scorecard scores = Scorecard::Current().Take();
+    EXPECT_EQ(scores.Won(Scorecard::Kind::MISSION), 0);
+    EXPECT_THAT(scores.Describe(), HasSubstr("gave up on enemy 14"));
+
+    driver.ObserveFrames(nullptr);
+    bot.PlayToLevel(PlayerPrefsController::level + 1);
 }
 
 TEST_F(CampaignTest, TheGameOutlastsAMonkeyAndCanStillBePlayed) {

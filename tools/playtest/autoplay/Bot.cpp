@@ -15,7 +15,8 @@ using game::GameStateType;
 
 constexpr float PATIENCE_FOR_A_LEVEL = 600; // Seconds, which allows for several defeats.
 constexpr int FRAMES_BETWEEN_LOOKS = 6;
-constexpr int LOSSES_TO_A_WALL = 12; // In a row: where a player would give up.
+constexpr int LOSSES_TO_A_WALL = 12;        // In a row: where a player would give up.
+constexpr float PATIENCE_FOR_A_FIGHT = 120; // Seconds without a scratch on the enemy.
 
 Scorecard::Kind KindOfFight() {
     if (game::PVPscreenMenu::pvpBattleStarted) {
@@ -39,7 +40,7 @@ void Bot::PlayUntil(const std::function<bool()>& isDone) {
     while (!isDone()) {
         MakeMove();
         Score();
-        if (std::exchange(level, SavedLevel()) != SavedLevel()) {
+        if (std::exchange(level, SavedLevel()) != SavedLevel() || AbandonHopelessFight()) {
             deadline = engine::Time::Real() + PATIENCE_FOR_A_LEVEL;
         } else if (engine::Time::Real() > deadline) {
             GiveUp(fmt::format("is stuck at {}", DescribeState()));
@@ -68,6 +69,8 @@ void Bot::Score() {
         fighting = KindOfFight();
         levelOfFight = SavedLevel();
         enemyOfFight = game::EnemyController::inst->enemyCurr()->id();
+        enemyHealthSeen = 1;
+        enemyHurtAt = engine::Time::Real();
     } else if (fighting && (state == LEVEL_COMPLETE || state == LEVEL_LOST)) {
         const Scorecard::Kind kind = *std::exchange(fighting, std::nullopt);
         Scorecard::Current().Add(levelOfFight, kind, state == LEVEL_COMPLETE);
@@ -77,6 +80,24 @@ void Bot::Score() {
             Scorecard::Current().Count(fmt::format("losses to enemy {}", enemyOfFight));
         }
     }
+}
+
+bool Bot::AbandonHopelessFight() {
+    if (!fighting || CurrentState() != GameStateType::ACTIVE) {
+        return false;
+    }
+    const float health = game::EnemyController::inst->enemyCurr()->getHealthPercent();
+    if (health < std::exchange(enemyHealthSeen, health)) {
+        enemyHurtAt = engine::Time::Real();
+    }
+    if (engine::Time::Real() < enemyHurtAt + PATIENCE_FOR_A_FIGHT) {
+        return false;
+    }
+    Scorecard::Current().Add(levelOfFight, *std::exchange(fighting, std::nullopt), false);
+    Scorecard::Current().Note(levelOfFight,
+                              fmt::format("gave up on enemy {} at {}", enemyOfFight, DescribeState()));
+    driver.Restart();
+    return true;
 }
 
 bool Bot::TryPress(std::string_view target) {

@@ -43,12 +43,17 @@ private:
     void MakeMove();
     // Adds a fight that has just ended to the scorecard.
     void Score();
+    // When the enemy has not been hurt for minutes, closes the game and opens it again, as a player does who
+    // cannot finish a fight, and scores the fight lost. Returns whether it did.
+    bool AbandonHopelessFight();
     [[noreturn]] void GiveUp(std::string_view why);
     bool TryPressOne(const Sight& sight, std::span<const engine::Node* const> nodes);
 
     std::optional<Scorecard::Kind> fighting;
     int levelOfFight = 0;
     int enemyOfFight = 0;
+    float enemyHealthSeen = 1;
+    float enemyHurtAt = 0; // Real time.
 };
 
 } // namespace tools
