@@ -4,6 +4,7 @@
 
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyController.h"
+#include "game/player/PlayerController.h"
 #include "game/pvp/league/PVPscreenMenu.h"
 #include "playtest/Fights.h"
 #include "playtest/autoplay/Skills.h"
@@ -65,37 +66,47 @@ void Bot::MakeMove() {
 void Bot::Score() {
     using enum GameStateType;
     const GameStateType state = CurrentState();
-    if (state == ACTIVE && !fighting) {
-        fighting = KindOfFight();
-        levelOfFight = SavedLevel();
-        enemyOfFight = game::EnemyController::inst->enemyCurr()->id();
+    const game::PlayerController& player = *game::PlayerController::inst;
+    if (state == ACTIVE && !fight) {
+        const game::Enemy& enemy = *game::EnemyController::inst->enemyCurr();
+        fight = Scorecard::Fight{.kind = KindOfFight(),
+                                 .level = SavedLevel(),
+                                 .enemy = enemy.id(),
+                                 .strikesAsked = enemy.getHealthTotal() / player.GetOneStrikeDamage()};
+        playerHealthSeen = player.health();
         enemyHealthSeen = 1;
         enemyHurtAt = engine::Time::Real();
-    } else if (fighting && (state == LEVEL_COMPLETE || state == LEVEL_LOST)) {
-        const Scorecard::Kind kind = *std::exchange(fighting, std::nullopt);
-        Scorecard::Current().Add(levelOfFight, kind, state == LEVEL_COMPLETE);
-        if (kind == Scorecard::Kind::BOSS && state == LEVEL_COMPLETE) {
-            Scorecard::Current().Note(levelOfFight, "beat the boss");
-        } else if (state == LEVEL_LOST) {
-            Scorecard::Current().Count(fmt::format("losses to enemy {}", enemyOfFight));
-        }
+    } else if (fight && state == ACTIVE) {
+        WatchFight();
+    } else if (fight && (state == LEVEL_COMPLETE || state == LEVEL_LOST)) {
+        WatchFight();
+        fight->won = state == LEVEL_COMPLETE;
+        Scorecard::Current().Add(*std::exchange(fight, std::nullopt));
     }
 }
 
-bool Bot::AbandonHopelessFight() {
-    if (!fighting || CurrentState() != GameStateType::ACTIVE) {
-        return false;
+void Bot::WatchFight() {
+    const game::PlayerController& player = *game::PlayerController::inst;
+    const float lost = playerHealthSeen - player.health();
+    if (lost > 0) {
+        ++fight->blowsTaken;
+        fight->healthLost += lost / player.healthMax();
     }
+    playerHealthSeen = player.health();
     const float health = game::EnemyController::inst->enemyCurr()->getHealthPercent();
     if (health < std::exchange(enemyHealthSeen, health)) {
         enemyHurtAt = engine::Time::Real();
     }
-    if (engine::Time::Real() < enemyHurtAt + PATIENCE_FOR_A_FIGHT) {
+}
+
+bool Bot::AbandonHopelessFight() {
+    if (!fight || CurrentState() != GameStateType::ACTIVE ||
+        engine::Time::Real() < enemyHurtAt + PATIENCE_FOR_A_FIGHT) {
         return false;
     }
-    Scorecard::Current().Add(levelOfFight, *std::exchange(fighting, std::nullopt), false);
-    Scorecard::Current().Note(levelOfFight,
-                              fmt::format("gave up on enemy {} at {}", enemyOfFight, DescribeState()));
+    Scorecard::Current().Note(fight->level,
+                              fmt::format("gave up on enemy {} at {}", fight->enemy, DescribeState()));
+    Scorecard::Current().Add(*std::exchange(fight, std::nullopt));
     driver.Restart();
     return true;
 }

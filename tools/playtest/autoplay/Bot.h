@@ -49,9 +49,11 @@ private:
     [[noreturn]] void GiveUp(std::string_view why);
     bool TryPressOne(const Sight& sight, std::span<const engine::Node* const> nodes);
 
-    std::optional<Scorecard::Kind> fighting;
-    int levelOfFight = 0;
-    int enemyOfFight = 0;
+    // Adds what the fight under way has just done to the player.
+    void WatchFight();
+
+    std::optional<Scorecard::Fight> fight; // Under way.
+    float playerHealthSeen = 0;
     float enemyHealthSeen = 1;
     float enemyHurtAt = 0; // Real time.
 };

@@ -6,8 +6,12 @@ namespace tools {
 namespace {
 
 std::string DescribeBand(std::string_view name, const Scorecard::Band& band) {
-    const int fought = band.won + band.lost;
-    return fmt::format("{}: won {} of {} ({:.0f}%)\n", name, band.won, fought, 100.0 * band.won / fought);
+    const float fought = static_cast<float>(band.won + band.lost);
+    return fmt::format(
+        "{}: won {} of {} ({:.0f}%); a fight asked {:.1f} strikes, took {:.1f} blows and {:.0f}% "
+        "of health\n",
+        name, band.won, band.won + band.lost, 100 * band.won / fought, band.strikesAsked / fought,
+        static_cast<float>(band.blowsTaken) / fought, 100 * band.healthLost / fought);
 }
 
 } // namespace
@@ -17,13 +21,23 @@ Scorecard& Scorecard::Current() {
     return current;
 }
 
-void Scorecard::Add(int level, Kind kind, bool won) {
-    const auto add = [won](Band& band) { ++(won ? band.won : band.lost); };
-    add(kinds[kind]);
-    if (kind != Kind::LEAGUE) {
-        add(bands[level / LEVELS_TO_A_BAND * LEVELS_TO_A_BAND]);
+void Scorecard::Add(const Fight& fight) {
+    const auto add = [&fight](Band& band) {
+        ++(fight.won ? band.won : band.lost);
+        band.strikesAsked += fight.strikesAsked;
+        band.blowsTaken += fight.blowsTaken;
+        band.healthLost += fight.healthLost;
+    };
+    add(kinds[fight.kind]);
+    if (fight.kind != Kind::LEAGUE) {
+        add(bands[fight.level / LEVELS_TO_A_BAND * LEVELS_TO_A_BAND]);
     }
-    lostInARow = won ? 0 : lostInARow + 1;
+    lostInARow = fight.won ? 0 : lostInARow + 1;
+    if (fight.kind == Kind::BOSS && fight.won) {
+        Note(fight.level, "beat the boss");
+    } else if (!fight.won) {
+        Count(fmt::format("losses to enemy {}", fight.enemy));
+    }
 }
 
 Scorecard::Band Scorecard::Of(Kind kind) const {
@@ -40,8 +54,10 @@ std::string Scorecard::Describe() const {
     for (const auto& [first, band] : bands) {
         text += DescribeBand(fmt::format("levels {}-{}", first, first + LEVELS_TO_A_BAND - 1), band);
     }
-    if (Fought(Kind::LEAGUE) > 0) {
-        text += DescribeBand("league", Of(Kind::LEAGUE));
+    for (const auto& [kind, name] : {std::pair(Kind::BOSS, "bosses"), std::pair(Kind::LEAGUE, "league")}) {
+        if (Fought(kind) > 0) {
+            text += DescribeBand(name, Of(kind));
+        }
     }
     for (const auto& [what, count] : counts) {
         text += fmt::format("{}: {}\n", what, count);
