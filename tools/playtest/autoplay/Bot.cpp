@@ -66,8 +66,8 @@ void Bot::MakeMove() {
 void Bot::Score() {
     using enum GameStateType;
     const GameStateType state = CurrentState();
-    const game::PlayerController& player = *game::PlayerController::inst;
     if (state == ACTIVE && !fight) {
+        const game::PlayerController& player = *game::PlayerController::inst;
         const game::Enemy& enemy = *game::EnemyController::inst->enemyCurr();
         fight = Scorecard::Fight{.kind = KindOfFight(),
                                  .level = SavedLevel(),
