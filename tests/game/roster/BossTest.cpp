@@ -1,6 +1,7 @@
 #include "RosterFixture.h"
 #include "engine/effects/ParticleSystem.h"
 #include "game/roster/boss/EnemyBoss.h"
+#include "playtest/autoplay/Bot.h"
 
 namespace game {
 namespace {
@@ -181,6 +182,17 @@ TEST_F(BossTest, ABulletInFlightOutlivesABreak) {
     driver.Wait(1);
     EXPECT_NEAR(PlayerController::inst->healthMax() - PlayerController::inst->health(), 0.45f * FIRST_LEVEL,
                 1e-3);
+}
+
+// No block stops the charged shot, and enough damage while it gathers breaks it off: the bot strikes then.
+TEST_F(BossTest, TheBotStrikesWhileTheBossGathersItsShot) {
+    Fight();
+    PlayerController::inst->CalculateHealthArmorParams();
+    Boss().StartAttack(CHARGED_UNAVOIDABLE);
+    driver.Step();
+    tools::Bot(driver).PlayUntil([this] { return State() != "charge" || enemy->getHealthPercent() < 1; });
+    EXPECT_EQ(State(), "charge");
+    EXPECT_LT(enemy->getHealthPercent(), 1);
 }
 
 TEST_F(BossTest, TheKnockOutShattersTheWeakPointAndPutsOutTheBreath) {

@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "game/enemy/Enemy.h"
@@ -32,9 +33,17 @@ bool IsFighting() {
     return CurrentState() == GameStateType::ACTIVE;
 }
 
+// The boss gathers its unavoidable shot for a while. No block stops the shot, but enough damage meanwhile
+// breaks it off, so this is a time to strike.
+bool IsChargingAShot() {
+    const Enemy& enemy = *EnemyController::inst->enemyCurr();
+    const Animator* animator = enemy.Owner().GetInChildren<Animator>();
+    return enemy.enemyType() == EnemyType::BOSS && animator && animator->StateName() == "charge";
+}
+
 bool IsBlowDue(float lead) {
     const Enemy& enemy = *EnemyController::inst->enemyCurr();
-    return enemy.IsAttacking() && enemy.TimeToStrike() <= lead;
+    return enemy.IsAttacking() && enemy.TimeToStrike() <= lead && !IsChargingAShot();
 }
 
 // The pitch and yaw by which the aim is off that point.
