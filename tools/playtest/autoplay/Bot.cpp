@@ -14,7 +14,7 @@ namespace {
 
 using game::GameStateType;
 
-constexpr float PATIENCE_FOR_A_LEVEL = 600; // Seconds, which allows for several defeats.
+constexpr float PATIENCE = 600; // Seconds without a new level or the end of a fight.
 constexpr int FRAMES_BETWEEN_LOOKS = 6;
 constexpr int LOSSES_TO_A_WALL = 12;        // In a row: where a player would give up.
 constexpr float PATIENCE_FOR_A_FIGHT = 120; // Seconds without a scratch on the enemy.
@@ -37,12 +37,12 @@ void Bot::PlayToLevel(int level) {
 void Bot::PlayUntil(const std::function<bool()>& isDone) {
     driver.Boot();
     int level = SavedLevel();
-    float deadline = engine::Time::Real() + PATIENCE_FOR_A_LEVEL;
+    float deadline = engine::Time::Real() + PATIENCE;
     while (!isDone()) {
         MakeMove();
-        Score();
-        if (std::exchange(level, SavedLevel()) != SavedLevel() || AbandonHopelessFight()) {
-            deadline = engine::Time::Real() + PATIENCE_FOR_A_LEVEL;
+        const bool hasFoughtOut = Score();
+        if (std::exchange(level, SavedLevel()) != SavedLevel() || hasFoughtOut || AbandonHopelessFight()) {
+            deadline = engine::Time::Real() + PATIENCE;
         } else if (engine::Time::Real() > deadline) {
             GiveUp(fmt::format("is stuck at {}", DescribeState()));
         } else if (Scorecard::Current().LostInARow() >= LOSSES_TO_A_WALL) {
@@ -63,7 +63,7 @@ void Bot::MakeMove() {
     }
 }
 
-void Bot::Score() {
+bool Bot::Score() {
     using enum GameStateType;
     const GameStateType state = CurrentState();
     if (state == ACTIVE && !fight) {
@@ -82,7 +82,9 @@ void Bot::Score() {
         WatchFight();
         fight->won = state == LEVEL_COMPLETE;
         Scorecard::Current().Add(*std::exchange(fight, std::nullopt));
+        return true;
     }
+    return false;
 }
 
 void Bot::WatchFight() {

@@ -41,8 +41,8 @@ public:
 
 private:
     void MakeMove();
-    // Adds a fight that has just ended to the scorecard.
-    void Score();
+    // Adds a fight that has just ended to the scorecard, and then returns true.
+    bool Score();
     // When the enemy has not been hurt for minutes, closes the game and opens it again, as a player does who
     // cannot finish a fight, and scores the fight lost. Returns whether it did.
     bool AbandonHopelessFight();
