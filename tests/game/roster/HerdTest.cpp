@@ -171,7 +171,7 @@ TEST_F(HerdTest, FistsOnlyReachTheCloseStructure) {
 
 // The fallen keep their seats, so the close structure must hold the largest herd, or its last small
 // enemies could be left on the far one where no punch reaches. Each layout takes its turn as the close one.
-TEST_F(HerdTest, APlayerWithOnlyFistsCanFinishTheLargestHerdOnEitherLayout) {
+TEST_F(HerdTest, APlayerWithOnlyFistsCanFinishAHardHerdOnEitherLayout) {
     std::set<std::string> closeLayouts;
     for (int round = 0; round < 12 && closeLayouts.size() < 2; ++round) {
         FightHerd({.missionHardType = MissionHardType::HARD});
