@@ -114,9 +114,9 @@ void TutorialController::CheckOnBlockPressed() {
         return;
     }
     const ControlButtonsController& controls = *ControlButtonsController::inst;
+    const ControlButton& attackLeft = *controls.buttonAttackLeft;
     for (ControlButton* button : controls.Buttons()) {
-        if (button != controls.buttonAttackLeft.Get() ||
-            PlayerController::inst->getBothControlAttackButtons()) {
+        if (button != &attackLeft || PlayerController::inst->getBothControlAttackButtons()) {
             button->OnReady(1);
         }
     }
