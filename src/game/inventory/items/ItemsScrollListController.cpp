@@ -1,6 +1,6 @@
 #include "game/inventory/items/ItemsScrollListController.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/ui/ScrollView.h"
 #include "game/inventory/effects/Plus1effect.h"
@@ -15,8 +15,8 @@ namespace {
 std::vector<Ref<EquipItem>> ItemsInDisplayOrder() {
     std::vector<Ref<EquipItem>> items;
     const auto& byRarity = EquipTypePoolsController::inst->instances_rarLvl_primID();
-    for (const auto& [rarity, peers] : byRarity | std::views::reverse) {
-        items.insert(items.end(), peers.begin(), peers.end());
+    for (auto rarity = byRarity.rbegin(); rarity != byRarity.rend(); ++rarity) {
+        items.insert(items.end(), rarity->second.begin(), rarity->second.end());
     }
     return items;
 }
