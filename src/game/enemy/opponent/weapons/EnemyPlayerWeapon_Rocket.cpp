@@ -8,6 +8,7 @@ void EnemyPlayerWeapon_Rocket::Bind(Fields& fields) {
 }
 
 void EnemyPlayerWeapon_Rocket::Fire() {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the reload, which the plain rocket skips.
     EnemyWeaponAbstract::Fire();
     EnemyWeaponRocket::Fire();
 }
