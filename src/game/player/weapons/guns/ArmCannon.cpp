@@ -32,7 +32,7 @@ void ArmCannon::Disable() {
     tweenHandMinimize.Break();
 }
 
-void ArmCannon::ResizeArm(ArmScales to, Action onResized) {
+void ArmCannon::ResizeArm(const ArmScales& to, Action onResized) {
     const ArmScales from{Robot().GetForearmBoneScale(armedToHandRight),
                          Robot().GetHandBoneScale(armedToHandRight)};
     tweenHandMinimize.onUpdate = [this, from, to](float share) {
@@ -43,7 +43,7 @@ void ArmCannon::ResizeArm(ArmScales to, Action onResized) {
     tweenHandMinimize.Start();
 }
 
-void ArmCannon::HoldArm(ArmScales scales) const {
+void ArmCannon::HoldArm(const ArmScales& scales) const {
     Robot().OverrideForearmScale(armedToHandRight, true, scales.forearm);
     Robot().OverrideHandScale(armedToHandRight, true, scales.hand);
 }

@@ -25,8 +25,8 @@ private:
     };
 
     ArmScales Minimized() const { return {forearmMinimizedBoneScale, Vec3(0)}; }
-    void ResizeArm(ArmScales to, Action onResized);
-    void HoldArm(ArmScales scales) const;
+    void ResizeArm(const ArmScales& to, Action onResized);
+    void HoldArm(const ArmScales& scales) const;
 
     Vec3 forearmMinimizedBoneScale{1, 0.45f, 1};
     TweenValue tweenHandMinimize{0.5f, {}, Easing::InOutQuad};
