@@ -76,7 +76,7 @@ TEST_F(TextTest, ReadsTagsAndLeavesOtherBracketsAlone) {
         ParseRichText("<b>a<color=#ff0000><size=50%>b</size></color></b>c", {});
     ASSERT_EQ(letters.size(), 3);
     EXPECT_TRUE(letters[0].bold && !letters[0].color);
-    EXPECT_TRUE(letters[1].bold && letters[1].color == Color(1, 0, 0) && letters[1].scale == 0.5f);
+    EXPECT_TRUE(letters[1].bold && letters[1].color == (Color{1, 0, 0}) && letters[1].scale == 0.5f);
     EXPECT_TRUE(!letters[2].bold && !letters[2].color && letters[2].scale == 1);
 
     auto& text = Build("Text: {}").Require<Text>();

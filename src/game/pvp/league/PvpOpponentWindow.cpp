@@ -40,7 +40,7 @@ void PvpOpponentWindow::Show(const std::string& name, int place, int points) {
 }
 
 void PvpOpponentWindow::RealPlayer_SetBgColor(bool alteredBgColor) {
-    const Color color = alteredBgColor ? realPlayer_altrerdBGcolor : Color(1, 1, 1, 1);
+    const Color color = alteredBgColor ? realPlayer_altrerdBGcolor : Color::WHITE;
     for (const Ref<Image>& image : {img_ratingBg, img_playerNameBg}) {
         if (image) {
             image->SetColor(color);
