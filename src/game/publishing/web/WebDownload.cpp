@@ -4,6 +4,7 @@
 
 namespace game::NX {
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the callback is moved into the new download.
 void WebDownload::Download(const std::string& url, const std::string& savePath, Action callBack) {
     if (strings::IsBlank(url) || strings::IsBlank(savePath)) {
         Log::Info("ERROR: 无效的地址：{} from {}", savePath, url);

@@ -26,6 +26,7 @@ void VersatileEnemy::Prepare(const FightSetup& setup) {
 }
 
 void VersatileEnemy::Attack() {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): this enemy picks its strike instead of the roster's draw.
     Enemy::Attack();
     const std::string chosen = Limit(recentStrikes.Suggest(AnyOf(repertoire), repertoire));
     recentStrikes.Record(chosen);
