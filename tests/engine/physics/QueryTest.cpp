@@ -17,6 +17,7 @@ protected:
 
     static std::vector<std::string> Names(const std::vector<Collider*>& colliders) {
         std::vector<std::string> names;
+        names.reserve(colliders.size());
         for (const Collider* collider : colliders) {
             names.push_back(collider->Owner().Name());
         }

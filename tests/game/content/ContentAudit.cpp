@@ -1,5 +1,6 @@
 #include "ContentAudit.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <regex>
@@ -161,7 +162,7 @@ ContentAudit::Findings ContentAudit::Run(const std::vector<std::filesystem::path
     // Content often names a file both as written and as its templates expand.
     for (std::vector<std::string>* list : {&audit.findings.missing, &audit.findings.unshowable}) {
         std::ranges::sort(*list);
-        list->erase(std::ranges::unique(*list).begin(), list->end());
+        list->erase(std::unique(list->begin(), list->end()), list->end());
     }
     return std::move(audit.findings);
 }
