@@ -153,8 +153,8 @@ TEST_F(LeagueRulesTest, ThePlayersRowIsTheOneItsPlaceAllows) {
     const std::pair<int, int> cases[] = {{last - 2, 9}, {last, 11}, {last - 5, 6}, {4, 0}, {9, 5}, {10, 6}};
     for (const auto& [place, row] : cases) {
         const auto& leagues = board.Leagues();
-        const auto holder =
-            std::ranges::find_if(leagues, [&](const PvpLeague& league) { return league.Holds(place); });
+        const auto holder = std::ranges::find_if(
+            leagues, [place = place](const PvpLeague& league) { return league.Holds(place); });
         Prefs::SetPVPplace(place);
         Prefs::SetPVPleagueID(static_cast<int>(holder - leagues.begin()));
         for (const int id : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 100, 101, 102}) {
