@@ -90,7 +90,7 @@ TEST_F(WebTest, APictureComesWholeOrNotAtAll) {
     ASSERT_TRUE(Bitmap(Pixels(3, 2), Color{1, 0, 0, 1}).SavePng(file));
     const std::string png = Files::Read(file).value();
     std::vector<std::optional<Vec2>> sizes;
-    const auto note = [&](TexturePtr texture) {
+    const auto note = [&](const TexturePtr& texture) {
         sizes.push_back(texture ? std::optional(texture->Size()) : std::nullopt);
     };
     for (const std::string& reply :
