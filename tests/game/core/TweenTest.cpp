@@ -32,7 +32,7 @@ protected:
         tween.onComplete = Note("done");
     }
 
-    Action Note(std::string word) {
+    Action Note(const std::string& word) {
         return [this, word] { diary += word + " "; };
     }
 
