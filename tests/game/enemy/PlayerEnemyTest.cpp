@@ -170,7 +170,9 @@ TEST_F(PlayerEnemyTest, EveryShotEndsItsFlightAtThePlayer) {
     driver.Boot();
     const std::vector<std::pair<const char*, const char*>> shots{
         {"rocketLauncher", "rocket"}, {"plasmaGun", "ball"}, {"minigun", "bullet"}};
-    for (const auto& [weapon, shot] : shots) {
+    for (const auto& weaponAndShot : shots) {
+        const char* const weapon = weaponAndShot.first;
+        const char* const shot = weaponAndShot.second;
         SCOPED_TRACE(weapon);
         Arrive(SeedFor([weapon](const PlayerEnemy& robot) { return Holds(robot, weapon); }));
         const bool inRight = Robot().weaponRight()->Owner().Name() == weapon;
