@@ -79,6 +79,7 @@ protected:
 TEST_F(BlinkingAlienTest, ItsStonesFlyAtThePlayerOneByOneAndThoseShotDownStayAway) {
     Fight(ALIEN);
     std::vector<Vec3> inRing;
+    inRing.reserve(6);
     for (int i = 0; i < 6; ++i) {
         inRing.push_back(Stone(i).LocalPosition());
     }
