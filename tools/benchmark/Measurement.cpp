@@ -24,6 +24,8 @@ constexpr int ROUNDS_FOR_STEPS = 5;
 // Glyphs, pictures and pools go on filling for about as many rounds as this, as the rising level brings
 // new numbers and effects to the screen; after that, only a leak grows.
 constexpr int ROUNDS_TO_FILL_CACHES = 20;
+// Longer than any warm-up takes, so that one that never ends fails instead of hanging.
+constexpr size_t MOST_WARM_UP_FRAMES = 60 * Driver::FRAMES_PER_SECOND;
 
 double Percentile(std::vector<double> samples, size_t percent) {
     std::ranges::sort(samples);
@@ -63,6 +65,27 @@ public:
         DrawToTheEnd();
         // The driver skips through time that a player would have to sit out.
         Print("start_up", SecondsSinceProcessStart() + Time::Real(), "s");
+    }
+
+    // While a player takes in the first screen, the game makes ahead what its other screens and its fights
+    // will show, a share in each frame. How long that takes, and its slowest frame, are figures of their own,
+    // and what is measured after it is what the player meets when pressing something.
+    void WarmUp() {
+        std::vector<double> times;
+        driver.ObserveFrames([&](Milliseconds step) { times.push_back((step + DrawToTheEnd()).count()); });
+        while (Renderer::IsWarmingUp()) {
+            if (times.size() == MOST_WARM_UP_FRAMES) {
+                throw PlaytestError("the warm-up never ends");
+            }
+            driver.Step();
+        }
+        driver.ObserveFrames(nullptr);
+        if (times.empty()) {
+            return;
+        }
+        Print("warm_up", static_cast<double>(times.size()) / Driver::FRAMES_PER_SECOND, "s");
+        Print("warm_up_median", Percentile(times, 50), "ms");
+        Print("warm_up_slowest", std::ranges::max(times), "ms");
     }
 
     void Steps() {
@@ -160,6 +183,7 @@ private:
 void Measure(const Scenario& scenario) {
     Measurement measurement(scenario);
     measurement.StartUp();
+    measurement.WarmUp();
     if (!scenario.sights.empty()) {
         measurement.Sights();
         return;

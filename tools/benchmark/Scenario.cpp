@@ -7,6 +7,7 @@
 #include "playtest/Driver.h"
 #include "playtest/Fights.h"
 #include "playtest/Script.h"
+#include "playtest/Targets.h"
 #include "playtest/autoplay/Bot.h"
 
 namespace tools {
@@ -15,10 +16,30 @@ namespace {
 using namespace engine;
 
 constexpr int SLEEPER_COUNT = 20'000;
-constexpr const char* OPEN_MAP = "set s_id008 int 4\n set s_id02t int 2\n set s_id02iap int 1\n wait 0";
+constexpr const char* OPEN_MAP = "set s_id008 int 4\n set s_id02t int 2\n set s_id02iap int 1";
+constexpr const char* PLAY_BUTTON = "buttonPlay";
 
 std::function<void(Driver&)> Script(const std::string& script) {
     return [script](Driver& driver) { RunScript(driver, script); };
+}
+
+// Leads from the saved values to the first frame in which a player can press the target, so that the
+// start-up time holds whatever the game itself shows on its way there, such as a menu that slides in, and
+// no time that a script would add.
+std::function<void(Driver&)> StartAt(const std::string& save, const std::string& target) {
+    return [save, target](Driver& driver) {
+        RunScript(driver, save);
+        driver.WaitUntil(
+            [&] {
+                try {
+                    LocateTarget(target);
+                    return true;
+                } catch (const PlaytestError&) {
+                    return false;
+                }
+            },
+            target);
+    };
 }
 
 // Has work to do in every frame that reaches it.
@@ -46,10 +67,14 @@ void FightFirstEnemy(Driver& driver) {
     Bot(driver).PlayToLevel(SavedLevel() + 1);
 }
 
-// Into the game past its lessons, which would hold up a fight.
-constexpr const char* SKIP_LESSONS =
+// Past every lesson, which would hold up a fight, with every tab open, and a level short of the one at which
+// the tournament pops up.
+constexpr const char* MENUS_OPEN =
     "set s_id008 int 5\n set s_id02 int 2\n set s_id02t int 2\n set s_id02iap int 2\n"
-    " set s_id02upgr int 2\n set s_id02mrg int 2\n set s_id02pvp int 2\n autoplay 5";
+    " set s_id02upgr int 2\n set s_id02mrg int 2\n set s_id02pvp int 2";
+// The tabs slide in together.
+constexpr const char* TAB_BAR = "tabMissions";
+
 constexpr int HERD = 14;
 constexpr size_t LARGEST_HERD = 18;
 
@@ -70,15 +95,10 @@ void FightLargestHerd(Driver& driver) {
               "until attackRight 10\n wait 6\n enemy fall\n until 放弃 10\n wait 0.5\n tap 放弃\n wait 3");
 }
 
-// Past every lesson, with every tab open, and a level short of the one at which the tournament pops up.
-constexpr const char* MENUS_OPEN =
-    "set s_id008 int 5\n set s_id02 int 2\n set s_id02t int 2\n set s_id02iap int 2\n"
-    " set s_id02upgr int 2\n set s_id02mrg int 2\n set s_id02pvp int 2\n wait 1";
-
 // A tab of the main menu, from its opening until the missions come back.
 Scenario Menu(const std::string& name, const std::string& tab) {
     return {.name = name,
-            .prepare = Script(MENUS_OPEN),
+            .prepare = StartAt(MENUS_OPEN, tab),
             .round = Script(fmt::format("tap {}\n wait 3\n tap tabMissions\n wait 1", tab))};
 }
 
@@ -118,28 +138,33 @@ std::vector<FirstSight> FirstEnemies() {
 
 std::vector<Scenario> AllScenarios() {
     return {
-        {.name = "start", .prepare = Script("wait 0"), .round = Script("wait 3")},
+        {.name = "start", .prepare = StartAt("", PLAY_BUTTON), .round = Script("wait 3")},
         // Inactive objects are free if this one's times are those of the one above.
         {.name = "start_with_sleepers", .prepare = AddSleepers, .round = Script("wait 3")},
         {.name = "showcase",
          .scene = "scenes/showcase",
          .prepare = Script("wait 0"),
          .round = Script("wait 3")},
-        {.name = "first_fight", .prepare = Script("autoplay 1"), .round = FightFirstEnemy},
-        {.name = "herd", .prepare = Script(SKIP_LESSONS), .round = FightLargestHerd, .roundsForMemory = 20},
-        {.name = "map", .prepare = Script(OPEN_MAP), .round = Script("wait 1\n tap rightArrow\n wait 1")},
+        {.name = "first_fight", .prepare = StartAt("", PLAY_BUTTON), .round = FightFirstEnemy},
+        {.name = "herd",
+         .prepare = StartAt(MENUS_OPEN, TAB_BAR),
+         .round = FightLargestHerd,
+         .roundsForMemory = 20},
+        {.name = "map",
+         .prepare = StartAt(OPEN_MAP, "rightArrow"),
+         .round = Script("wait 1\n tap rightArrow\n wait 1")},
         Menu("inventory", "tabInventory"),
         Menu("loot_boxes", "tabLootBoxes"),
         Menu("league", "tabPvp"),
         // Its board has the most rows and texts of any screen.
         {.name = "tournament",
-         .prepare = Script(
-             "set s_id008 int 10\n set s_id02 int 2\n set s_id02t int 2\n set s_id02iap int 2\n wait 1"),
+         .prepare = StartAt("set s_id008 int 10\n set s_id02 int 2\n set s_id02t int 2\n set s_id02iap int 2",
+                            TAB_BAR),
          .round = Script("wait 3")},
-        {.name = "first_screens", .prepare = Script(MENUS_OPEN), .sights = FirstScreens()},
-        {.name = "first_enemies", .prepare = Script(MENUS_OPEN), .sights = FirstEnemies()},
+        {.name = "first_screens", .prepare = StartAt(MENUS_OPEN, TAB_BAR), .sights = FirstScreens()},
+        {.name = "first_enemies", .prepare = StartAt(MENUS_OPEN, TAB_BAR), .sights = FirstEnemies()},
         {.name = "shop",
-         .prepare = Script("set s_id008 int 4\nset s_id02t int 2\nset s_id02iap int 1\nwait 1"),
+         .prepare = StartAt("set s_id008 int 4\n set s_id02t int 2\n set s_id02iap int 1", "tabShop"),
          .round = Script("tap tabShop\nwait 4\ntap tabMissions\nwait 1")},
     };
 }
