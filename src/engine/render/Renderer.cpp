@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <deque>
+#include <utility>
 
 #include "engine/base/PerRun.h"
 #include "engine/render/Camera.h"
@@ -125,8 +126,10 @@ Renderer::Renderer() : painter(std::make_unique<Painter>()) {}
 
 Renderer::~Renderer() = default;
 
+// The start waits for the first frame, which makes what it shows as it draws it, so warming up begins with
+// the frame after.
 void Renderer::Draw(const DrawArea& area) {
-    painter->Draw(area, WARM_UP_SHARE);
+    painter->Draw(area, std::exchange(firstFrame, false) ? Clock::duration::zero() : WARM_UP_SHARE);
 }
 
 // A picture is looked at closely, so whatever waits to be warmed is warmed first.

@@ -36,6 +36,7 @@ private:
     class Painter;
 
     std::unique_ptr<Painter> painter;
+    bool firstFrame = true;
 };
 
 } // namespace engine

@@ -109,6 +109,15 @@ TEST_F(CanvasPictureTest, AnEnlargedDrawingIsSharpAndAWarmUpLeavesNothingToMake)
     EXPECT_THAT(Over(0, -2), LooksLike("fff"));
 }
 
+TEST_F(CanvasPictureTest, TheFirstFrameLeavesTheWarmUpToTheFramesAfterIt) {
+    Node& canvas = Build(Canvas("\n  - {active: false, SpriteRenderer: {size: 128, picture: flag.svg}}"));
+    Renderer::RequestWarmUp(canvas.Child(0));
+    renderer.Draw({.size = Screen::Size()});
+    EXPECT_TRUE(Renderer::IsWarmingUp());
+    renderer.Draw({.size = Screen::Size()});
+    EXPECT_FALSE(Renderer::IsWarmingUp());
+}
+
 TEST_F(CanvasPictureTest, AModelsPictureShowsItsFrontOnAClearGroundAndLeavesNoTrace) {
     Content::Define("toy", R"(
 Material: {palette: {main: f00}, shine: 0}
