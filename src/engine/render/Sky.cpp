@@ -102,6 +102,7 @@ void Sky::Ornament::Bind(Fields& fields) {
     fields.Optional("vary", vary);
     fields.Optional("drift", drift);
     fields.Optional("twinkle", twinkle);
+    fields.Optional("soft", soft);
 }
 
 void Sky::Draw(DrawList& list, float time) const {
@@ -117,7 +118,7 @@ void Sky::WarmUp(DrawList& list) const {
     for (const Ornament& ornament : ornaments) {
         const float reach = std::tan(ornament.size * (1 + ornament.vary) * DEG_TO_RAD / 2) * WARM_UP_ZOOM;
         list.AddPicture(view.Position() + view.Forward(), view.Right() * reach, view.Up() * reach,
-                        ornament.color, {.texture = ornament.picture.get()});
+                        ornament.color, {.texture = ornament.picture.get(), .soft = ornament.soft});
     }
 }
 
@@ -145,7 +146,10 @@ void Sky::DrawDome(DrawList& list) const {
 }
 
 void Sky::DrawOrnament(DrawList& list, const Ornament& ornament, int seed, float time) {
-    const TriangleStyle style{.texture = ornament.picture.get(), .blend = ornament.blend, .order = SKY_ORDER};
+    const TriangleStyle style{.texture = ornament.picture.get(),
+                              .blend = ornament.blend,
+                              .order = SKY_ORDER,
+                              .soft = ornament.soft};
     RandomStream random(seed);
     std::vector<Vertex> discs;
     for (int i = 0; i < ornament.count; ++i) {

@@ -43,6 +43,8 @@ private:
         float vary = 0;
         float drift = 0;
         float twinkle = 0;
+        // Blurry by nature, so that a picture that covers much of the sky needs no more pixels than its own.
+        bool soft = false;
     };
 
     void DrawDome(DrawList& list) const;
