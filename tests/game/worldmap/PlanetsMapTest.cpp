@@ -1,5 +1,6 @@
 #include "MapFixture.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "game/battle/backgrounds/BackgroundController.h"
 #include "game/battle/currency/EarnedMedalsEffect.h"
 #include "game/core/GameManager.h"
@@ -160,6 +161,27 @@ TEST_F(PlanetsMapTest, TheMarkersOfAPackNeverOverlap) {
             places.push_back(place);
         }
     }
+}
+
+// Drawn frame by frame, as a player sees it. A marker pops up through every size of its pictures.
+TEST_F(PlanetsMapTest, ScreensAndTheMarkersOfANewPackComeUpWithNoPictureLeftToMake) {
+    SavePack({1, 2, 3});
+    Settle();
+    int made = 0;
+    Window& window = driver.App().OpenWindow(Window::Kind::OFFSCREEN);
+    driver.ObserveFrames([&](auto) {
+        driver.App().Draw();
+        window.WaitUntilDrawn();
+        made += driver.App().GetRenderer().Stats().picturesMade;
+    });
+    driver.WaitUntil([] { return !Renderer::IsWarmingUp(); }, "the warm-up", 30);
+
+    made = 0;
+    Play("tap tabInventory\n wait 1.5");
+    Front().CreateNewMissionsPack();
+    Play("wait 0.5\n tap tabMissions\n wait 1.5");
+    driver.ObserveFrames(nullptr);
+    EXPECT_EQ(made, 0);
 }
 
 class MapLayoutTest : public MapFixture, public testing::WithParamInterface<int> {

@@ -77,6 +77,7 @@ void MissionBoard::CreateNewMissionsPack() {
         mission.Save(false);
         pointer->SetPosition(pointersClock->GetPosition(i), false);
         pointer->SetState(MissionPointerState::HAS_MISSION, false, false);
+        pointer->Portray();
     }
     PlayerPrefsController::OnNewPlanetMissionsPackCreated();
 }

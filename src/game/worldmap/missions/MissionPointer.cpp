@@ -1,5 +1,6 @@
 #include "game/worldmap/missions/MissionPointer.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemy/Enemy.h"
@@ -45,7 +46,21 @@ void MissionPointer::Init(MissionID id) {
 
 bool MissionPointer::CheckMissionState() {
     missionState = PlayerPrefsController::GetMissionPointerState(missionDescription.id);
-    return missionState != MissionPointerState::WITHOUT_MISSION && missionDescription.Load();
+    const bool loaded = missionState != MissionPointerState::WITHOUT_MISSION && missionDescription.Load();
+    if (loaded) {
+        Portray();
+    }
+    return loaded;
+}
+
+// The pointer pops up from nothing, through every size of its pictures, so they are made as soon as the
+// mission is known rather than when it is first shown.
+void MissionPointer::Portray() {
+    const TexturePtr& portrait = missionDescription.enemy().enemySprite();
+    if (sr_enemy->Picture() != portrait) {
+        sr_enemy->SetPicture(portrait);
+        Renderer::RequestWarmUp(Owner());
+    }
 }
 
 void MissionPointer::SetState(MissionPointerState newState, bool toggleOff, bool writeData) {
@@ -78,7 +93,7 @@ bool MissionPointer::Show(float delay) {
         PlanetsSceneController::inst->effects().ToggleBossPE(*this, true);
     }
 
-    sr_enemy->SetPicture(missionDescription.enemy().enemySprite());
+    Portray();
     missionDescription.isCoreBoosted = false;
     missionDescription.CalculateRelativeHardness();
     SetColor();

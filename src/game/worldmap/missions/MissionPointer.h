@@ -23,6 +23,8 @@ public:
     // Reads the save again. True when there is a mission, open or won, and it could be read.
     bool CheckMissionState();
     void SetState(MissionPointerState newState, bool toggleOff, bool writeData);
+    // Shows the mission's enemy, whose portrait it has made ahead.
+    void Portray();
     // Saves the place in the world where it will next appear.
     void SetPosition(Vec3 pos, bool write);
 
