@@ -156,7 +156,8 @@ std::vector<Scenario> AllScenarios() {
         Menu("inventory", "tabInventory"),
         Menu("loot_boxes", "tabLootBoxes"),
         Menu("league", "tabPvp"),
-        // Its board has the most rows and texts of any screen.
+        // Its board, which pops up over the menu soon after the start, has the most rows and texts of any
+        // screen.
         {.name = "tournament",
          .prepare = StartAt("set s_id008 int 10\n set s_id02 int 2\n set s_id02t int 2\n set s_id02iap int 2",
                             TAB_BAR),
