@@ -100,6 +100,9 @@ public:
     }
 
     void Frames() {
+        // The steps above drew nothing, so what the start asked to be warmed still waits; a game that is
+        // drawn throughout would have finished it in its first seconds.
+        FinishWarmUp();
         std::vector<double> times;
         DrawStats most;
         driver.ObserveFrames([&](Milliseconds step) {
@@ -149,11 +152,15 @@ private:
             scenario.round(driver);
             // A frame warms up only a little of what the round brought, which the frames of a game that is
             // drawn throughout would long have finished.
-            do {
-                DrawToTheEnd();
-            } while (Renderer::IsWarmingUp());
+            FinishWarmUp();
             ForgetRecords();
         }
+    }
+
+    void FinishWarmUp() {
+        do {
+            DrawToTheEnd();
+        } while (Renderer::IsWarmingUp());
     }
 
     Milliseconds DrawToTheEnd() {

@@ -51,7 +51,7 @@ public:
         const int madeBefore = textures.PicturesMade();
         device.Clear(area, Atmosphere::Current().fogColor);
         bool first = true;
-        for (const auto& [camera, list] : views.Collect(area.Aspect())) {
+        for (const auto& [camera, list] : Seen(views.Collect(area.Aspect()))) {
             const ViewSetup setup = SetupFor(list, area);
             const Geometry& geometry = batcher.Build(list, setup.ShadowSlope());
             if (geometry.lit.empty() && geometry.flat.empty()) {
@@ -70,6 +70,14 @@ public:
     const DrawStats& Stats() const { return stats; }
 
 private:
+    // From the last view that hides all before it, as a screen that fills the window hides the world.
+    static std::span<const SceneViews::View> Seen(std::span<const SceneViews::View> all) {
+        const auto hiding = std::ranges::find_if(all.rbegin(), all.rend(), [](const SceneViews::View& view) {
+            return view.list.HidesWhatIsBelow();
+        });
+        return all.subspan(hiding == all.rend() ? 0 : all.rend() - hiding - 1);
+    }
+
     // Depth first, so that one branch is ready before the next is begun.
     void WarmUp(const DrawArea& area, Clock::duration share) {
         // The largest share stands for no limit, and would overflow the clock.

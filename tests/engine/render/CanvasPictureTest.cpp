@@ -140,6 +140,37 @@ children:
     EXPECT_EQ(Atmosphere::Current().sky, nullptr);
 }
 
+// A screen's wall hides the world, which is then not drawn at all; whatever lets it show is drawn under it.
+TEST_F(CanvasPictureTest, TheWorldIsSkippedOnlyBehindAnOpaqueWallThatFillsTheScreen) {
+    const struct {
+        std::string wall;
+        bool hides;
+    } cases[] = {
+        {"{SpriteRenderer: {size: 2000, color: 00f}}", true},
+        {"{turn: [0, 0, 45], SpriteRenderer: {size: 2000, color: 00f}}", true},
+        // Its bounds cover the screen, but its corners do not.
+        {"{turn: [0, 0, 45], SpriteRenderer: {size: 1000, color: 00f}}", false},
+        {"{SpriteRenderer: {size: [2000, 1000], color: 00f}}", false},
+        {"{SpriteRenderer: {size: 2000, color: [00f, 0.5]}}", false},
+        {"{SpriteRenderer: {size: 2000, color: 00f, blend: additive}}", false},
+        {"{SpriteRenderer: {size: 2000, picture: flag.svg}}", false},
+    };
+    for (const auto& [wall, hides] : cases) {
+        Node& world = Build(R"(
+children:
+  - {at: [0, 0, -10], Camera: {fov: 53.13, layers: [0]}}
+  - {shapes: [{box: 1, glow: 1, paint: "#ff0000"}]})");
+        Node& canvas = Build(Canvas("\n  - " + wall));
+        Shoot();
+        EXPECT_EQ(renderer.Stats().drawCalls, hides ? 1 : 2) << wall;
+        if (hides) {
+            EXPECT_THAT(Over(0, 0), LooksLike("00f")) << wall;
+        }
+        world.DestroyNow();
+        canvas.DestroyNow();
+    }
+}
+
 TEST_F(CanvasPictureTest, ABadPictureFailsTheLoadWithItsLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"lost.svg", "cannot read assets/lost.svg"},
