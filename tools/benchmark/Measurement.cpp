@@ -26,6 +26,8 @@ constexpr int ROUNDS_FOR_STEPS = 5;
 constexpr int ROUNDS_TO_FILL_CACHES = 20;
 // Longer than any warm-up takes, so that one that never ends fails instead of hanging.
 constexpr size_t MOST_WARM_UP_FRAMES = 60 * Driver::FRAMES_PER_SECOND;
+// The growth of the heap is read from the first and the last tenth of the rounds.
+constexpr size_t PARTS_OF_ROUNDS = 10;
 
 double Percentile(std::vector<double> samples, size_t percent) {
     std::ranges::sort(samples);
@@ -136,25 +138,33 @@ public:
         }
     }
 
-    // Last, when the pools and caches have filled.
+    // Last, when the pools and caches have filled. The heap in use swings by more than the budget from one
+    // round to the next, with whatever the driver and the frame happen to hold, so a leak shows as a rise
+    // of the lowest reading between the first rounds and the last ones.
     void Memory() {
         PlayRounds(ROUNDS_TO_FILL_CACHES);
-        const double before = AllocatedMegabytes();
-        PlayRounds(scenario.roundsForMemory);
-        Print("memory_growth", AllocatedMegabytes() - before, "MB");
+        const std::vector<double> heap = PlayRounds(scenario.roundsForMemory);
+        const auto window = static_cast<ptrdiff_t>(std::max<size_t>(heap.size() / PARTS_OF_ROUNDS, 1));
+        const double first = *std::min_element(heap.begin(), heap.begin() + window);
+        const double last = *std::min_element(heap.end() - window, heap.end());
+        Print("memory_growth", last - first, "MB");
         Print("memory_peak", PeakMegabytes(), "MB");
     }
 
 private:
-    void PlayRounds(int count) {
+    // The heap in use after each round.
+    std::vector<double> PlayRounds(int count) {
         ForgetRecords();
+        std::vector<double> heap;
         for (int i = 0; i < count; ++i) {
             scenario.round(driver);
             // A frame warms up only a little of what the round brought, which the frames of a game that is
             // drawn throughout would long have finished.
             FinishWarmUp();
             ForgetRecords();
+            heap.push_back(AllocatedMegabytes());
         }
+        return heap;
     }
 
     void FinishWarmUp() {
