@@ -26,8 +26,8 @@ constexpr int ROUNDS_FOR_STEPS = 5;
 constexpr int ROUNDS_TO_FILL_CACHES = 20;
 // Longer than any warm-up takes, so that one that never ends fails instead of hanging.
 constexpr size_t MOST_WARM_UP_FRAMES = 60 * Driver::FRAMES_PER_SECOND;
-// The growth of the heap is read from the first and the last tenth of the rounds.
-constexpr size_t PARTS_OF_ROUNDS = 10;
+// The growth of the heap is read from the first and the last fifth of the rounds.
+constexpr size_t PARTS_OF_ROUNDS = 5;
 
 double Percentile(std::vector<double> samples, size_t percent) {
     std::ranges::sort(samples);
