@@ -1,5 +1,11 @@
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
 #include "game/core/MyList.h"
 #include "game/core/Serialization.h"
+#include "game/core/Singleton.h"
 #include "game/core/TimeScaleHandler.h"
 #include "game/core/states/GSt_lvlComplete.h"
 #include "game/core/tasks/Task.h"
@@ -42,6 +48,36 @@ TEST(MyListTest, SlotsPastTheEndStayReadableButNothingBeyondThem) {
     const std::vector draws{deck.GetRandomSeries(0), deck.GetRandomSeries(1), deck.GetRandomSeries(2),
                             deck.GetRandomSeries(3)};
     EXPECT_THAT(draws, testing::UnorderedElementsAre(0, 1, 2, 3));
+}
+
+// Counts its constructions, and fails the first one, to show what a failed first use leaves.
+class Counted : public NX::Singleton<Counted> {
+public:
+    static inline std::atomic<int> made = 0;
+
+private:
+    friend class NX::Singleton<Counted>;
+    Counted() {
+        if (made++ == 0) {
+            throw std::runtime_error("first creation fails");
+        }
+    }
+};
+
+TEST(SingletonTest, AFailedCreationPassesOnAndThreadsRacingAfterItMakeOne) {
+    EXPECT_THROW(Counted::inst(), std::runtime_error);
+    std::vector<std::thread> threads;
+    std::vector<Counted*> seen(8);
+    for (auto& slot : seen) {
+        threads.emplace_back([&slot] { slot = &Counted::inst(); });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(Counted::made, 2) << "one failed try, then one instance for all";
+    for (const Counted* instance : seen) {
+        EXPECT_EQ(instance, seen.front());
+    }
 }
 
 TEST(ValueRecordsTest, BlendWithoutClampingAndCompareWithTolerance) {
