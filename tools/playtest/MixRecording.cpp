@@ -80,14 +80,15 @@ MixRecording::Report MixRecording::Finish() {
     }
     wav.Write(file);
 
-    Report report{.seconds = static_cast<float>(mix.size() / 2) / RATE};
+    const size_t frames = mix.size() / 2;
+    Report report{.seconds = static_cast<float>(frames) / RATE};
     if (mix.empty()) {
         return report;
     }
     report.mixingCost = static_cast<float>(mixingSeconds * 1000) / report.seconds;
     report.limitedSeconds = static_cast<float>(limiting.frames) / RATE;
     report.deepestCut = -synth::ToDecibels(limiting.deepest);
-    const Channels whole = Stretch(0, mix.size() / 2);
+    const Channels whole = Stretch(0, frames);
     report.peak = synth::Peak(whole);
     report.loudness = synth::Loudness(whole);
     const auto loudest = std::ranges::max_element(mix, {}, [](float sample) { return std::abs(sample); });
@@ -96,9 +97,9 @@ MixRecording::Report MixRecording::Finish() {
     if (report.peak >= FULL_SCALE) {
         report.faults.push_back(fmt::format("the mix reaches full scale at {:.2f} s", report.peakTime));
     }
-    for (const Cue& cue : cues | std::views::reverse) {
-        if (cue.start <= peakFrame && peakFrame < cue.start + LengthOf(cue)) {
-            report.peakClips.push_back(cue.clip);
+    for (auto cue = cues.rbegin(); cue != cues.rend(); ++cue) {
+        if (cue->start <= peakFrame && peakFrame < cue->start + LengthOf(*cue)) {
+            report.peakClips.push_back(cue->clip);
         }
     }
     for (const Cue& cue : cues) {

@@ -146,8 +146,11 @@ TEST_F(PlayerEnemyTest, EachLoadoutFightsFromItsArrivalToItsFall) {
             return alone ? FistOnly(robot) : Holds(robot, weapon) && robot.armour() > 0;
         });
         Arrive(seed);
+        ASSERT_NE(Robot().weaponRight(), nullptr);
         const bool inRight = Robot().weaponRight()->Owner().Name() == weapon;
-        const EnemyWeaponAbstract& held = inRight ? *Robot().weaponRight() : *Robot().weaponLeft();
+        const EnemyWeaponAbstract* const heldWeapon = inRight ? Robot().weaponRight() : Robot().weaponLeft();
+        ASSERT_NE(heldWeapon, nullptr);
+        const EnemyWeaponAbstract& held = *heldWeapon;
         EXPECT_TRUE(held.Owner().IsActive());
         if (held.hidingHand()) {
             EXPECT_FALSE(Mesh(inRight ? "handR" : "handL").IsEnabled());
@@ -175,8 +178,11 @@ TEST_F(PlayerEnemyTest, EveryShotEndsItsFlightAtThePlayer) {
         const char* const shot = weaponAndShot.second;
         SCOPED_TRACE(weapon);
         Arrive(SeedFor([weapon](const PlayerEnemy& robot) { return Holds(robot, weapon); }));
+        ASSERT_NE(Robot().weaponRight(), nullptr);
         const bool inRight = Robot().weaponRight()->Owner().Name() == weapon;
-        const EnemyWeaponAbstract& held = inRight ? *Robot().weaponRight() : *Robot().weaponLeft();
+        const EnemyWeaponAbstract* const heldWeapon = inRight ? Robot().weaponRight() : Robot().weaponLeft();
+        ASSERT_NE(heldWeapon, nullptr);
+        const EnemyWeaponAbstract& held = *heldWeapon;
         // A flying shot leaves the robot for the weapon pool, so it is known by its node from the start.
         std::vector<const Node*> flying;
         held.Owner().Visit(Search::INCLUDE_INACTIVE, [&](Node& node) {

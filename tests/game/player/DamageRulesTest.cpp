@@ -40,15 +40,15 @@ TEST(BlockRulesTest, TheDefaultShieldRewardsTiming) {
     using enum DamageType;
     const struct {
         DamageType kind;
-        bool inWindow;
         float amount;
+        bool inWindow;
         bool stuns;
         bool breaks;
     } cases[] = {
-        {SIMPLE, true, 0.25f, true, false},      {SIMPLE, false, 0.7f, false, false},
-        {HARD, true, 0.7f, false, false},        {HARD, false, 0.76f, false, true},
-        {PROJECTILE, false, 0.76f, false, true}, {ENEMY_PLAYER, true, 1, false, false},
-        {DONT_ANIMATE, false, 1, false, false},
+        {SIMPLE, 0.25f, true, true, false},      {SIMPLE, 0.7f, false, false, false},
+        {HARD, 0.7f, true, false, false},        {HARD, 0.76f, false, false, true},
+        {PROJECTILE, 0.76f, false, false, true}, {ENEMY_PLAYER, 1, true, false, false},
+        {DONT_ANIMATE, 1, false, false, false},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(&row - cases);
