@@ -53,6 +53,14 @@ Vec3 HeightShade(float height, const Bounds& bounds) {
 
 } // namespace
 
+MeshData MeshBuilder::Take() {
+    mesh.vertices.shrink_to_fit();
+    mesh.indices.shrink_to_fit();
+    mesh.hullPoints.shrink_to_fit();
+    mesh.hullIndices.shrink_to_fit();
+    return std::move(mesh);
+}
+
 void MeshBuilder::Add(const Solid& solid, std::span<const Paint* const> facePaints, const Finish& finish,
                       int seed) {
     const std::vector<Vec3>& points = solid.Points();

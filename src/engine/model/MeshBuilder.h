@@ -14,7 +14,8 @@ public:
     // `facePaints` has an entry for each face. `seed` picks the mottling.
     void Add(const Solid& solid, std::span<const Paint* const> facePaints, const Finish& finish, int seed);
 
-    MeshData Take() { return std::move(mesh); }
+    // Built meshes are kept for the whole run, so the mesh gives back the room that its lists grew into.
+    MeshData Take();
 
 private:
     void AddHull(const Solid& solid);

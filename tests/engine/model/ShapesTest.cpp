@@ -87,6 +87,17 @@ TEST_F(ShapesTest, TheInkHullSharesCornersAndLeavesOutDetails) {
     }
 }
 
+// Every mesh that a run builds is kept to its end, so what its lists over-allocated while growing would be
+// held for good: about two fifths more than the meshes themselves.
+TEST_F(ShapesTest, AKeptMeshHoldsNoSpareRoom) {
+    const std::shared_ptr<const MeshData> mesh =
+        BuildMesh(Data::Parse("[{ball: 3, sides: 40}, {box: 2, at: [0, 4, 0]}]", "shapes.yaml"));
+    EXPECT_EQ(mesh->vertices.capacity(), mesh->vertices.size());
+    EXPECT_EQ(mesh->indices.capacity(), mesh->indices.size());
+    EXPECT_EQ(mesh->hullPoints.capacity(), mesh->hullPoints.size());
+    EXPECT_EQ(mesh->hullIndices.capacity(), mesh->hullIndices.size());
+}
+
 TEST_F(ShapesTest, RoughnessFollowsItsSeedAndTearsNoHoles) {
     const auto rock = [](int seed, const std::string& paint) {
         return Mesh("{rock: 1, detail: 6, rough: 0.2, bands: {0: high}, paint: " + paint +
