@@ -21,9 +21,11 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr double BYTES_PER_MB = 1024 * 1024;
 constexpr int ROUNDS_FOR_STEPS = 5;
-// Glyphs, pictures and pools go on filling for about as many rounds as this, as the rising level brings
-// new numbers and effects to the screen; after that, only a leak grows.
-constexpr int ROUNDS_TO_FILL_CACHES = 20;
+// Glyphs, pictures, meshes and pools go on filling for about as many rounds as this, as the rising level
+// brings new numbers and effects to the screen, and the enemy made ready after each win, drawn at random,
+// is now and then one not met before (in the first fight's rounds the last of them comes in the 23rd);
+// after that, only a leak grows.
+constexpr int ROUNDS_TO_FILL_CACHES = 30;
 // Longer than any warm-up takes, so that one that never ends fails instead of hanging.
 constexpr size_t MOST_WARM_UP_FRAMES = 60 * Driver::FRAMES_PER_SECOND;
 // The growth of the heap is read from the first and the last fifth of the rounds.
@@ -138,9 +140,9 @@ public:
         }
     }
 
-    // Last, when the pools and caches have filled. The heap in use swings by more than the budget from one
-    // round to the next, with whatever the driver and the frame happen to hold, so a leak shows as a rise
-    // of the lowest reading between the first rounds and the last ones.
+    // Last, when the pools and caches have filled. The heap in use still swings a little from one round
+    // to the next, with whatever the driver and the frame happen to hold, so a leak shows as a rise of the
+    // lowest reading between the first rounds and the last ones.
     void Memory() {
         PlayRounds(ROUNDS_TO_FILL_CACHES);
         const std::vector<double> heap = PlayRounds(scenario.roundsForMemory);
@@ -161,6 +163,10 @@ private:
             // A frame warms up only a little of what the round brought, which the frames of a game that is
             // drawn throughout would long have finished.
             FinishWarmUp();
+            // The graphics driver lets go of what a frame used only in a later one, so the heap after the
+            // round's first frames is up to 20 MB above the floor that one more frame, with nothing new to
+            // make, comes back to. That floor is what a leak raises.
+            DrawToTheEnd();
             ForgetRecords();
             heap.push_back(AllocatedMegabytes());
         }

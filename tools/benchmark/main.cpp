@@ -1,3 +1,6 @@
+#include <charconv>
+#include <vector>
+
 #include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -10,30 +13,56 @@
 
 namespace {
 
-void MeasureInOwnProcess(std::string name) {
+// Zero leaves each scenario its own count.
+struct Choice {
+    std::string scenario;
+    int rounds = 0;
+};
+
+void MeasureInOwnProcess(std::string name, int rounds) {
     std::string program = "/proc/self/exe";
-    char* const arguments[] = {program.data(), name.data(), nullptr};
+    std::string roundsOption = "--rounds";
+    std::string roundsValue = std::to_string(rounds);
+    std::vector<char*> arguments{program.data(), name.data()};
+    if (rounds > 0) {
+        arguments.insert(arguments.end(), {roundsOption.data(), roundsValue.data()});
+    }
+    arguments.push_back(nullptr);
     pid_t child = 0;
     int status = 0;
-    const bool ran = posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) == 0 &&
+    const bool ran = posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) == 0 &&
                      waitpid(child, &status, 0) == child;
     if (!ran || status != 0) {
         throw tools::PlaytestError(fmt::format("the scenario {} failed", name));
     }
 }
 
-void Run(const std::vector<tools::Scenario>& scenarios, const std::string& chosen) {
-    if (chosen.empty()) {
+int ParseRounds(const std::string& text) {
+    int rounds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rounds);
+    if (error != std::errc() || end != text.data() + text.size() || rounds < 1) {
+        throw tools::PlaytestError(fmt::format("--rounds takes a count of at least 1, not '{}'", text));
+    }
+    return rounds;
+}
+
+void Run(const std::vector<tools::Scenario>& scenarios, const Choice& chosen) {
+    if (chosen.scenario.empty()) {
         for (const tools::Scenario& scenario : scenarios) {
-            MeasureInOwnProcess(scenario.name);
+            MeasureInOwnProcess(scenario.name, chosen.rounds);
         }
         return;
     }
-    const auto found = std::ranges::find(scenarios, chosen, &tools::Scenario::name);
+    const auto found = std::ranges::find(scenarios, chosen.scenario, &tools::Scenario::name);
     if (found == scenarios.end()) {
-        throw tools::PlaytestError(fmt::format("there is no scenario '{}'; --help lists them", chosen));
+        throw tools::PlaytestError(
+            fmt::format("there is no scenario '{}'; --help lists them", chosen.scenario));
     }
-    tools::Measure(*found);
+    tools::Scenario scenario = *found;
+    if (chosen.rounds > 0) {
+        scenario.roundsForMemory = chosen.rounds;
+    }
+    tools::Measure(scenario);
 }
 
 } // namespace
@@ -45,8 +74,10 @@ int main(int count, char** arguments) {
         help += " " + scenario.name;
     }
 
-    std::string chosen;
+    Choice chosen;
     desktop::CommandLine commandLine("benchmark", "Measures the game, and prints a line for each figure.");
-    commandLine.AddOption("scenario", "NAME", help, [&](const std::string& name) { chosen = name; });
+    commandLine.AddOption("scenario", "NAME", help, [&](const std::string& name) { chosen.scenario = name; });
+    commandLine.AddOption("--rounds", "N", "Reads the memory growth over this many rounds",
+                          [&](const std::string& count) { chosen.rounds = ParseRounds(count); });
     return commandLine.Run(count, arguments, [&] { Run(scenarios, chosen); });
 }
