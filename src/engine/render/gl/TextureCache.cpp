@@ -8,6 +8,10 @@ namespace engine {
 namespace {
 
 constexpr int SHEET_SIDE = 2048;
+// The pictures of the start and of a round of play fill about two sheets. Those made later are few, so
+// the sheets that take them are smaller, and one that stays nearly empty holds a quarter of the memory.
+constexpr int LARGE_SHEETS = 2;
+constexpr int LATER_SHEET_SIDE = 1024;
 constexpr int MAX_SIDE_ON_SHEET = 600;
 constexpr int MAX_HALVINGS = 2;
 constexpr int MAX_DOUBLINGS = 3;
@@ -112,12 +116,14 @@ TextureCache::Region TextureCache::StoreOnSheet(const Bitmap& bitmap) {
     const Bitmap bordered = bitmap.WithRepeatedBorder();
     for (size_t i = 0;; ++i) {
         if (i == sheets.size()) {
-            sheets.push_back({NewTexture(GL_RGBA8, Pixels(SHEET_SIDE)), ShelfPacker(SHEET_SIDE)});
+            const int side = i < LARGE_SHEETS ? SHEET_SIDE : LATER_SHEET_SIDE;
+            sheets.push_back({NewTexture(GL_RGBA8, Pixels(side)), side, ShelfPacker(side)});
         }
-        if (const std::optional<Pixels> corner = sheets[i].packer.Place(bordered.Size())) {
-            Upload(sheets[i].texture, *corner, bordered);
-            return {sheets[i].texture, Vec2(*corner + 1) / Vec2(SHEET_SIDE),
-                    Vec2(bitmap.Size()) / Vec2(SHEET_SIDE)};
+        Sheet& sheet = sheets[i];
+        if (const std::optional<Pixels> corner = sheet.packer.Place(bordered.Size())) {
+            Upload(sheet.texture, *corner, bordered);
+            return {sheet.texture, Vec2(*corner + 1) / Vec2(sheet.side),
+                    Vec2(bitmap.Size()) / Vec2(sheet.side)};
         }
     }
 }

@@ -52,6 +52,7 @@ private:
 
     struct Sheet {
         GLuint texture;
+        int side;
         ShelfPacker packer;
     };
 
