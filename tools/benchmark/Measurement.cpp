@@ -23,7 +23,7 @@ constexpr double BYTES_PER_MB = 1024 * 1024;
 constexpr int ROUNDS_FOR_STEPS = 5;
 // Glyphs, pictures, meshes and pools go on filling for about as many rounds as this, as the rising level
 // brings new numbers and effects to the screen, and the enemy made ready after each win, drawn at random,
-// is now and then one not met before (in the first fight's rounds the last of them comes in the 23rd);
+// is now and then one not met before (in the first fight's rounds the last of them comes in the 24th);
 // after that, only a leak grows.
 constexpr int ROUNDS_TO_FILL_CACHES = 30;
 // Longer than any warm-up takes, so that one that never ends fails instead of hanging.
