@@ -30,6 +30,8 @@ constexpr int ROUNDS_TO_FILL_CACHES = 30;
 constexpr size_t MOST_WARM_UP_FRAMES = 60 * Driver::FRAMES_PER_SECOND;
 // The growth of the heap is read from the first and the last fifth of the rounds.
 constexpr size_t PARTS_OF_ROUNDS = 5;
+// A frame over this many medians is a hitch.
+constexpr double SLOW_FRAME = 2;
 
 double Percentile(std::vector<double> samples, size_t percent) {
     std::ranges::sort(samples);
@@ -76,7 +78,11 @@ public:
     // and what is measured after it is what the player meets when pressing something.
     void WarmUp() {
         std::vector<double> times;
-        driver.ObserveFrames([&](Milliseconds step) { times.push_back((step + DrawToTheEnd()).count()); });
+        std::vector<DrawStats> stats;
+        driver.ObserveFrames([&](Milliseconds step) {
+            times.push_back((step + DrawToTheEnd()).count());
+            stats.push_back(driver.App().GetRenderer().Stats());
+        });
         while (Renderer::IsWarmingUp()) {
             if (times.size() == MOST_WARM_UP_FRAMES) {
                 throw PlaytestError("the warm-up never ends");
@@ -90,6 +96,7 @@ public:
         Print("warm_up", static_cast<double>(times.size()) / Driver::FRAMES_PER_SECOND, "s");
         Print("warm_up_median", Percentile(times, 50), "ms");
         Print("warm_up_slowest", std::ranges::max(times), "ms");
+        PrintSlowFrames(times, stats);
     }
 
     void Steps() {
@@ -154,6 +161,18 @@ public:
     }
 
 private:
+    // Each warm-up frame that took over twice the median, with the branch that took longest in it.
+    void PrintSlowFrames(const std::vector<double>& times, const std::vector<DrawStats>& stats) const {
+        const double median = Percentile(times, 50);
+        for (size_t i = 0; i < times.size(); ++i) {
+            if (times[i] > SLOW_FRAME * median) {
+                Print("warm_up_slow_frame", times[i],
+                      fmt::format("ms {} {:.1f} ms", stats[i].slowestWarmUp,
+                                  stats[i].slowestWarmUpMilliseconds));
+            }
+        }
+    }
+
     // The heap in use after each round.
     std::vector<double> PlayRounds(int count) {
         ForgetRecords();

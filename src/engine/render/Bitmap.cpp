@@ -116,4 +116,34 @@ Bitmap Bitmap::WithRepeatedBorder() const {
     return larger;
 }
 
+Bitmap Bitmap::Halved() const {
+    Bitmap half(glm::max(size / 2, 1));
+    // The first of the pixels that a pixel of the half covers along one side; with an odd side some cover
+    // three.
+    const auto firstUnder = [](int index, int whole, int halved) { return index * whole / halved; };
+    for (int y = 0; y < half.size.y; ++y) {
+        const int top = firstUnder(y, size.y, half.size.y);
+        const int bottom = std::max(firstUnder(y + 1, size.y, half.size.y), top + 1);
+        for (int x = 0; x < half.size.x; ++x) {
+            const int left = firstUnder(x, size.x, half.size.x);
+            const int right = std::max(firstUnder(x + 1, size.x, half.size.x), left + 1);
+            std::array<int, CHANNELS> sum{};
+            for (int fromY = top; fromY < bottom; ++fromY) {
+                for (int fromX = left; fromX < right; ++fromX) {
+                    const std::uint8_t* from = Bytes() + OffsetOf({fromX, fromY});
+                    for (int channel = 0; channel < CHANNELS; ++channel) {
+                        sum[channel] += from[channel];
+                    }
+                }
+            }
+            const int count = (bottom - top) * (right - left);
+            std::uint8_t* to = half.Bytes() + half.OffsetOf({x, y});
+            for (int channel = 0; channel < CHANNELS; ++channel) {
+                to[channel] = static_cast<std::uint8_t>((sum[channel] + count / 2) / count);
+            }
+        }
+    }
+    return half;
+}
+
 } // namespace engine

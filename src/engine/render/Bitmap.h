@@ -38,6 +38,9 @@ public:
     void RoundCorners(float radius);
     // A copy one pixel larger all round, with the outermost pixels repeated.
     Bitmap WithRepeatedBorder() const;
+    // The next smaller level of a mipmap chain: half the size, rounded down but never below a pixel, each
+    // pixel the average of those it covers.
+    Bitmap Halved() const;
 
 private:
     std::size_t OffsetOf(Pixels pixel) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 // What one frame cost, over all cameras and passes.
@@ -8,6 +10,9 @@ struct DrawStats {
     int triangles = 0;
     // Pictures that had to be made for this frame; none after a warm-up.
     int picturesMade = 0;
+    // The branch that took longest to warm up ahead, if any did, and how long it took.
+    std::string slowestWarmUp;
+    double slowestWarmUpMilliseconds = 0;
 };
 
 } // namespace engine

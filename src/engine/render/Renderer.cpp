@@ -19,6 +19,7 @@ namespace {
 constexpr float MIN_STROKE_SCALE = 0.7f;
 
 using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
 
 // Warming up goes on for at most this long in a frame, and the rest waits for the next, so that a branch
 // that is warmed in good time never holds up a frame. What a frame shows is made as it is drawn anyway.
@@ -45,7 +46,7 @@ class Renderer::Painter {
 public:
     void Draw(const DrawArea& area, Clock::duration warmUpShare) {
         textures.SetScreenScale(area.PixelScale());
-        WarmUp(area, warmUpShare);
+        const SlowestWarmUp slowest = WarmUp(area, warmUpShare);
 
         stats = {};
         const int madeBefore = textures.PicturesMade();
@@ -65,6 +66,8 @@ public:
             device.Draw(geometry, setup, stats);
         }
         stats.picturesMade = textures.PicturesMade() - madeBefore;
+        stats.slowestWarmUp = slowest.path;
+        stats.slowestWarmUpMilliseconds = slowest.milliseconds;
     }
 
     const DrawStats& Stats() const { return stats; }
@@ -78,36 +81,60 @@ private:
         return all.subspan(hiding == all.rend() ? 0 : all.rend() - hiding - 1);
     }
 
-    // Depth first, so that one branch is ready before the next is begun.
-    void WarmUp(const DrawArea& area, Clock::duration share) {
+    struct SlowestWarmUp {
+        std::string path;
+        double milliseconds = 0;
+    };
+
+    // Depth first, so that one branch is ready before the next is begun. A node whose pictures take longer
+    // than the share stays first in line, and the next frame goes on with it.
+    SlowestWarmUp WarmUp(const DrawArea& area, Clock::duration share) {
         // The largest share stands for no limit, and would overflow the clock.
         const Clock::time_point start = Clock::now();
         const Clock::time_point end =
             share < Clock::time_point::max() - start ? start + share : Clock::time_point::max();
+        textures.LimitWarmUp(end);
+        SlowestWarmUp slowest;
         while (!awaitingWarmUp->empty() && Clock::now() < end) {
             Node* node = awaitingWarmUp->front();
-            awaitingWarmUp->pop_front();
             if (!node || node->IsDestroyed()) {
+                awaitingWarmUp->pop_front();
                 continue;
             }
+            const Clock::time_point begun = Clock::now();
+            WarmUp(*node, area);
+            const Milliseconds taken = Clock::now() - begun;
+            if (taken.count() > slowest.milliseconds) {
+                slowest = {node->Path(), taken.count()};
+            }
+            if (textures.IsWarmUpCut()) {
+                break;
+            }
+            awaitingWarmUp->pop_front();
             const std::vector<Node*>& children = node->Children();
             awaitingWarmUp->insert(awaitingWarmUp->begin(), children.begin(), children.end());
-            for (const SceneViews::View& view : views.CollectForWarmUp(*node, area.Aspect())) {
-                if (!view.list.Items().empty()) {
-                    device.Draw(batcher.WarmUp(view.list), SetupFor(view.list, area), stats);
-                }
+        }
+        return slowest;
+    }
+
+    void WarmUp(Node& node, const DrawArea& area) {
+        for (const SceneViews::View& view : views.CollectForWarmUp(node, area.Aspect())) {
+            if (!view.list.Items().empty()) {
+                device.Draw(batcher.WarmUp(view.list), SetupFor(view.list, area), stats);
             }
         }
     }
 
     // Called while a view is being batched, so it has a batcher of its own.
     Bitmap Photograph(const DrawList& list, Pixels size, float scale) {
-        ViewSetup setup{.list = list, .area = {.size = size}, .strokeScale = scale};
+        const RenderTarget target(size, Color::CLEAR, RenderTarget::Smoothing::SUPERSAMPLED);
+        const float drawnScale =
+            scale * static_cast<float>(target.DrawnSize().x) / static_cast<float>(size.x);
+        ViewSetup setup{.list = list, .area = {.size = target.DrawnSize()}, .strokeScale = drawnScale};
         setup.lighting.shadow = Color::CLEAR;
         Batcher ownBatcher(textures);
         const Geometry& geometry = ownBatcher.Build(list, Vec2(0));
 
-        const RenderTarget target(size, Color::CLEAR);
         DrawStats uncounted;
         device.ClearDepth();
         device.Draw(geometry, setup, uncounted);

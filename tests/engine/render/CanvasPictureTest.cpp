@@ -5,6 +5,7 @@
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/gl/TextureCache.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "support/PictureTest.h"
 
@@ -109,12 +110,38 @@ TEST_F(CanvasPictureTest, AnEnlargedDrawingIsSharpAndAWarmUpLeavesNothingToMake)
     EXPECT_THAT(Over(0, -2), LooksLike("fff"));
 }
 
+// A large picture takes as long as a frame may, so once a frame's share of time is spent no second one is
+// begun; and yet each share makes one, so the warm-up always moves on.
+TEST_F(CanvasPictureTest, AWarmUpPastItsShareMakesOnePictureAndLeavesTheRestToTheNext) {
+    const TexturePtr flag = Texture::Load("flag.svg");
+    // From a quarter of its size up to eight times, over the doublings in between.
+    constexpr int SIZES = 6;
+    TextureCache spent([](const DrawList&, Pixels, float) { return Bitmap(); });
+    int shares = 0;
+    do {
+        spent.LimitWarmUp(std::chrono::steady_clock::now());
+        spent.WarmUp(*flag, 8);
+        ++shares;
+        EXPECT_EQ(spent.PicturesMade(), shares);
+    } while (spent.IsWarmUpCut() && shares <= SIZES);
+    EXPECT_EQ(shares, SIZES);
+
+    TextureCache unlimited([](const DrawList&, Pixels, float) { return Bitmap(); });
+    unlimited.WarmUp(*flag, 8);
+    EXPECT_FALSE(unlimited.IsWarmUpCut());
+    EXPECT_EQ(unlimited.PicturesMade(), SIZES);
+}
+
 TEST_F(CanvasPictureTest, TheFirstFrameLeavesTheWarmUpToTheFramesAfterIt) {
     Node& canvas = Build(Canvas("\n  - {active: false, SpriteRenderer: {size: 128, picture: flag.svg}}"));
     Renderer::RequestWarmUp(canvas.Child(0));
     renderer.Draw({.size = Screen::Size()});
     EXPECT_TRUE(Renderer::IsWarmingUp());
-    renderer.Draw({.size = Screen::Size()});
+    // One picture at least in each, for the flag's six sizes from a quarter to eight times its own.
+    constexpr int MOST_FRAMES = 6;
+    for (int frame = 0; frame < MOST_FRAMES && Renderer::IsWarmingUp(); ++frame) {
+        renderer.Draw({.size = Screen::Size()});
+    }
     EXPECT_FALSE(Renderer::IsWarmingUp());
 }
 

@@ -1,4 +1,8 @@
+#include <fstream>
+
+#include "engine/data/Content.h"
 #include "engine/data/Fields.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -47,6 +51,22 @@ TEST_F(WorldPictureTest, APaletteSwapDressesEveryUserOfTheMaterialEvenATornOffPa
     EXPECT_THAT(Over({-2, 0, 0}), LooksLike("00f"));
     EXPECT_THAT(Over({2, 0, 0}), LooksLike("0f0"));
     EXPECT_THAT(Over({0, 3, 0}), LooksLike("f00"));
+}
+
+// Its smaller copies are made with it, so far off it blends into its average instead of shimmering.
+TEST_F(WorldPictureTest, ATiledPictureBlendsIntoItsAverageWhereItRepeatsFinerThanThePixels) {
+    const TemporaryFolder assets;
+    Content::SetRoot(assets.Path());
+    std::ofstream(assets.Path() / "stripes.svg") << R"svg(<svg width="16" height="16">
+        <rect width="16" height="16" fill="#ffffff"/><rect width="16" height="8" fill="#ff00ff"/></svg>)svg";
+    Stage(R"(
+  - {at: [-1, 0], Material: {texture: stripes.svg, mapping: xy, lit: false}, use: cube, with: {paint: "#ffffff"}}
+  - {at: [1, 0], Material: {texture: stripes.svg, mapping: xy, tiling: 64, lit: false}, use: cube,
+     with: {paint: "#ffffff"}})");
+    Shoot();
+    EXPECT_THAT(Over({-1, 0.25f, -0.5f}), LooksLike("f0f"));
+    EXPECT_THAT(Over({-1, -0.25f, -0.5f}), LooksLike("fff"));
+    EXPECT_THAT(Over({1, 0, -0.5f}), LooksLike("ff80ff"));
 }
 
 TEST_F(WorldPictureTest, APaintThatThePaletteLacksIsReportedOnce) {

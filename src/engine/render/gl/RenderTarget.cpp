@@ -17,11 +17,13 @@ void Attach(const GlRenderbuffer& buffer, GLenum attachment, GLenum format, Pixe
 
 } // namespace
 
-RenderTarget::RenderTarget(Pixels size, Color background) : size(size) {
+RenderTarget::RenderTarget(Pixels size, Color background, Smoothing smoothing)
+    : size(size), smoothing(smoothing) {
+    const GLsizei samples = smoothing == Smoothing::MULTISAMPLED ? SAMPLES : 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
-    Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, SAMPLES);
-    Attach(depthAndStencil, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, SAMPLES);
+    Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, DrawnSize(), samples);
+    Attach(depthAndStencil, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, DrawnSize(), samples);
 
     const Vec4 fill = Premultiplied(background);
     glClearBufferfv(GL_COLOR, 0, &fill.x);
@@ -31,7 +33,17 @@ RenderTarget::~RenderTarget() {
     glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }
 
+Pixels RenderTarget::DrawnSize() const {
+    return smoothing == Smoothing::SUPERSAMPLED ? size * 2 : size;
+}
+
 Bitmap RenderTarget::Read() const {
+    if (smoothing == Smoothing::SUPERSAMPLED) {
+        Bitmap drawn(DrawnSize());
+        glReadPixels(0, 0, drawn.Size().x, drawn.Size().y, GL_RGBA, GL_UNSIGNED_BYTE, drawn.Bytes());
+        drawn.FlipVertically();
+        return drawn.Halved();
+    }
     const GlFramebuffer resolved;
     const GlRenderbuffer resolvedColor;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.Name());

@@ -81,10 +81,28 @@ TextureCache::Region TextureCache::FindField(const DistanceFieldTexture& field) 
     return entry.field;
 }
 
+void TextureCache::LimitWarmUp(std::chrono::steady_clock::time_point until) {
+    warmUpUntil = until;
+    warmUpMadeAny = false;
+    warmUpCut = false;
+}
+
+// A large picture takes as long to paint as a frame may, so a frame makes no more of them once its share
+// of time is spent, and leaves the rest of the sizes to the next.
 void TextureCache::WarmUp(const Texture& texture, float magnification) {
     const int largest = DoublingsFor(texture, std::max(magnification, 1.0f));
+    Entry& entry = EntryOf(texture);
     for (int doublings = DoublingsFor(texture, 0); doublings <= largest; ++doublings) {
+        if (const auto made = entry.sizes.find(doublings);
+            made != entry.sizes.end() && made->second.texture) {
+            continue;
+        }
+        if (warmUpCut || (warmUpMadeAny && std::chrono::steady_clock::now() >= warmUpUntil)) {
+            warmUpCut = true;
+            return;
+        }
         FindDoubled(texture, doublings);
+        warmUpMadeAny = true;
     }
 }
 
@@ -128,17 +146,28 @@ TextureCache::Region TextureCache::StoreOnSheet(const Bitmap& bitmap) {
     }
 }
 
-TextureCache::Region TextureCache::StoreAlone(const Bitmap& bitmap, int levels) {
-    const GLuint texture = NewTexture(GL_RGBA8, bitmap.Size(), levels);
+TextureCache::Region TextureCache::StoreAlone(const Bitmap& bitmap) {
+    const GLuint texture = NewTexture(GL_RGBA8, bitmap.Size());
     Upload(texture, Pixels(0), bitmap);
     return {texture};
 }
 
-// A tiled picture may run on to the horizon, where it would shimmer without smaller copies of itself.
+// A tiled picture may run on to the horizon, where it would shimmer without smaller copies of itself. They
+// are made here rather than by the driver, which in software compiles a shader of its own for each new shape
+// of picture that it halves, and so would stall the frame.
 TextureCache::Region TextureCache::StoreTiled(const Bitmap& bitmap) {
     const auto side = static_cast<unsigned>(std::max(bitmap.Size().x, bitmap.Size().y));
-    Region region = StoreAlone(bitmap, static_cast<int>(std::bit_width(side)));
-    glGenerateMipmap(GL_TEXTURE_2D);
+    const int levels = static_cast<int>(std::bit_width(side));
+    const Region region{NewTexture(GL_RGBA8, bitmap.Size(), levels)};
+    Bitmap smaller;
+    for (int level = 0; level < levels; ++level) {
+        if (level > 0) {
+            smaller = (level == 1 ? bitmap : smaller).Halved();
+        }
+        const Bitmap& picture = level == 0 ? bitmap : smaller;
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, picture.Size().x, picture.Size().y, GL_RGBA,
+                        GL_UNSIGNED_BYTE, picture.Bytes());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <unordered_map>
 
@@ -33,8 +34,12 @@ public:
     // The picture alone in a texture that repeats.
     Region FindTiled(const Texture& texture);
     Region FindField(const DistanceFieldTexture& field);
+    // From now on a warm-up makes pictures until then, and at least one, and then stops short.
+    void LimitWarmUp(std::chrono::steady_clock::time_point until);
     // Makes the smaller sizes too, so that growing from nothing makes none.
     void WarmUp(const Texture& texture, float magnification);
+    // Whether a warm-up has stopped short since it was last limited.
+    bool IsWarmUpCut() const { return warmUpCut; }
 
     // How many pictures have been made so far.
     int PicturesMade() const { return picturesMade; }
@@ -60,13 +65,16 @@ private:
     Region FindDoubled(const Texture& texture, int doublings);
     Bitmap Paint(const Texture& texture, int doublings);
     Region StoreOnSheet(const Bitmap& bitmap);
-    Region StoreAlone(const Bitmap& bitmap, int levels = 1);
+    Region StoreAlone(const Bitmap& bitmap);
     Region StoreTiled(const Bitmap& bitmap);
     GLuint NewTexture(GLenum format, Pixels size, int levels = 1);
 
     Texture::Studio studio;
     float screenScale = 1;
     int picturesMade = 0;
+    std::chrono::steady_clock::time_point warmUpUntil = std::chrono::steady_clock::time_point::max();
+    bool warmUpMadeAny = false;
+    bool warmUpCut = false;
     std::unordered_map<const Texture*, Entry> entries;
     std::vector<Sheet> sheets;
     std::vector<GlTexture> textures;

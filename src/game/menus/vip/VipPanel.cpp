@@ -35,6 +35,9 @@ void VipPanel::Bind(Fields& fields) {
 
 void VipPanel::Init() {
     dimming = FadeGroup(*dimmer);
+    // At the size it is shown at from the start, so that its pictures are made ahead at that size: the
+    // pages as written are twice as large.
+    rt_innerWrapper->SetLocalScale(FullScale());
     tween_showHide.onComplete = [this] { Settle(); };
     for (MyButton* button : Owner().GetAllInChildren<MyButton>(Search::INCLUDE_INACTIVE)) {
         button->onClick = [this] {
