@@ -27,6 +27,8 @@ constexpr Clock::duration WARM_UP_SHARE = std::chrono::milliseconds(4);
 
 // Nodes, each of which is warmed on its own and then hands on its children.
 PerRun<std::deque<Ref<Node>>> awaitingWarmUp;
+// Whether pictures that a warm-up asked for are still being painted elsewhere.
+PerRun<bool> stillPainting;
 
 // A canvas is lit by daylight whatever the weather.
 ViewSetup SetupFor(const DrawList& list, const DrawArea& area) {
@@ -114,6 +116,7 @@ private:
             const std::vector<Node*>& children = node->Children();
             awaitingWarmUp->insert(awaitingWarmUp->begin(), children.begin(), children.end());
         }
+        *stillPainting = textures.IsPainting();
         return slowest;
     }
 
@@ -154,12 +157,15 @@ void Renderer::RequestWarmUp(Node& branch) {
 }
 
 bool Renderer::IsWarmingUp() {
-    return !awaitingWarmUp->empty();
+    return !awaitingWarmUp->empty() || *stillPainting;
 }
 
 Renderer::Renderer() : painter(std::make_unique<Painter>()) {}
 
-Renderer::~Renderer() = default;
+// What it was painting goes with it.
+Renderer::~Renderer() {
+    *stillPainting = false;
+}
 
 // The start waits for the first frame, which makes what it shows as it draws it, so warming up begins with
 // the frame after.

@@ -17,6 +17,8 @@ public:
 
     Vec2 Size() const override;
     bool IsScalable() const override { return true; }
+    // Once its size is known.
+    bool PaintsAnywhere() const override { return true; }
     Bitmap Paint(float scale, const Studio& studio) const override;
 
 private:

@@ -31,6 +31,8 @@ public:
     virtual Vec2 Size() const = 0;
     // False when it has only the pixels it came with.
     virtual bool IsScalable() const { return false; }
+    // Whether it may be painted on another thread, as it needs neither graphics nor a studio.
+    virtual bool PaintsAnywhere() const { return false; }
     // `scale` is pixels to a canvas unit, which only a scalable texture heeds.
     virtual Bitmap Paint(float scale, const Studio& studio) const = 0;
 };

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <thread>
 
 #include "engine/data/Content.h"
 #include "engine/platform/TemporaryFolder.h"
@@ -130,6 +131,35 @@ TEST_F(CanvasPictureTest, AWarmUpPastItsShareMakesOnePictureAndLeavesTheRestToTh
     unlimited.WarmUp(*flag, 8);
     EXPECT_FALSE(unlimited.IsWarmUpCut());
     EXPECT_EQ(unlimited.PicturesMade(), SIZES);
+}
+
+// The frames go on meanwhile, and one that needs the picture before it is kept waits for it.
+TEST_F(CanvasPictureTest, AWarmUpPaintsALargePictureElsewhereAndNeverTwice) {
+    std::ofstream(assets.Path() / "poster.svg") << R"svg(<svg width="600" height="600">
+        <rect width="600" height="600" fill="#ff00ff"/></svg>)svg";
+    const TexturePtr poster = Texture::Load("poster.svg");
+    const auto noStudio = [](const DrawList&, Pixels, float) { return Bitmap(); };
+    // A quarter and a half of its size are small enough to be painted at once.
+    constexpr int SMALL_SIZES = 2;
+
+    TextureCache waited(noStudio);
+    waited.WarmUp(*poster, 1);
+    EXPECT_EQ(waited.PicturesMade(), SMALL_SIZES);
+    EXPECT_TRUE(waited.IsPainting());
+    EXPECT_NE(waited.Find(*poster, 1).texture, 0U);
+    EXPECT_FALSE(waited.IsPainting());
+    EXPECT_EQ(waited.PicturesMade(), SMALL_SIZES + 1);
+
+    TextureCache kept(noStudio);
+    kept.WarmUp(*poster, 1);
+    for (int share = 0; share < 1000 && kept.IsPainting(); ++share) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        kept.LimitWarmUp(std::chrono::steady_clock::now());
+    }
+    EXPECT_FALSE(kept.IsPainting());
+    EXPECT_EQ(kept.PicturesMade(), SMALL_SIZES + 1);
+    kept.Find(*poster, 1);
+    EXPECT_EQ(kept.PicturesMade(), SMALL_SIZES + 1);
 }
 
 TEST_F(CanvasPictureTest, TheFirstFrameLeavesTheWarmUpToTheFramesAfterIt) {

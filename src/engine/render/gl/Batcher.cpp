@@ -120,12 +120,13 @@ void Batcher::Rehearse(const DrawList::Mesh& mesh) {
     }
 }
 
+// A picture that is still being painted elsewhere is not waited for: a smaller size of it draws the same way.
 void Batcher::Rehearse(const DrawList::Triangles& triangles) {
     const TriangleStyle& style = triangles.style;
-    if (style.texture && !style.tiled && !style.edge) {
-        textures.WarmUp(*style.texture, MagnificationOf(triangles));
-    }
-    const Batch::Settings settings = SettingsOf(style, RegionOf(triangles).texture, std::nullopt);
+    const bool scaled = style.texture && !style.tiled && !style.edge;
+    const GLuint texture = scaled ? textures.WarmUp(*style.texture, MagnificationOf(triangles)).texture
+                                  : RegionOf(triangles).texture;
+    const Batch::Settings settings = SettingsOf(style, texture, std::nullopt);
     JoinBatch(geometry.ordered, settings, std::nullopt).surface = EMPTY_TRIANGLE;
 }
 

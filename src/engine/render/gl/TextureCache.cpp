@@ -17,6 +17,9 @@ constexpr int MAX_HALVINGS = 2;
 constexpr int MAX_DOUBLINGS = 3;
 // No picture is doubled beyond this many canvas units.
 constexpr float MAX_DOUBLED_SIDE = 1100;
+// A warm-up paints pictures of more pixels than this on another thread, where one takes tens of milliseconds
+// and a frame waits for none of it.
+constexpr int LARGEST_PAINTED_AT_ONCE = 512 * 512;
 // A picture is stretched by this much before it is painted at double the size.
 constexpr float TOLERATED_STRETCH = 1.2f;
 // The screen's scale is rounded up to a multiple of this, so that dragging a window's edge repaints seldom.
@@ -44,6 +47,7 @@ void TextureCache::SetScreenScale(float scale) {
     const float stepped = std::ceil(scale / SCREEN_SCALE_STEP) * SCREEN_SCALE_STEP;
     if (stepped != screenScale) {
         screenScale = stepped;
+        painting.clear();
         entries.clear();
         sheets.clear();
         textures.clear();
@@ -85,11 +89,24 @@ void TextureCache::LimitWarmUp(std::chrono::steady_clock::time_point until) {
     warmUpUntil = until;
     warmUpMadeAny = false;
     warmUpCut = false;
+    KeepWhatWasPainted();
+}
+
+TextureCache::Region TextureCache::WarmUp(const Texture& texture, float magnification) {
+    MakeSizes(texture, magnification);
+    const int wanted = DoublingsFor(texture, magnification);
+    const Entry& entry = EntryOf(texture);
+    for (auto made = entry.sizes.rbegin(); made != entry.sizes.rend(); ++made) {
+        if (made->first <= wanted && made->second.texture) {
+            return made->second;
+        }
+    }
+    return {};
 }
 
 // A large picture takes as long to paint as a frame may, so a frame makes no more of them once its share
 // of time is spent, and leaves the rest of the sizes to the next.
-void TextureCache::WarmUp(const Texture& texture, float magnification) {
+void TextureCache::MakeSizes(const Texture& texture, float magnification) {
     const int largest = DoublingsFor(texture, std::max(magnification, 1.0f));
     Entry& entry = EntryOf(texture);
     for (int doublings = DoublingsFor(texture, 0); doublings <= largest; ++doublings) {
@@ -97,12 +114,45 @@ void TextureCache::WarmUp(const Texture& texture, float magnification) {
             made != entry.sizes.end() && made->second.texture) {
             continue;
         }
+        if (entry.painted.contains(doublings)) {
+            continue;
+        }
         if (warmUpCut || (warmUpMadeAny && std::chrono::steady_clock::now() >= warmUpUntil)) {
             warmUpCut = true;
             return;
         }
-        FindDoubled(texture, doublings);
+        if (PaintsElsewhere(texture, doublings)) {
+            PaintElsewhere(texture, doublings);
+        } else {
+            FindDoubled(texture, doublings);
+        }
         warmUpMadeAny = true;
+    }
+}
+
+bool TextureCache::PaintsElsewhere(const Texture& texture, int doublings) const {
+    const Vec2 pixels = texture.Size() * std::ldexp(screenScale, doublings);
+    return texture.PaintsAnywhere() && pixels.x * pixels.y > LARGEST_PAINTED_AT_ONCE;
+}
+
+// The texture is kept alive by its entry, and its size was asked for here, so the thread only reads it.
+void TextureCache::PaintElsewhere(const Texture& texture, int doublings) {
+    const float scale = std::ldexp(screenScale, doublings);
+    EntryOf(texture).painted[doublings] =
+        std::async(std::launch::async, [&texture, scale] { return texture.Paint(scale, {}); });
+    painting.emplace_back(&texture, doublings);
+}
+
+void TextureCache::KeepWhatWasPainted() {
+    std::vector<std::pair<const Texture*, int>> done;
+    for (const auto& [texture, doublings] : painting) {
+        const std::future<Bitmap>& bitmap = entries.at(texture).painted.at(doublings);
+        if (bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            done.emplace_back(texture, doublings);
+        }
+    }
+    for (const auto& [texture, doublings] : done) {
+        FindDoubled(*texture, doublings);
     }
 }
 
@@ -114,14 +164,28 @@ TextureCache::Entry& TextureCache::EntryOf(const Texture& texture) {
     return entry;
 }
 
+// What is being painted elsewhere is waited for rather than painted twice.
 TextureCache::Region TextureCache::FindDoubled(const Texture& texture, int doublings) {
-    Region& region = EntryOf(texture).sizes[doublings];
-    if (!region.texture) {
-        const Bitmap bitmap = Paint(texture, doublings);
-        const bool small = std::max(bitmap.Size().x, bitmap.Size().y) <= MAX_SIDE_ON_SHEET;
-        region = small ? StoreOnSheet(bitmap) : StoreAlone(bitmap);
+    Entry& entry = EntryOf(texture);
+    Region& region = entry.sizes[doublings];
+    if (region.texture) {
+        return region;
+    }
+    if (const auto painted = entry.painted.find(doublings); painted != entry.painted.end()) {
+        std::future<Bitmap> bitmap = std::move(painted->second);
+        entry.painted.erase(painted);
+        std::erase(painting, std::pair(&texture, doublings));
+        ++picturesMade;
+        region = Store(bitmap.get());
+    } else {
+        region = Store(Paint(texture, doublings));
     }
     return region;
+}
+
+TextureCache::Region TextureCache::Store(const Bitmap& bitmap) {
+    const bool small = std::max(bitmap.Size().x, bitmap.Size().y) <= MAX_SIDE_ON_SHEET;
+    return small ? StoreOnSheet(bitmap) : StoreAlone(bitmap);
 }
 
 Bitmap TextureCache::Paint(const Texture& texture, int doublings) {

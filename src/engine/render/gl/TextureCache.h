@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <future>
 #include <map>
 #include <unordered_map>
 
@@ -36,10 +37,14 @@ public:
     Region FindField(const DistanceFieldTexture& field);
     // From now on a warm-up makes pictures until then, and at least one, and then stops short.
     void LimitWarmUp(std::chrono::steady_clock::time_point until);
-    // Makes the smaller sizes too, so that growing from nothing makes none.
-    void WarmUp(const Texture& texture, float magnification);
+    // Makes the smaller sizes too, so that growing from nothing makes none. Gives the size that the
+    // magnification asks for, or while that is not yet made the largest below it, which draws the same way.
+    Region WarmUp(const Texture& texture, float magnification);
     // Whether a warm-up has stopped short since it was last limited.
     bool IsWarmUpCut() const { return warmUpCut; }
+    // Whether a picture that a warm-up asked for is still being painted on another thread. It is kept once
+    // a warm-up is limited again after it is done, or at once when it is needed.
+    bool IsPainting() const { return !painting.empty(); }
 
     // How many pictures have been made so far.
     int PicturesMade() const { return picturesMade; }
@@ -53,6 +58,8 @@ private:
         Region tiled;
         Region field;
         int fieldRevision = 0;
+        // Sizes being painted on another thread.
+        std::map<int, std::future<Bitmap>> painted;
     };
 
     struct Sheet {
@@ -63,7 +70,12 @@ private:
 
     Entry& EntryOf(const Texture& texture);
     Region FindDoubled(const Texture& texture, int doublings);
+    void MakeSizes(const Texture& texture, float magnification);
+    bool PaintsElsewhere(const Texture& texture, int doublings) const;
+    void PaintElsewhere(const Texture& texture, int doublings);
+    void KeepWhatWasPainted();
     Bitmap Paint(const Texture& texture, int doublings);
+    Region Store(const Bitmap& bitmap);
     Region StoreOnSheet(const Bitmap& bitmap);
     Region StoreAlone(const Bitmap& bitmap);
     Region StoreTiled(const Bitmap& bitmap);
@@ -76,6 +88,8 @@ private:
     bool warmUpMadeAny = false;
     bool warmUpCut = false;
     std::unordered_map<const Texture*, Entry> entries;
+    // The entries and sizes of `Entry::painted`.
+    std::vector<std::pair<const Texture*, int>> painting;
     std::vector<Sheet> sheets;
     std::vector<GlTexture> textures;
 };
