@@ -1,4 +1,6 @@
 #include "MapFixture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/battle/currency/CoreItemsController.h"
 
 namespace game {
@@ -94,6 +96,14 @@ protected:
         }
         return cards;
     }
+
+    // The tint of the claim button, its caption and its timer, which say whether anything waits.
+    static std::vector<Color> ClaimTints() {
+        const Node& claim = *Scene::Root().FindDescendant("claimPatrol");
+        return {claim.Require<Image>().GetColor(),
+                claim.FindDescendant("claimCaption")->Require<Text>().GetColor(),
+                claim.FindDescendant("claimTimer")->Require<Text>().GetColor()};
+    }
 };
 
 TEST_F(PatrolTest, WholeHoursPayUpToTwelveAndAClaimStartsOver) {
@@ -104,6 +114,9 @@ TEST_F(PatrolTest, WholeHoursPayUpToTwelveAndAClaimStartsOver) {
     for (const auto& [away, coins, cards] : absences) {
         const std::pair before{*Save::golda, Cards()};
         Play(fmt::format("clock {}\n restart\n wait 0.6\n tap patrol\n wait 0.2", away));
+        for (const Color tint : ClaimTints()) {
+            EXPECT_EQ(tint == Color(), coins > 0) << away;
+        }
         EXPECT_EQ(tools::Bot(driver).TryTap("claimPatrol"), coins > 0) << away;
         EXPECT_EQ(Save::golda - before.first, coins) << away;
         EXPECT_EQ(Cards() - before.second, cards) << away;
