@@ -17,15 +17,18 @@ class ClockTest : public GameTest {
 protected:
     void SetUp() override { Play("autoplay 8\n wait 2"); }
 
-    // The longest countdown that can be seen, in whole hours: "12:00:00" and "3 天 04:00" alike.
+    // The longest countdown that can be seen, in whole hours: "12:00:00", "02:59" and "3 天 04:00" alike.
     int LongestCountdownHours() {
         static const std::regex CLOCK("([0-9]+):[0-9]{2}:[0-9]{2}");
+        static const std::regex MINUTES("([0-9]+):[0-9]{2}");
         static const std::regex DAYS("([0-9]+) 天 +([0-9]{2}):[0-9]{2}");
         int longest = 0;
         for (const std::string& text : driver.Texts()) {
             std::smatch match;
             if (std::regex_match(text, match, CLOCK)) {
                 longest = std::max(longest, std::stoi(match[1]));
+            } else if (std::regex_match(text, match, MINUTES)) {
+                longest = std::max(longest, std::stoi(match[1]) / 60);
             } else if (std::regex_match(text, match, DAYS)) {
                 longest = std::max(longest, std::stoi(match[1]) * 24 + std::stoi(match[2]));
             }

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "MapFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -52,7 +54,26 @@ protected:
     }
 
     static int LevelsToNextBoost() { return Save::GetCoreBoostedMissionCooldownUntilLvl() - Save::level; }
+
+    // The minutes of each "mm:ss" on the screen; only the boost's countdown is written so.
+    std::vector<int> CountdownMinutes() {
+        static const std::regex MINUTES_AND_SECONDS("([0-9]+):[0-9]{2}");
+        std::vector<int> minutes;
+        for (const std::string& text : driver.Texts()) {
+            if (std::smatch match; std::regex_match(text, match, MINUTES_AND_SECONDS)) {
+                minutes.push_back(std::stoi(match[1]));
+            }
+        }
+        return minutes;
+    }
 };
+
+TEST_F(CoreBoostTest, AClockTurnedBackYearsWhileItIsShownCountsDownFromNow) {
+    ASSERT_THAT(CountdownMinutes(), testing::ElementsAre(Le(2)));
+    Play("clock -3652d\n wait 1.5");
+    EXPECT_THAT(CountdownMinutes(), testing::ElementsAre(Le(2)));
+    EXPECT_TRUE(Mission(0).isCoreBoosted);
+}
 
 TEST_F(CoreBoostTest, ItSurvivesARestartAndRunsOutAfterThreeMinutes) {
     Play("clock +100s\n restart");

@@ -34,14 +34,6 @@ bool CheckCooldownUntilLvl() {
     return Save::level >= due;
 }
 
-std::optional<DateTime> WindowEnd() {
-    const std::optional<DateTime> start = Save::GetPastTicks_byID(TIME_ID);
-    if (!start || Save::GetCoreBoostedLvlCurrState() == CoreBoostedState::COOLDOWN) {
-        return std::nullopt;
-    }
-    return start->AddSeconds(LASTS_SECONDS);
-}
-
 std::optional<DateTime> Prepare(MissionID mission) {
     Save::SetCoreBoostedMissionData(mission, false);
     Save::SetCoreBoostedLvlCurrState(CoreBoostedState::PREPARED, false);
@@ -50,6 +42,14 @@ std::optional<DateTime> Prepare(MissionID mission) {
 }
 
 } // namespace
+
+std::optional<DateTime> WindowEnd() {
+    const std::optional<DateTime> start = Save::GetPastTicks_byID(TIME_ID);
+    if (!start || Save::GetCoreBoostedLvlCurrState() == CoreBoostedState::COOLDOWN) {
+        return std::nullopt;
+    }
+    return start->AddSeconds(LASTS_SECONDS);
+}
 
 std::optional<DateTime> Offer(MissionID mission) {
     // A fight that was left without a win keeps its boost for the rest of the window.

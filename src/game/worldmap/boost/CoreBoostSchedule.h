@@ -14,6 +14,9 @@ namespace game::core_boost {
 // end of the window if that mission is now the boosted one.
 std::optional<engine::DateTime> Offer(MissionID mission);
 
+// The end of the running window, read from the save each time, so that it follows a clock that was moved.
+std::optional<engine::DateTime> WindowEnd();
+
 // Ends the boost, and draws the level of the next.
 void ScheduleNextMission(int lvlToCountFrom);
 

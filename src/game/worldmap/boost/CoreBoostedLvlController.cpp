@@ -42,12 +42,9 @@ void CoreBoostedLvlController::Deact() {
 }
 
 void CoreBoostedLvlController::TryToShowUp(MissionPointer& pointer) {
-    const std::optional<DateTime> end =
-        isActive ? std::nullopt : core_boost::Offer(pointer.missionDescription.id);
-    if (!end) {
+    if (isActive || !core_boost::Offer(pointer.missionDescription.id)) {
         return;
     }
-    dt_end = *end;
     mPointer = &pointer;
     isActive = true;
     pointer.Attach(Owner());
@@ -86,7 +83,9 @@ void CoreBoostedLvlController::Update() {
 }
 
 void CoreBoostedLvlController::UpdateCountdown() {
-    const TimeSpan left = dt_end - WallClock::Now();
+    // The end is read again each time: a clock turned back meanwhile would leave a kept one years ahead.
+    const std::optional<DateTime> end = core_boost::WindowEnd();
+    const TimeSpan left = end ? *end - WallClock::Now() : TimeSpan();
     if (left > TimeSpan()) {
         text_timer->SetText(MinutesAndSeconds(left));
     } else {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/platform/DateTime.h"
 #include "game/core/Poll.h"
 #include "game/core/tween/TweenValue.h"
 
@@ -52,7 +51,6 @@ private:
 
     Ref<MissionPointer> mPointer;
     bool isActive = false; // It sits on a marker that is shown.
-    DateTime dt_end;
     Poll everySecond{1};
     TweenValue tween_toggleFx{0.45f};
 };
