@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <regex>
@@ -123,11 +124,17 @@ TEST_F(DamagedSaveTest, AHugeCountOfCopiesBringsBackTheCopiesThatWereMade) {
     Play("autoplay 6");
 }
 
+// The level of the save to damage. SAVE_LEVEL in the environment asks for a later one, which holds more.
+int SaveLevel() {
+    const char* asked = std::getenv("SAVE_LEVEL");
+    return asked ? std::atoi(asked) : 8;
+}
+
 // Each key that the game wrote, in turn, holding one kind of damage.
 class EachKeyDamagedTest : public DamagedSaveTest, public testing::WithParamInterface<Damage> {};
 
 TEST_P(EachKeyDamagedTest, TheGameStartsAndPlays) {
-    Play("autoplay 8\n wait 2");
+    Play(fmt::format("autoplay {}\n wait 2", SaveLevel()));
     KeepTheSave();
     ASSERT_GT(keys.size(), 150U) << "a save of some substance";
 
