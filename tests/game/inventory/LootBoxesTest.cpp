@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "game/battle/tutorial/TutorialController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/inventory/loot/LootGuaranteeItem.h"
@@ -146,6 +148,17 @@ TEST_F(LootBoxesTest, OwnedBoxesOpenOneByOneFromTheBestKindDown) {
     EXPECT_EQ(ShownKind(), SIMPLE);
     TapAndSettle("openBox");
     EXPECT_FALSE(Menu().HasLootboxes());
+}
+
+TEST_F(LootBoxesTest, ADamagedCountOfBillionsOpensAFewHundredAndEnds) {
+    Begin(0, fmt::format("set sid_43505_0 int {}", INT_MAX));
+    TapAndSettle("tabLootBoxes");
+    TapAndSettle("openBox");
+    TapAndSettle("openAllBoxes");
+    EXPECT_TRUE(driver.Sees("lootList") && driver.Sees("lootOk"));
+    EXPECT_EQ(Boxes(SIMPLE), 0);
+    EXPECT_THAT(Items().size(), testing::AllOf(testing::Gt(100), testing::Lt(999)));
+    TapAndSettle("lootOk");
 }
 
 TEST_F(LootBoxesTest, OnlyAWatchedVideoPaysAndStartsTheCooldown) {

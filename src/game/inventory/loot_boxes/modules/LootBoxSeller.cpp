@@ -1,5 +1,7 @@
 #include "game/inventory/loot_boxes/modules/LootBoxSeller.h"
 
+#include <algorithm>
+
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
@@ -15,6 +17,14 @@
 namespace game {
 
 using Prefs = PlayerPrefsController;
+
+namespace {
+
+// Far more than a player is ever given. A count beyond it comes from a damaged save, which can say billions,
+// whose loot would stall the game for hours: opening all then opens this many and lets the rest go.
+constexpr int MOST_OPENED_AT_ONCE = 999;
+
+} // namespace
 
 void LootBoxSeller::Bind(Fields& fields) {
     LootBoxSubMenu::Bind(fields);
@@ -71,10 +81,10 @@ bool LootBoxSeller::CanGetBoxesForRV() const {
 }
 
 void LootBoxSeller::PrepareLoot(bool openAll) {
-    const int opened = openAll ? lootBoxesOfType() : 1;
+    const int opened = openAll ? std::min(lootBoxesOfType(), MOST_OPENED_AT_ONCE) : 1;
     Prefs::AddTrackedLootBoxesOpened(opened, false);
-    openAll ? OpenAll() : OpenOne();
-    Prefs::SetLootBoxesOfTypeQuantity(lootBoxType, std::max(lootBoxesOfType() - opened, 0));
+    openAll ? OpenAll(opened) : OpenOne();
+    Prefs::SetLootBoxesOfTypeQuantity(lootBoxType, openAll ? 0 : std::max(lootBoxesOfType() - 1, 0));
     MM_Btn_Inventory::inst->CheckAndStartNotif();
 }
 
@@ -89,8 +99,8 @@ void LootBoxSeller::OpenOne() {
     }
 }
 
-void LootBoxSeller::OpenAll() {
-    for (int box = 0; box < lootBoxesOfType(); ++box) {
+void LootBoxSeller::OpenAll(int boxes) {
+    for (int box = 0; box < boxes; ++box) {
         TotalLootCollector::inst->ProcessLoot(GetLootList(), box == 0);
         TotalLootCollector::inst->ProcessLoot(DrawExtra(), false);
     }

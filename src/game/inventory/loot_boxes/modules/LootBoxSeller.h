@@ -53,7 +53,7 @@ protected:
 private:
     std::vector<Loot> DrawExtra() const;
     void OpenOne();
-    void OpenAll();
+    void OpenAll(int boxes);
     void AskForVideo();
     void OnVideoPlayed();
 
