@@ -1,4 +1,6 @@
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Projection.h"
+#include "engine/ui/Text.h"
 #include "game/battle/tutorial/ShopHint.h"
 #include "game/battle/tutorial/TutorialController.h"
 #include "game/inventory/loot/Loot.h"
@@ -17,6 +19,8 @@ using testing::EndsWith;
 
 class TutorialTest : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     static TutorialController& Tutorial() { return *TutorialController::inst; }
 
     void FightAtLevel(int level, int enemyID) {
@@ -143,6 +147,35 @@ TEST_F(TutorialTest, ThePointerCatchesUpWithAMovingTarget) {
     driver.Wait(0.3f);
     EXPECT_LT(spotlightMiss(), 15);
 }
+
+// After the free combo the hint points at the boxes' tab from over the shop, whose last price button stands
+// just above the tab bar: the arrow must end in the tab and leave that button's price to be read.
+class TabHintTest : public TutorialTest, public testing::WithParamInterface<int> {
+protected:
+    TabHintTest() : TutorialTest({.screenSize = Vec2(GetParam(), 1080)}) {}
+};
+
+TEST_P(TabHintTest, TheBoxesHintPointsAtItsTabAndNotAtThePriceAbove) {
+    Play(
+        "set s_id008 int 3\n set s_id02t int 1\n until goldaGUI\n wait 2\n tap tabShop\n wait 1\n"
+        "tap tutorialCombo/card\n wait 5");
+    ASSERT_TRUE(Tutorial().lootboxTutorialActive());
+    const Node& head = *Scene::Root().GetInChildren<ShopHint>()->Owner().FindDescendant("head");
+    const Node& tab = *Scene::Root().FindDescendant("tabLootBoxes");
+    const Text& price =
+        *Scene::Root().FindDescendant("coinsForCores")->FindDescendant("button")->GetInChildren<Text>();
+    ASSERT_EQ(price.GetText(), "30");
+
+    // Over a whole nudge of the arrow, which dips into the tab and rises to where it rests.
+    for (int frame = 0; frame < 50; frame += 5) {
+        const Rect arrow = WorldBounds(head, head.LocalRect());
+        EXPECT_TRUE(WorldBounds(tab, tab.LocalRect()).Contains({arrow.Center().x, arrow.min.y})) << frame;
+        EXPECT_TRUE(arrow.Intersection(WorldBounds(price.Owner(), price.Extent())).IsEmpty()) << frame;
+        driver.Wait(5.0f / 60);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, TabHintTest, testing::Values(486, 608, 810));
 
 } // namespace
 } // namespace game

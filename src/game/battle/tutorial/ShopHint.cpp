@@ -1,5 +1,7 @@
 #include "game/battle/tutorial/ShopHint.h"
 
+#include <cmath>
+
 namespace game {
 namespace {
 
@@ -12,12 +14,14 @@ void ShopHint::Stance::Bind(Fields& fields) {
     fields.Optional("turn", turn);
     fields.Required("holeAt", holeAt);
     fields.Required("holeScale", holeScale);
+    fields.Optional("arrowSize", arrowSize);
     fields.Optional("time", time);
     fields.Optional("delay", delay);
 }
 
 void ShopHint::Bind(Fields& fields) {
     fields.Required("look", look);
+    fields.Required("arrow", arrow);
     fields.Required("roundHole", roundHole);
     fields.Required("menuBar", menuBar);
     fields.Required("comboOffer", comboOffer);
@@ -74,7 +78,8 @@ void ShopHint::GoToPos(const Stance& stance, Node& parent) {
     from = {.at = Vec2(Owner().LocalPosition()),
             .turn = Owner().LocalAngles().z,
             .holeAt = Vec2(roundHole->LocalPosition()),
-            .holeScale = Vec2(roundHole->LocalScale())};
+            .holeScale = Vec2(roundHole->LocalScale()),
+            .arrowSize = arrow->LocalScale().x};
     to = stance;
     followed = nullptr;
     tweenPosGo.SetTime(stance.time);
@@ -91,7 +96,8 @@ void ShopHint::Move(float progress) {
     Take({.at = Lerp(from.at, origin + to.at, progress),
           .turn = from.turn + SignedAngle(to.turn - from.turn) * progress,
           .holeAt = Lerp(from.holeAt, to.holeAt, progress),
-          .holeScale = Lerp(from.holeScale, to.holeScale, progress)});
+          .holeScale = Lerp(from.holeScale, to.holeScale, progress),
+          .arrowSize = std::lerp(from.arrowSize, to.arrowSize, progress)});
 }
 
 void ShopHint::Take(const Stance& stance) {
@@ -99,6 +105,7 @@ void ShopHint::Take(const Stance& stance) {
     Owner().SetLocalAngles({0, 0, stance.turn});
     roundHole->SetLocalPosition(Vec3(stance.holeAt, 0));
     roundHole->SetLocalScale(Vec3(stance.holeScale, 1));
+    arrow->SetLocalScale(stance.arrowSize);
 }
 
 } // namespace game

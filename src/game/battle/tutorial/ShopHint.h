@@ -38,6 +38,9 @@ private:
         float turn = 0;
         Vec2 holeAt; // In the turned space of the hint.
         Vec2 holeScale{1};
+        // Of the arrow alone. Where little room is left before the target, a smaller one keeps off its
+        // neighbours.
+        float arrowSize = 1;
         float time = 0.15f; // Of the fade or the move that leads here.
         float delay = -1;
 
@@ -54,6 +57,7 @@ private:
     void Take(const Stance& stance);
 
     Ref<Node> look; // The arrow and the spotlight.
+    Ref<Node> arrow;
     Ref<Node> roundHole;
     Stance menuBar;
     Stance comboOffer;
