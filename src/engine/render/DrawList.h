@@ -75,10 +75,6 @@ public:
     }
     std::span<const PointLight> Lights() const { return lights; }
 
-    // Whether a canvas paints every pixel of its view with something opaque, as a screen's wall does, so
-    // that nothing drawn before it can be seen.
-    bool HidesWhatIsBelow() const;
-
 private:
     void AddFlat(std::span<const Vertex> corners, const TriangleStyle& style, bool quads);
 

@@ -52,20 +52,20 @@ public:
 
         stats = {};
         const int madeBefore = textures.PicturesMade();
+        BatchSeenViews(area);
         device.Clear(area, Atmosphere::Current().fogColor);
         bool first = true;
-        for (const auto& [camera, list] : Seen(views.Collect(area.Aspect()))) {
-            const ViewSetup setup = SetupFor(list, area);
-            const Geometry& geometry = batcher.Build(list, setup.ShadowSlope());
+        for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+            const Geometry& geometry = *layer->geometry;
             if (geometry.lit.empty() && geometry.flat.empty()) {
                 continue;
             }
-            // A canvas without meshes never looks at the depth.
-            const bool usesDepth = !list.IsCanvas() || !geometry.lit.empty();
-            if (usesDepth && (std::exchange(first, false) || !camera->KeepsDepth())) {
+            // A canvas without meshes never looks at the depth, but the cover needs a clean stencil.
+            const bool usesDepth = !layer->setup.list.IsCanvas() || !geometry.lit.empty();
+            if (std::exchange(first, false) || (usesDepth && !layer->camera->KeepsDepth())) {
                 device.ClearDepth();
             }
-            device.Draw(geometry, setup, stats);
+            device.Draw(geometry, layer->setup, stats, layer->above);
         }
         stats.picturesMade = textures.PicturesMade() - madeBefore;
         stats.slowestWarmUp = slowest.path;
@@ -75,12 +75,30 @@ public:
     const DrawStats& Stats() const { return stats; }
 
 private:
-    // From the last view that hides all before it, as a screen that fills the window hides the world.
-    static std::span<const SceneViews::View> Seen(std::span<const SceneViews::View> all) {
-        const auto hiding = std::ranges::find_if(all.rbegin(), all.rend(), [](const SceneViews::View& view) {
-            return view.list.HidesWhatIsBelow();
-        });
-        return all.subspan(hiding == all.rend() ? 0 : all.rend() - hiding - 1);
+    // A view that is to be drawn, batched, with what the views over it paint over.
+    struct Layer {
+        const Camera* camera;
+        ViewSetup setup;
+        const Geometry* geometry;
+        Cover above;
+    };
+
+    // From the top down, since what a view shows depends on what lies over it, and only as far as the
+    // first that hides all below, as a screen that fills the window hides the world.
+    void BatchSeenViews(const DrawArea& area) {
+        layers.clear();
+        const std::vector<SceneViews::View>& all = views.Collect(area.Aspect());
+        Cover above;
+        for (auto view = all.rbegin(); view != all.rend() && !above.HidesAll(); ++view) {
+            if (batchers.size() == layers.size()) {
+                batchers.emplace_back(textures);
+            }
+            Batcher& batcher = batchers[layers.size()];
+            const ViewSetup setup = SetupFor(view->list, area);
+            const Geometry& geometry = batcher.Build(view->list, setup.ShadowSlope(), above);
+            layers.push_back({view->camera, setup, &geometry, above});
+            above = batcher.Covered().Below();
+        }
     }
 
     struct SlowestWarmUp {
@@ -123,7 +141,7 @@ private:
     void WarmUp(Node& node, const DrawArea& area) {
         for (const SceneViews::View& view : views.CollectForWarmUp(node, area.Aspect())) {
             if (!view.list.Items().empty()) {
-                device.Draw(batcher.WarmUp(view.list), SetupFor(view.list, area), stats);
+                device.Draw(warmUpBatcher.WarmUp(view.list), SetupFor(view.list, area), stats);
             }
         }
     }
@@ -146,7 +164,10 @@ private:
 
     Device device;
     TextureCache textures{std::bind_front(&Painter::Photograph, this)};
-    Batcher batcher{textures};
+    Batcher warmUpBatcher{textures};
+    // One for each view that is drawn, whose geometry lasts until all are drawn.
+    std::deque<Batcher> batchers;
+    std::vector<Layer> layers;
     SceneViews views;
     DrawStats stats;
 };

@@ -35,6 +35,8 @@ protected:
         std::ofstream(assets.Path() / "flag.svg") << R"svg(<svg width="16" height="16">
             <rect width="16" height="16" fill="#ffffff"/>
             <rect width="16" height="8" fill="var(--top, #ff00ff)"/></svg>)svg";
+        std::ofstream(assets.Path() / "frame.svg") << R"svg(<svg width="16" height="16">
+            <rect x="2" y="2" width="12" height="12" fill="none" stroke="#ffffff" stroke-width="4"/></svg>)svg";
     }
 
     static std::string Canvas(std::string_view children) {
@@ -201,31 +203,88 @@ children:
 TEST_F(CanvasPictureTest, TheWorldIsSkippedOnlyBehindAnOpaqueWallThatFillsTheScreen) {
     const struct {
         std::string wall;
-        bool hides;
+        // What shows above the middle when it hides.
+        std::string color;
     } cases[] = {
-        {"{SpriteRenderer: {size: 2000, color: 00f}}", true},
-        {"{turn: [0, 0, 45], SpriteRenderer: {size: 2000, color: 00f}}", true},
+        {"{SpriteRenderer: {size: 2000, color: 00f}}", "00f"},
+        {"{turn: [0, 0, 45], SpriteRenderer: {size: 2000, color: 00f}}", "00f"},
         // Its bounds cover the screen, but its corners do not.
-        {"{turn: [0, 0, 45], SpriteRenderer: {size: 1000, color: 00f}}", false},
-        {"{SpriteRenderer: {size: [2000, 1000], color: 00f}}", false},
-        {"{SpriteRenderer: {size: 2000, color: [00f, 0.5]}}", false},
-        {"{SpriteRenderer: {size: 2000, color: 00f, blend: additive}}", false},
-        {"{SpriteRenderer: {size: 2000, picture: flag.svg}}", false},
+        {"{turn: [0, 0, 45], SpriteRenderer: {size: 1000, color: 00f}}", ""},
+        {"{at: [0, 500], SpriteRenderer: {size: [2000, 1000], color: 00f}}", ""},
+        {"{SpriteRenderer: {size: 2000, color: [00f, 0.5]}}", ""},
+        {"{SpriteRenderer: {size: 2000, color: 00f, blend: additive}}", ""},
+        {"{SpriteRenderer: {size: 2000, picture: flag.svg}}", "f0f"},
+        {"{SpriteRenderer: {size: 2000, picture: frame.svg}}", ""},
     };
-    for (const auto& [wall, hides] : cases) {
+    for (const auto& [wall, color] : cases) {
         Node& world = Build(R"(
 children:
   - {at: [0, 0, -10], Camera: {fov: 53.13, layers: [0]}}
   - {shapes: [{box: 1, glow: 1, paint: "#ff0000"}]})");
         Node& canvas = Build(Canvas("\n  - " + wall));
         Shoot();
-        EXPECT_EQ(renderer.Stats().drawCalls, hides ? 1 : 2) << wall;
-        if (hides) {
-            EXPECT_THAT(Over(0, 0), LooksLike("00f")) << wall;
+        EXPECT_EQ(renderer.Stats().drawCalls, color.empty() ? 2 : 1) << wall;
+        if (!color.empty()) {
+            EXPECT_THAT(Over(0, 300), LooksLike(color)) << wall;
         }
         world.DestroyNow();
         canvas.DestroyNow();
     }
+}
+
+// Drawn later, an opaque card hides what lies wholly under it, which is then left out; anything else is
+// drawn.
+TEST_F(CanvasPictureTest, WhatALaterOpaqueCardHidesIsNotDrawn) {
+    const struct {
+        std::string first;
+        std::string second;
+        bool hidden;
+    } cases[] = {
+        {"{SpriteRenderer: {size: 20, color: f00}}", "{SpriteRenderer: {size: 100, color: fff}}", true},
+        {"{SpriteRenderer: {size: 20, color: f00}}", "{SpriteRenderer: {size: 100, picture: flag.svg}}",
+         true},
+        {"{SpriteRenderer: {size: 20, color: f00}}", "{SpriteRenderer: {size: 100, color: [fff, 0.9]}}",
+         false},
+        {"{SpriteRenderer: {size: 20, color: f00}}", "{SpriteRenderer: {size: 100, picture: frame.svg}}",
+         false},
+        {"{at: [45, 0], SpriteRenderer: {size: 20, color: f00}}", "{SpriteRenderer: {size: 100, color: fff}}",
+         false},
+        {"{SpriteRenderer: {size: 100, color: fff}}", "{SpriteRenderer: {size: 20, color: f00}}", false},
+    };
+    for (const auto& [first, second, hidden] : cases) {
+        Node& canvas = Build(Canvas("\n  - " + first + "\n  - " + second));
+        Shoot();
+        EXPECT_EQ(renderer.Stats().triangles, hidden ? 2 : 4) << first << " under " << second;
+        canvas.DestroyNow();
+    }
+}
+
+// The world shows round a panel to the very pixel, even where the panel only half covers one.
+TEST_F(CanvasPictureTest, APanelSparesTheWorldBehindItAndOnlyThat) {
+    const std::string world = R"(
+children:
+  - {at: [0, 0, -10], Camera: {fov: 53.13, layers: [0]}}
+  - {at: [0, 0, 5], shapes: [{box: [40, 40, 1], glow: 1, paint: "#ff0000"}]})";
+    const std::string behind = "\n  - {shapes: [{box: 0.5, glow: 1, paint: \"#0000ff\"}]}";
+    const std::string panel = Canvas("\n  - {SpriteRenderer: {size: [301, 201], color: fff}}");
+
+    Node& bare = Build(world);
+    Node& bareCanvas = Build(panel);
+    Shoot();
+    const int withoutBox = renderer.Stats().triangles;
+    bare.DestroyNow();
+    bareCanvas.DestroyNow();
+
+    Build(world + behind);
+    Build(panel);
+    Shoot();
+    EXPECT_EQ(renderer.Stats().triangles, withoutBox);
+    EXPECT_THAT(Over(0, 0), LooksLike("fff"));
+    EXPECT_THAT(Over(149, 99), LooksLike("fff"));
+    EXPECT_THAT(Over(151, 0), LooksLike("f00"));
+    EXPECT_THAT(Over(0, 101), LooksLike("f00"));
+    EXPECT_THAT(Over(150, 0), LooksLike("ff8080"));
+    EXPECT_THAT(Over(-151, -100), LooksLike("ff8080"));
 }
 
 TEST_F(CanvasPictureTest, ABadPictureFailsTheLoadWithItsLine) {

@@ -78,12 +78,16 @@ void AppendFlatIndices(Indices& indices, uint32_t first, const DrawList::Triangl
 
 } // namespace
 
-const Geometry& Batcher::Build(const DrawList& drawList, Vec2 shadowSlope) {
+const Geometry& Batcher::Build(const DrawList& drawList, Vec2 shadowSlope, const Cover& above) {
     Begin(drawList);
     slope = shadowSlope;
     Sort();
-    for (const Entry& entry : entries) {
-        std::visit([&](const auto& shape) { Add(shape, entry.item->placement); }, entry.item->shape);
+    cover = above;
+    FindCover();
+    for (size_t place = 0; place < entries.size(); ++place) {
+        const DrawList::Item& item = *entries[place].item;
+        std::visit([&](const auto& shape) { Add(shape, item.placement, static_cast<int>(place)); },
+                   item.shape);
     }
     return geometry;
 }
@@ -149,7 +153,51 @@ void Batcher::Sort() {
         entries, {}, [](const Entry& entry) { return std::tuple(!entry.opaque, entry.order, entry.depth); });
 }
 
-void Batcher::Add(const DrawList::Mesh& mesh, const DrawList::Placement& placement) {
+// Only a canvas is drawn in its order, so only there does what comes later lie over what came before.
+void Batcher::FindCover() {
+    if (!list->IsCanvas()) {
+        return;
+    }
+    for (size_t place = 0; place < entries.size(); ++place) {
+        const DrawList::Item& item = *entries[place].item;
+        if (const auto* triangles = std::get_if<DrawList::Triangles>(&item.shape)) {
+            AddToCover(*triangles, item.placement, static_cast<int>(place));
+        }
+    }
+}
+
+// A quad of plain colour or of a picture's opaque part, as a screen's wall, a panel or a plate is.
+void Batcher::AddToCover(const DrawList::Triangles& triangles, const DrawList::Placement& placement,
+                         int place) {
+    const TriangleStyle& style = triangles.style;
+    if (!triangles.quads || style.blend == Blend::ADDITIVE || style.edge || style.tiled) {
+        return;
+    }
+    const Opacity* opacity = style.texture ? RegionOf(triangles).opacity : nullptr;
+    if (style.texture && !opacity) {
+        return;
+    }
+    const Rect clip = ClipOf(placement).value_or(WHOLE_VIEW);
+    const std::span<const Vertex> vertices = list->VerticesOf(triangles);
+    for (size_t first = 0; first < vertices.size(); first += 4) {
+        std::array<Vec2, 4> quad;
+        Rect uv{Vec2(1), Vec2(0)};
+        bool opaque = true;
+        for (size_t i = 0; i < quad.size(); ++i) {
+            const Vertex& corner = vertices[first + i];
+            const Vec4 position = list->View().WorldToClip() * Vec4(corner.position, 1);
+            quad[i] = Vec2(position) / position.w;
+            uv = {glm::min(uv.min, corner.uv), glm::max(uv.max, corner.uv)};
+            opaque &= corner.color.a >= 1 && position.w > 0;
+        }
+        const std::optional<Rect> filled = opaque ? Cover::FilledBy(quad) : std::nullopt;
+        if (filled && (!opacity || opacity->IsOpaque(uv))) {
+            cover.Add(filled->Intersection(clip), place);
+        }
+    }
+}
+
+void Batcher::Add(const DrawList::Mesh& mesh, const DrawList::Placement& placement, int place) {
     const MeshStyle& style = mesh.style;
     const bool solid = style.blend == Blend::OPAQUE;
     const Bounds bounds = mesh.data->bounds.Transformed(mesh.toWorld);
@@ -158,7 +206,8 @@ void Batcher::Add(const DrawList::Mesh& mesh, const DrawList::Placement& placeme
     }
     const std::optional<Rect> clip = ClipOf(placement);
     const Rect area = AreaOf(bounds, list->View());
-    const bool seen = list->View().Sees(bounds) && Overlap(area, clip.value_or(WHOLE_VIEW));
+    const bool seen =
+        list->View().Sees(bounds) && Overlap(area, clip.value_or(WHOLE_VIEW)) && !cover.Hides(area, place);
     const bool shadowSeen = style.castsShadow && !list->IsCanvas() && IsShadowSeen(bounds);
     if (!seen && !shadowSeen) {
         return;
@@ -184,7 +233,7 @@ void Batcher::Add(const DrawList::Mesh& mesh, const DrawList::Placement& placeme
     }
 }
 
-void Batcher::Add(const DrawList::Triangles& triangles, const DrawList::Placement& placement) {
+void Batcher::Add(const DrawList::Triangles& triangles, const DrawList::Placement& placement, int place) {
     const TriangleStyle& style = triangles.style;
     const float setting = style.edge.value_or(style.keyed ? 1 : 0);
     const Vec4 blendMask(1, 1, 1, style.blend == Blend::ADDITIVE ? 0 : 1);
@@ -200,7 +249,7 @@ void Batcher::Add(const DrawList::Triangles& triangles, const DrawList::Placemen
             {position, Vec3(vertex.uv, setting), Pack(Premultiplied(vertex.color) * blendMask)});
     }
     const std::optional<Rect> clip = ClipOf(placement);
-    if (!visible || !Overlap(area.Get(), clip.value_or(WHOLE_VIEW))) {
+    if (!visible || !Overlap(area.Get(), clip.value_or(WHOLE_VIEW)) || cover.Hides(area.Get(), place)) {
         geometry.flat.resize(first);
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Cover.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/Batch.h"
 #include "engine/render/gl/TextureCache.h"
@@ -13,9 +14,12 @@ class Batcher {
 public:
     explicit Batcher(TextureCache& textures) : textures(textures) {}
 
-    // `shadowSlope` is how far a shadow reaches along x and z for each unit of height. The result lasts
-    // until the next call.
-    const Geometry& Build(const DrawList& drawList, Vec2 shadowSlope);
+    // `shadowSlope` is how far a shadow reaches along x and z for each unit of height. Whatever `above`, the
+    // cover of the views drawn after this one, wholly hides is left out, and so is what the list itself
+    // paints over later. The result lasts until the next call.
+    const Geometry& Build(const DrawList& drawList, Vec2 shadowSlope, const Cover& above = {});
+    // After a build: what the list and the views above it paint over.
+    const Cover& Covered() const { return cover; }
 
     // Makes every picture that the list names, seen or not. The result draws nothing, but does so in every
     // way that the list would, which is when a driver compiles what it needs.
@@ -34,8 +38,10 @@ private:
     void Rehearse(const DrawList::Mesh& mesh);
     void Rehearse(const DrawList::Triangles& triangles);
     void Sort();
-    void Add(const DrawList::Mesh& mesh, const DrawList::Placement& placement);
-    void Add(const DrawList::Triangles& triangles, const DrawList::Placement& placement);
+    void FindCover();
+    void AddToCover(const DrawList::Triangles& triangles, const DrawList::Placement& placement, int place);
+    void Add(const DrawList::Mesh& mesh, const DrawList::Placement& placement, int place);
+    void Add(const DrawList::Triangles& triangles, const DrawList::Placement& placement, int place);
     Batch::Settings SettingsOf(const DrawList::Mesh& mesh, const std::optional<Rect>& clip);
     Batch::Settings SettingsOf(const TriangleStyle& style, GLuint texture,
                                const std::optional<Rect>& clip) const;
@@ -48,6 +54,7 @@ private:
     const DrawList* list = nullptr;
     Vec2 slope{0};
     std::vector<Entry> entries;
+    Cover cover;
     Geometry geometry;
 };
 

@@ -7,6 +7,8 @@ namespace {
 
 constexpr GLuint OUTLINED_BIT = 1;
 constexpr GLuint SHADOWED_BIT = 2;
+// Pixels that a later view paints over.
+constexpr GLuint COVERED_BIT = 4;
 // On a canvas each batch of meshes has a nearer slice of the depth range than the one before, so that
 // order decides between models and depth only within one.
 constexpr float DEPTH_SLICE = 1.0f / 64;
@@ -23,20 +25,43 @@ void SetScissor(const DrawArea& area, const Rect& clip) {
     glScissor(corner.x, corner.y, size.x, size.y);
 }
 
+using PixelBox = Device::PixelBox;
+
+// Only whole pixels, whose every sample the rectangle holds, are taken.
+PixelBox InnerPixels(const DrawArea& area, const Rect& clip) {
+    const Vec2 min = (clip.min + 1.0f) / 2.0f * Vec2(area.size);
+    const Vec2 max = (clip.max + 1.0f) / 2.0f * Vec2(area.size);
+    const Pixels corner(glm::ceil(min));
+    return {area.origin + corner, glm::max(Pixels(glm::floor(max)) - corner, Pixels(0))};
+}
+
+void ScissorTo(const PixelBox& box) {
+    glScissor(box.corner.x, box.corner.y, box.size.x, box.size.y);
+}
+
+// Each of these lets through only what lies outside the cover, of which `cover` is the bit or nothing.
+
 // Lets through only pixels without the bit, and gives it to those that are drawn when `marks`.
-void RequireUnmarked(GLuint bit, bool marks) {
+void RequireUnmarked(GLuint bit, GLuint cover, bool marks) {
     glEnable(GL_STENCIL_TEST);
     glStencilMask(bit);
-    glStencilFunc(GL_NOTEQUAL, static_cast<GLint>(bit), bit);
-    glStencilOp(GL_KEEP, GL_KEEP, marks ? GL_REPLACE : GL_KEEP);
+    glStencilFunc(GL_EQUAL, 0, bit | cover);
+    glStencilOp(GL_KEEP, GL_KEEP, marks ? GL_INVERT : GL_KEEP);
 }
 
 // Gives the bit to every pixel that is covered, even where something else is in front.
-void MarkSilhouette(GLuint bit) {
+void MarkSilhouette(GLuint bit, GLuint cover) {
     glEnable(GL_STENCIL_TEST);
     glStencilMask(bit);
-    glStencilFunc(GL_ALWAYS, static_cast<GLint>(bit), bit);
+    // The reference has no bit of the cover, so it equals the stencil where the cover is absent.
+    glStencilFunc(GL_EQUAL, static_cast<GLint>(bit), cover);
     glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
+}
+
+void RequireUncovered(GLuint cover) {
+    SetEnabled(GL_STENCIL_TEST, cover != 0);
+    glStencilMask(0);
+    glStencilFunc(GL_EQUAL, 0, cover);
 }
 
 } // namespace
@@ -94,12 +119,15 @@ void Device::ClearDepth() {
     glDepthMask(GL_TRUE);
     glStencilMask(~0U);
     glClearBufferfi(GL_DEPTH_STENCIL, 0, 1, 0);
+    marked.clear();
 }
 
-void Device::Draw(const Geometry& geometry, const ViewSetup& setup, DrawStats& stats) {
+void Device::Draw(const Geometry& geometry, const ViewSetup& setup, DrawStats& stats, const Cover& cover) {
     counted = &stats;
     const DrawArea& area = setup.area;
     glViewport(area.origin.x, area.origin.y, area.size.x, area.size.y);
+    MarkCover(cover, area);
+    RequireUncovered(coverBit);
     litStream.Upload(std::as_bytes(std::span(geometry.lit)));
     hullStream.Upload(std::as_bytes(std::span(geometry.hull)));
     flatStream.Upload(std::as_bytes(std::span(geometry.flat)));
@@ -119,6 +147,35 @@ void Device::Draw(const Geometry& geometry, const ViewSetup& setup, DrawStats& s
         DrawBatch(batch, area);
     }
     glDepthRangef(0, 1);
+    glDisable(GL_STENCIL_TEST);
+}
+
+// The stencil keeps the last cover that was marked, which often serves the next view as well.
+void Device::MarkCover(const Cover& cover, const DrawArea& area) {
+    std::vector<PixelBox> boxes;
+    for (const Cover::Part& part : cover.Parts()) {
+        const PixelBox box = InnerPixels(area, part.rect);
+        if (box.size.x > 0 && box.size.y > 0) {
+            boxes.push_back(box);
+        }
+    }
+    coverBit = boxes.empty() ? 0 : COVERED_BIT;
+    if (boxes.empty() || boxes == marked) {
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glStencilMask(COVERED_BIT);
+    const auto clear = [](const std::vector<PixelBox>& where, GLuint value) {
+        const auto stencil = static_cast<GLint>(value);
+        for (const PixelBox& box : where) {
+            ScissorTo(box);
+            glClearBufferiv(GL_STENCIL, 0, &stencil);
+        }
+    };
+    clear(marked, 0);
+    clear(boxes, COVERED_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    marked = std::move(boxes);
 }
 
 void Device::SetUniforms(const ViewSetup& setup) const {
@@ -172,20 +229,20 @@ void Device::DrawBatch(const Batch& batch, const DrawArea& area) {
         SetScissor(area, *settings.clip);
     }
     if (settings.outlined) {
-        MarkSilhouette(OUTLINED_BIT);
+        MarkSilhouette(OUTLINED_BIT, coverBit);
     }
     SetEnabled(GL_BLEND, !solid);
     SetEnabled(GL_DEPTH_TEST, settings.depthTested);
     glDepthMask(solid);
     glBindTexture(GL_TEXTURE_2D, settings.texture);
     DrawTriangles(ProgramFor(settings), mesh ? litStream : flatStream, batch.surface);
-    glDisable(GL_STENCIL_TEST);
+    RequireUncovered(coverBit);
 
     DrawTriangles(hullProgram, hullStream, batch.ink);
     if (settings.outlined) {
-        RequireUnmarked(OUTLINED_BIT, false);
+        RequireUnmarked(OUTLINED_BIT, coverBit, false);
         DrawTriangles(hullProgram, hullStream, batch.outline);
-        glDisable(GL_STENCIL_TEST);
+        RequireUncovered(coverBit);
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -195,9 +252,9 @@ void Device::DrawShadows(const Indices& indices) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     // Each pixel is darkened once, however many parts shade it.
-    RequireUnmarked(SHADOWED_BIT, true);
+    RequireUnmarked(SHADOWED_BIT, coverBit, true);
     DrawTriangles(shadowProgram, litStream, indices);
-    glDisable(GL_STENCIL_TEST);
+    RequireUncovered(coverBit);
 }
 
 const Program& Device::ProgramFor(const Batch::Settings& settings) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Atmosphere.h"
+#include "engine/render/Cover.h"
 #include "engine/render/DrawArea.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawStats.h"
@@ -31,10 +32,20 @@ public:
     Device();
 
     void Clear(const DrawArea& area, Color color);
+    // Of the stencil too, which forgets the cover.
     void ClearDepth();
-    void Draw(const Geometry& geometry, const ViewSetup& setup, DrawStats& stats);
+    // Leaves out the pixels that the cover wholly holds.
+    void Draw(const Geometry& geometry, const ViewSetup& setup, DrawStats& stats, const Cover& cover = {});
+
+    // Whole pixels of the framebuffer.
+    struct PixelBox {
+        Pixels corner{0};
+        Pixels size{0};
+        bool operator==(const PixelBox&) const = default;
+    };
 
 private:
+    void MarkCover(const Cover& cover, const DrawArea& area);
     void SetUniforms(const ViewSetup& setup) const;
     void SetLightUniforms(const Program& program, const ViewSetup& setup) const;
     void DrawBatch(const Batch& batch, const DrawArea& area);
@@ -54,6 +65,9 @@ private:
     VertexStream hullStream;
     VertexStream flatStream;
     DrawStats* counted = nullptr;
+    // What the stencil's cover bit holds, and that bit while a cover applies.
+    std::vector<PixelBox> marked;
+    GLuint coverBit = 0;
 };
 
 } // namespace engine

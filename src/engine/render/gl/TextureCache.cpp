@@ -171,15 +171,18 @@ TextureCache::Region TextureCache::FindDoubled(const Texture& texture, int doubl
     if (region.texture) {
         return region;
     }
+    Bitmap bitmap;
     if (const auto painted = entry.painted.find(doublings); painted != entry.painted.end()) {
-        std::future<Bitmap> bitmap = std::move(painted->second);
+        std::future<Bitmap> future = std::move(painted->second);
         entry.painted.erase(painted);
         std::erase(painting, std::pair(&texture, doublings));
         ++picturesMade;
-        region = Store(bitmap.get());
+        bitmap = future.get();
     } else {
-        region = Store(Paint(texture, doublings));
+        bitmap = Paint(texture, doublings);
     }
+    region = Store(bitmap);
+    region.opacity = &entry.opacities.insert_or_assign(doublings, Opacity(bitmap)).first->second;
     return region;
 }
 

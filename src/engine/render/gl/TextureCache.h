@@ -5,6 +5,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "engine/render/Opacity.h"
 #include "engine/render/ShelfPacker.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlObject.h"
@@ -23,6 +24,8 @@ public:
         GLuint texture = 0;
         Vec2 origin{0};
         Vec2 extent{1};
+        // Of a picture that is drawn whole, and for as long as it is kept.
+        const Opacity* opacity = nullptr;
     };
 
     explicit TextureCache(Texture::Studio studio) : studio(std::move(studio)) {}
@@ -55,6 +58,7 @@ private:
         TexturePtr owner;
         // By the number of doublings.
         std::map<int, Region> sizes;
+        std::map<int, Opacity> opacities;
         Region tiled;
         Region field;
         int fieldRevision = 0;
