@@ -259,6 +259,17 @@ TEST_F(CanvasPictureTest, WhatALaterOpaqueCardHidesIsNotDrawn) {
     }
 }
 
+TEST_F(CanvasPictureTest, OfASlicedPictureOnlyTheSlicesThatALaterCardHidesAreLeftOut) {
+    Build(R"(
+Canvas: {}
+children:
+  - {size: 300, Image: {picture: frame.svg, slice: 4}}
+  - {size: [304, 294], Image: {}})");
+    Shoot();
+    // The top and bottom rows of slices, and the card.
+    EXPECT_EQ(renderer.Stats().triangles, 6 * 2 + 2);
+}
+
 // The world shows round a panel to the very pixel, even where the panel only half covers one.
 TEST_F(CanvasPictureTest, APanelSparesTheWorldBehindItAndOnlyThat) {
     const std::string world = R"(

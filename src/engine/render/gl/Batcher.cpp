@@ -67,10 +67,10 @@ Batch& JoinBatch(std::vector<Batch>& batches, const Batch::Settings& settings, s
     return *found;
 }
 
-void AppendFlatIndices(Indices& indices, uint32_t first, const DrawList::Triangles& triangles) {
-    for (uint32_t i = first; i < first + triangles.vertexCount; i += triangles.quads ? 4 : 3) {
+void AppendFlatIndices(Indices& indices, uint32_t first, uint32_t count, bool quads) {
+    for (uint32_t i = first; i < first + count; i += quads ? 4 : 3) {
         indices.insert(indices.end(), {i, i + 1, i + 2});
-        if (triangles.quads) {
+        if (quads) {
             indices.insert(indices.end(), {i, i + 2, i + 3});
         }
     }
@@ -254,12 +254,40 @@ void Batcher::Add(const DrawList::Triangles& triangles, const DrawList::Placemen
         return;
     }
 
+    const uint32_t corners = triangles.quads ? 4 : 3;
+    if (triangles.vertexCount > corners && !DropHidden(first, corners, place)) {
+        return;
+    }
+
     const TextureCache::Region region = RegionOf(triangles);
     for (FlatVertex& vertex : std::span(geometry.flat).subspan(first)) {
         vertex.uvAndSetting = Vec3(region.origin + region.extent * Vec2(vertex.uvAndSetting), setting);
     }
     const Batch::Settings settings = SettingsOf(style, region.texture, clip);
-    AppendFlatIndices(JoinBatch(geometry.ordered, settings, area.Get()).surface, first, triangles);
+    AppendFlatIndices(JoinBatch(geometry.ordered, settings, area.Get()).surface, first,
+                      geometry.flat.size() - first, triangles.quads);
+}
+
+// Of the many quads of one item, as a sky's stars are, those that the cover hides are left out. False
+// when none is left.
+bool Batcher::DropHidden(size_t first, uint32_t corners, int place) {
+    if (cover.Parts().empty()) {
+        return true;
+    }
+    size_t kept = first;
+    for (size_t shape = first; shape < geometry.flat.size(); shape += corners) {
+        ViewArea area;
+        for (size_t i = shape; i < shape + corners; ++i) {
+            area.Add(geometry.flat[i].clipPosition);
+        }
+        if (!cover.Hides(area.Get(), place)) {
+            std::copy_n(geometry.flat.begin() + static_cast<std::ptrdiff_t>(shape), corners,
+                        geometry.flat.begin() + static_cast<std::ptrdiff_t>(kept));
+            kept += corners;
+        }
+    }
+    geometry.flat.resize(kept);
+    return kept > first;
 }
 
 Batch::Settings Batcher::SettingsOf(const DrawList::Mesh& mesh, const std::optional<Rect>& clip) {

@@ -42,6 +42,7 @@ private:
     void AddToCover(const DrawList::Triangles& triangles, const DrawList::Placement& placement, int place);
     void Add(const DrawList::Mesh& mesh, const DrawList::Placement& placement, int place);
     void Add(const DrawList::Triangles& triangles, const DrawList::Placement& placement, int place);
+    bool DropHidden(size_t first, uint32_t corners, int place);
     Batch::Settings SettingsOf(const DrawList::Mesh& mesh, const std::optional<Rect>& clip);
     Batch::Settings SettingsOf(const TriangleStyle& style, GLuint texture,
                                const std::optional<Rect>& clip) const;
