@@ -130,6 +130,11 @@ bool Cover::Hides(const Rect& area, int place) const {
     });
 }
 
+bool Cover::Overlaps(const Rect& area) const {
+    return std::ranges::any_of(parts,
+                               [&](const Part& part) { return !part.rect.Intersection(area).IsEmpty(); });
+}
+
 bool Cover::HidesAll() const {
     return Hides(WHOLE_VIEW, LATER_VIEW - 1);
 }

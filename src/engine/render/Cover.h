@@ -30,6 +30,8 @@ public:
     void Add(const Rect& rect, int place = LATER_VIEW);
     // Whether a single rectangle that is painted after the place holds the whole area.
     bool Hides(const Rect& area, int place) const;
+    // Whether some rectangle reaches into the area.
+    bool Overlaps(const Rect& area) const;
     // Whether nothing below a later view shows.
     bool HidesAll() const;
     // As a view that is drawn before this one's sees it.

@@ -270,26 +270,33 @@ children:
     EXPECT_EQ(renderer.Stats().triangles, 6 * 2 + 2);
 }
 
-// The world shows round a panel to the very pixel, even where the panel only half covers one.
+// The world shows round a panel to the very pixel, even where the panel only half covers one, and what the
+// panel wholly hides is left out, be it a whole body or a part of one.
 TEST_F(CanvasPictureTest, APanelSparesTheWorldBehindItAndOnlyThat) {
     const std::string world = R"(
 children:
   - {at: [0, 0, -10], Camera: {fov: 53.13, layers: [0]}}
   - {at: [0, 0, 5], shapes: [{box: [40, 40, 1], glow: 1, paint: "#ff0000"}]})";
-    const std::string behind = "\n  - {shapes: [{box: 0.5, glow: 1, paint: \"#0000ff\"}]}";
     const std::string panel = Canvas("\n  - {SpriteRenderer: {size: [301, 201], color: fff}}");
+    // Beside the panel, and in one mesh with another box behind it.
+    const std::string beside = "\n  - {shapes: [{box: 0.5, at: [4, 0, 0], glow: 1, paint: \"#00ff00\"}]}";
+    const std::string besideAndBehind =
+        "\n  - {shapes: [{box: 0.5, at: [4, 0, 0], glow: 1, paint: \"#00ff00\"}, "
+        "{box: 0.5, glow: 1, paint: \"#0000ff\"}]}";
+    const std::string behind = "\n  - {shapes: [{box: 0.5, glow: 1, paint: \"#0000ff\"}]}";
 
-    Node& bare = Build(world);
+    Node& bare = Build(world + beside);
     Node& bareCanvas = Build(panel);
     Shoot();
-    const int withoutBox = renderer.Stats().triangles;
+    const int shown = renderer.Stats().triangles;
     bare.DestroyNow();
     bareCanvas.DestroyNow();
 
-    Build(world + behind);
+    Build(world + besideAndBehind + behind);
     Build(panel);
     Shoot();
-    EXPECT_EQ(renderer.Stats().triangles, withoutBox);
+    EXPECT_EQ(renderer.Stats().triangles, shown);
+    EXPECT_THAT(Over(216, 0), LooksLike("0f0"));
     EXPECT_THAT(Over(0, 0), LooksLike("fff"));
     EXPECT_THAT(Over(149, 99), LooksLike("fff"));
     EXPECT_THAT(Over(151, 0), LooksLike("f00"));

@@ -213,7 +213,10 @@ void Batcher::Add(const DrawList::Mesh& mesh, const DrawList::Placement& placeme
         return;
     }
 
-    const MeshCopier copier(mesh, list->View(), geometry);
+    MeshCopier copier(mesh, list->View(), geometry);
+    if (cover.Overlaps(area)) {
+        copier.LeaveOutUnder(cover, place);
+    }
     if (shadowSeen) {
         copier.AppendShadow({-slope.x, 1, -slope.y});
     }

@@ -16,6 +16,8 @@ constexpr float FLASH_SHARE = 0.3f;
 constexpr float FULL_INK_DISTANCE = 14;
 // An outline is brought this far towards the eye, so that it shows around a plate that is sunk in a body.
 constexpr float OUTLINE_LIFT = 0.35f;
+// Room round a triangle of lines for their width, in clip space.
+constexpr float LINE_MARGIN = 0.01f;
 
 std::vector<Vec3> PaintColors(const MeshData& data, const MeshStyle& style) {
     std::vector<Vec3> colors;
@@ -62,10 +64,17 @@ MeshCopier::MeshCopier(const DrawList::Mesh& mesh, const CameraView& view, Geome
     AppendVertices();
 }
 
+void MeshCopier::LeaveOutUnder(const Cover& hiding, int place) {
+    cover = &hiding;
+    coverPlace = place;
+    surfaceOnScreen = Project(geometry.lit, firstLit);
+}
+
 void MeshCopier::AppendSurface(Indices& indices) const {
-    AppendFacing(indices, data.indices, geometry.lit, firstLit, view.Eye());
+    const std::vector<Vec3>* projected = cover ? &surfaceOnScreen : nullptr;
+    AppendFacing(indices, data.indices, geometry.lit, firstLit, view.Eye(), projected);
     if (style.twoSided) {
-        AppendFacing(indices, data.indices, geometry.lit, firstLit, -view.Eye());
+        AppendFacing(indices, data.indices, geometry.lit, firstLit, -view.Eye(), projected);
     }
 }
 
@@ -119,18 +128,48 @@ void MeshCopier::AppendHull(Indices& indices, Stroke stroke, float lift, Vec4 ta
         }
         geometry.hull.push_back({position, stroke.width, normalMatrix * point.normal, color});
     }
-    AppendFacing(indices, data.hullIndices, geometry.hull, first, target);
+    const std::vector<Vec3> projected = cover ? Project(geometry.hull, first) : std::vector<Vec3>();
+    AppendFacing(indices, data.hullIndices, geometry.hull, first, target, cover ? &projected : nullptr);
+}
+
+template <class PlacedVertex>
+std::vector<Vec3> MeshCopier::Project(const std::vector<PlacedVertex>& vertices, size_t first) const {
+    std::vector<Vec3> projected;
+    projected.reserve(vertices.size() - first);
+    for (size_t i = first; i < vertices.size(); ++i) {
+        const Vec4 clip = view.WorldToClip() * Vec4(vertices[i].position, 1);
+        projected.push_back(clip.w > 0 ? Vec3(Vec2(clip) / clip.w, 1) : Vec3(0));
+    }
+    return projected;
+}
+
+bool MeshCopier::IsHidden(const std::vector<Vec3>& projected, glm::uvec3 corners, float margin) const {
+    const Vec3 a = projected[corners.x];
+    const Vec3 b = projected[corners.y];
+    const Vec3 c = projected[corners.z];
+    if (a.z == 0 || b.z == 0 || c.z == 0) {
+        return false;
+    }
+    const Vec2 low = glm::min(Vec2(a), glm::min(Vec2(b), Vec2(c))) - margin;
+    const Vec2 high = glm::max(Vec2(a), glm::max(Vec2(b), Vec2(c))) + margin;
+    return cover->Hides({low, high}, coverPlace);
 }
 
 template <class PlacedVertex>
 void MeshCopier::AppendFacing(Indices& indices, const Indices& triangles,
-                              const std::vector<PlacedVertex>& vertices, uint32_t firstVertex,
-                              Vec4 target) const {
+                              const std::vector<PlacedVertex>& vertices, uint32_t firstVertex, Vec4 target,
+                              const std::vector<Vec3>* projected) const {
     if (mirrored) {
         target = -target;
     }
+    // Lines swell past their triangles; surfaces only by the mesh's own rounding.
+    const float margin = std::is_same_v<PlacedVertex, HullVertex> ? LINE_MARGIN : 0;
     for (size_t i = 0; i < triangles.size(); i += 3) {
-        const glm::uvec3 corners = glm::uvec3(triangles[i], triangles[i + 1], triangles[i + 2]) + firstVertex;
+        const glm::uvec3 own(triangles[i], triangles[i + 1], triangles[i + 2]);
+        if (projected && IsHidden(*projected, own, margin)) {
+            continue;
+        }
+        const glm::uvec3 corners = own + firstVertex;
         const Vec3 first = vertices[corners.x].position;
         const Vec3 normal =
             glm::cross(vertices[corners.y].position - first, vertices[corners.z].position - first);

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/render/Cover.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/Batch.h"
 
@@ -13,6 +14,10 @@ class MeshCopier {
 public:
     // Appends the surface's vertices.
     MeshCopier(const DrawList::Mesh& mesh, const CameraView& view, Geometry& geometry);
+
+    // From now on, the triangles of the surface and its lines that the cover wholly hides, at that place in
+    // the order, are left out. The shadow is not, since it falls elsewhere.
+    void LeaveOutUnder(const Cover& hiding, int place);
 
     void AppendSurface(Indices& indices) const;
     void AppendShadow(Vec3 towardsSun) const;
@@ -26,7 +31,11 @@ private:
     // when it is 0. Negated, it picks those that face away.
     template <class PlacedVertex>
     void AppendFacing(Indices& indices, const Indices& triangles, const std::vector<PlacedVertex>& vertices,
-                      uint32_t firstVertex, Vec4 target) const;
+                      uint32_t firstVertex, Vec4 target, const std::vector<Vec3>* projected = nullptr) const;
+    // Where each vertex from the first on lies on the screen, with z 0 behind the eye.
+    template <class PlacedVertex>
+    std::vector<Vec3> Project(const std::vector<PlacedVertex>& vertices, size_t first) const;
+    bool IsHidden(const std::vector<Vec3>& projected, glm::uvec3 corners, float margin) const;
 
     const MeshData& data;
     const MeshStyle& style;
@@ -36,6 +45,9 @@ private:
     glm::mat3 normalMatrix;
     bool mirrored;
     uint32_t firstLit;
+    const Cover* cover = nullptr;
+    int coverPlace = 0;
+    std::vector<Vec3> surfaceOnScreen;
 };
 
 } // namespace engine
