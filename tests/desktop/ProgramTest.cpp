@@ -78,33 +78,36 @@ TEST_F(ProgramTest, RunsWithoutSoundLeavesTheTerminalAloneAndQuitsWhenAsked) {
 // The way from the login into the first fight and out through the exit panel, as shell commands that work
 // the window $W with xdotool. The driver plays it first, to find each button where a player would. Before a
 // click the script waits for the log to say that the screen has come, and then for what slides in to settle:
-// under the sanitizers, on a loaded machine, a scene can take many seconds to load.
+// under the sanitizers, on a loaded machine, a scene can take many seconds to load. A login screen that has
+// come may still be too busy to take a click, so the box is ticked until the log says it is, and the login
+// pressed again until the home screen shows (a press while logging in is ignored).
 std::string WayFromTheLoginToTheExit(float windowScale) {
     tools::Driver driver({.scene = game::START_SCENE});
     std::string script =
-        "await() { for i in $(seq 900); do grep -q \"$1\" data/cindergale.log && return; sleep 0.1;"
-        " done; }; W=$(timeout 60 xdotool search --sync --name Cindergale)";
+        "await() { for i in $(seq $2); do grep -q \"$1\" data/cindergale.log && return 0; sleep 0.1; done;"
+        " return 1; }; W=$(timeout 60 xdotool search --sync --name Cindergale)";
     const auto click = [&](std::string_view target) {
         const engine::Vec2 at = tools::LocateTarget(target);
-        script +=
-            fmt::format("; xdotool mousemove --window $W {} {} click 1", std::lround(at.x * windowScale),
-                        std::lround((engine::Screen::Size().y - at.y) * windowScale));
         driver.Tap(target);
+        return fmt::format("xdotool mousemove --window $W {} {} click 1", std::lround(at.x * windowScale),
+                           std::lround((engine::Screen::Size().y - at.y) * windowScale));
     };
-    script += "; await 'init ZQMANAGER'; sleep 2";
+    script += "; await 'init ZQMANAGER' 900; sleep 2";
     driver.Wait(1);
-    click("agree");
-    script += "; sleep 1";
-    click("guestLogin");
-    script += "; await app_home_show; sleep 4";
+    script += fmt::format(
+        "; for i in $(seq 20); do grep duigouStatus data/cindergale.log | tail -n 1 | grep -q True"
+        " && break; {}; sleep 1; done",
+        click("agree"));
+    script += fmt::format("; for i in $(seq 5); do {}; await app_home_show 200 && break; done; sleep 4",
+                          click("guestLogin"));
     driver.Wait(3);
-    click("buttonPlay");
+    script += "; " + click("buttonPlay");
     // The lead-in of a fight alone takes three seconds.
     script += "; sleep 7; xdotool key --window $W Escape; sleep 3";
     driver.Wait(5);
     driver.Back();
     driver.Until("confirmExit");
-    click("confirmExit");
+    script += "; " + click("confirmExit");
     return script;
 }
 
