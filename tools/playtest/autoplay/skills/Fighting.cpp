@@ -41,9 +41,12 @@ bool IsChargingAShot() {
     return enemy.enemyType() == EnemyType::BOSS && animator && animator->StateName() == "charge";
 }
 
+// The boss's blows are timed by its movements, not by the strike timer, so one may land at any moment of
+// its attack: a careful player keeps the guard up through all of it.
 bool IsBlowDue(float lead) {
     const Enemy& enemy = *EnemyController::inst->enemyCurr();
-    return enemy.IsAttacking() && enemy.TimeToStrike() <= lead && !IsChargingAShot();
+    const bool isTimed = enemy.enemyType() != EnemyType::BOSS;
+    return enemy.IsAttacking() && (!isTimed || enemy.TimeToStrike() <= lead) && !IsChargingAShot();
 }
 
 // The pitch and yaw by which the aim is off that point.
