@@ -10,6 +10,8 @@ using enum EnemyBossAttackType;
 
 constexpr int BOSS = 100;
 constexpr float FIRST_LEVEL = 0.8f;
+constexpr float BREATH = 0.75f; // As the boss's content sets its totals.
+constexpr float BARRAGE = 0.5f;
 
 class BossTest : public RosterFixture {
 protected:
@@ -57,12 +59,12 @@ TEST_P(BossBlowTest, EachAttackLandsWhatItShouldAndEnds) {
     EXPECT_FALSE(Boss().IsAttacking());
 }
 
-constexpr float BURST = 0.35f / 7 * FIRST_LEVEL;
+constexpr float BURST = BARRAGE / 7 * FIRST_LEVEL;
 
 INSTANTIATE_TEST_SUITE_P(Boss, BossBlowTest,
                          testing::Values(Blow{CONTINUING, 7 * BURST},
                                          Blow{CHARGED_UNAVOIDABLE, 0.45f * FIRST_LEVEL},
-                                         Blow{TAIL_BLOW, 0.4f}, Blow{FIRE_BREATH, 0.3f},
+                                         Blow{TAIL_BLOW, 0.4f}, Blow{FIRE_BREATH, BREATH},
                                          Blow{COMBO, 5 * BURST}, Blow{COUNTER, 3 * BURST}),
                          [](const auto& info) { return std::string(EnumName(info.param.attack)); });
 
@@ -116,7 +118,7 @@ TEST_F(BossTest, ATauntWaitsForTheAttackToEnd) {
     driver.Step(3);
     EXPECT_EQ(State(), "fireBreath");
     driver.WaitUntil([this] { return State() == "tease"; }, "the taunt", 6);
-    EXPECT_NEAR(PlayerController::inst->healthMax() - PlayerController::inst->health(), 0.3f, 1e-3);
+    EXPECT_NEAR(PlayerController::inst->healthMax() - PlayerController::inst->health(), BREATH, 1e-3);
     enemy->SetAllowBehaviour(true);
     driver.WaitUntil([this] { return enemy->IsAttacking(); }, "an attack after the taunt", 8);
 }
@@ -193,6 +195,21 @@ TEST_F(BossTest, TheBotStrikesWhileTheBossGathersItsShot) {
     tools::Bot(driver).PlayUntil([this] { return State() != "charge" || enemy->getHealthPercent() < 1; });
     EXPECT_EQ(State(), "charge");
     EXPECT_LT(enemy->getHealthPercent(), 1);
+}
+
+// The tail is swung by a timer of the boss's own, which the strike timer doesn't show.
+TEST_F(BossTest, TheCarefulBotGuardsThroughTheTailBlow) {
+    Fight();
+    PlayerController::inst->CalculateHealthArmorParams();
+    Boss().StartAttack(TAIL_BLOW);
+    driver.Step();
+    bool guarded = false;
+    driver.ObserveFrames([&guarded](auto) {
+        guarded = guarded || PlayerController::inst->blocking() || PlayerController::inst->dodge();
+    });
+    tools::Bot(driver).PlayUntil([this] { return !enemy->IsAttacking(); });
+    driver.ObserveFrames(nullptr);
+    EXPECT_TRUE(guarded);
 }
 
 TEST_F(BossTest, TheKnockOutShattersTheWeakPointAndPutsOutTheBreath) {
