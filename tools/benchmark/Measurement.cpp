@@ -166,9 +166,12 @@ private:
         const double median = Percentile(times, 50);
         for (size_t i = 0; i < times.size(); ++i) {
             if (times[i] > SLOW_FRAME * median) {
-                Print("warm_up_slow_frame", times[i],
-                      fmt::format("ms {} {:.1f} ms", stats[i].slowestWarmUp,
-                                  stats[i].slowestWarmUpMilliseconds));
+                // A slow frame that warmed nothing up was slow for its drawing alone.
+                const std::string cause = stats[i].slowestWarmUp.empty()
+                                              ? "drawing"
+                                              : fmt::format("{} {:.1f} ms", stats[i].slowestWarmUp,
+                                                            stats[i].slowestWarmUpMilliseconds);
+                Print("warm_up_slow_frame", times[i], "ms " + cause);
             }
         }
     }
