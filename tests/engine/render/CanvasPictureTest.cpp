@@ -252,7 +252,7 @@ TEST_F(CanvasPictureTest, WhatALaterOpaqueCardHidesIsNotDrawn) {
         {"{SpriteRenderer: {size: 100, color: fff}}", "{SpriteRenderer: {size: 20, color: f00}}", false},
     };
     for (const auto& [first, second, hidden] : cases) {
-        Node& canvas = Build(Canvas("\n  - " + first + "\n  - " + second));
+        Node& canvas = Build(Canvas(fmt::format("\n  - {}\n  - {}", first, second)));
         Shoot();
         EXPECT_EQ(renderer.Stats().triangles, hidden ? 2 : 4) << first << " under " << second;
         canvas.DestroyNow();

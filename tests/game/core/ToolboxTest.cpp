@@ -66,8 +66,9 @@ private:
 
 TEST(SingletonTest, AFailedCreationPassesOnAndThreadsRacingAfterItMakeOne) {
     EXPECT_THROW(Counted::inst(), std::runtime_error);
-    std::vector<std::thread> threads;
     std::vector<Counted*> seen(8);
+    std::vector<std::thread> threads;
+    threads.reserve(seen.size());
     for (auto& slot : seen) {
         threads.emplace_back([&slot] { slot = &Counted::inst(); });
     }

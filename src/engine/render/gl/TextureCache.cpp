@@ -225,7 +225,7 @@ TextureCache::Region TextureCache::StoreAlone(const Bitmap& bitmap) {
 TextureCache::Region TextureCache::StoreTiled(const Bitmap& bitmap) {
     const auto side = static_cast<unsigned>(std::max(bitmap.Size().x, bitmap.Size().y));
     const int levels = static_cast<int>(std::bit_width(side));
-    const Region region{NewTexture(GL_RGBA8, bitmap.Size(), levels)};
+    Region region{NewTexture(GL_RGBA8, bitmap.Size(), levels)};
     Bitmap smaller;
     for (int level = 0; level < levels; ++level) {
         if (level > 0) {
