@@ -33,6 +33,21 @@ protected:
         return id;
     }
 
+    // Copies of every model in the catalogue, raised far enough that their stats read about as long as they
+    // get.
+    static std::vector<ItemID> SaveSeasonedModels(int rarity, int copies) {
+        std::vector<ItemID> ids;
+        for (int baseID = 0; baseID < item::COUNT; ++baseID) {
+            for (int copy = 0; copy < copies; ++copy) {
+                ids.push_back(SaveAtLevel(baseID, 40, rarity));
+                for (int spec = 0; spec < 4; ++spec) {
+                    Prefs::SetItemSpecLevel(spec, ids.back(), 10);
+                }
+            }
+        }
+        return ids;
+    }
+
     static EquipItem* Item(ItemID id) { return EquipTypePoolsController::inst->GetItemByTupleID(id); }
 
     // The rarities of the copies that the player owns, highest first.

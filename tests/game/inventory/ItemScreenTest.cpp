@@ -76,6 +76,26 @@ TEST_F(ItemScreenTest, AVideoUpgradesTheItemThatItWasPlayedFor) {
     EXPECT_EQ(Item(axe)->currUpgradeLevel(), 1);
 }
 
+TEST_F(ItemScreenTest, AnUpgradesGainsKeepClearOfTheStats) {
+    const std::vector<ItemID> items = SaveSeasonedModels(4, 1);
+    SaveMoney(1'000'000, 0);
+    for (int kind = 0; kind <= static_cast<int>(EquipType::ARMOUR_BOTTOM); ++kind) {
+        Prefs::SetUpgradeCardsOfEquipType(static_cast<EquipType>(kind), 1000);
+    }
+    OpenInventory();
+    for (const ItemID id : items) {
+        ASSERT_TRUE(EquipItemScreen::inst->ShowUp(*Item(id)));
+        driver.Wait(0.6f);
+        // The levels go to the even stats and the odd ones in turn.
+        for (int upgrade = 0; upgrade < 2; ++upgrade) {
+            Play("tap itemScreen/upgrade\nwait 0.15");
+            ExpectSoundLayout();
+            driver.Wait(0.5f);
+        }
+        Play("tap itemScreen/close\nwait 0.4");
+    }
+}
+
 TEST_F(ItemScreenTest, TooFewCoinsLeadToTheShopAndCostNothing) {
     const ItemID hammer = SaveOwned(item::HAMMER);
     SaveMoney(99, 1);

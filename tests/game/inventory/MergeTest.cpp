@@ -177,6 +177,24 @@ TEST_F(MergeTest, TheTutorialLeadsToOneMergeAndComesBackUntilThen) {
     EXPECT_FALSE(TutorialController::inst->InMenuTutorialActive());
 }
 
+// Each stat's gain floats up beside its value, for the longest names and values in the catalogue.
+TEST_F(MergeTest, ThePreviewsGainsKeepClearOfTheStats) {
+    std::vector<ItemID> firsts;
+    for (const int rarity : {1, 4}) {
+        const std::vector<ItemID> copies = SaveSeasonedModels(rarity, 3);
+        for (size_t model = 0; model < copies.size(); model += 3) {
+            firsts.push_back(copies[model]);
+        }
+    }
+    OpenPanel();
+    for (const ItemID first : firsts) {
+        ASSERT_TRUE(MergeSystem::inst->TryToAddItem(*Item(first)));
+        driver.Wait(0.15f);
+        ExpectSoundLayout();
+        Play("tap mergePanel/reset\nwait 0.3");
+    }
+}
+
 TEST_F(MergeTest, RandomTapsLoseNoItem) {
     const std::array models{item::HAMMER, item::BIG_SWORD, item::MINIGUN};
     for (const int baseID : models) {

@@ -9,6 +9,14 @@ namespace game {
 namespace {
 
 constexpr float GAIN_RISE = 15;
+// Between the gain and the name or the value on either side of it.
+constexpr float GAIN_GAP = 4;
+
+// Where a text's letters begin or end along its row.
+float EdgeInRow(const Text& text, bool end) {
+    const Rect extent = text.Extent();
+    return text.Owner().LocalPosition().x + (end ? extent.max.x : extent.min.x) * text.Owner().LocalScale().x;
+}
 
 } // namespace
 
@@ -40,10 +48,11 @@ void SpecUpgradeController::ShowGain(const EquipmentSpec& spec, const std::strin
 
 void SpecUpgradeController::ShowNextRarity(EquipmentSpec spec) {
     std::string value = spec.CurrValueToString();
-    if (spec.canUpgrade()) {
-        PlayGain(spec.CalculateNextRarityLvl(false, value));
-    }
+    const std::string gain = spec.canUpgrade() ? spec.CalculateNextRarityLvl(false, value) : "";
     WriteValue(value, spec.canUpgrade());
+    if (spec.canUpgrade()) {
+        PlayGain(gain);
+    }
 }
 
 void SpecUpgradeController::WriteValue(const std::string& value, bool isGreen) {
@@ -53,10 +62,23 @@ void SpecUpgradeController::WriteValue(const std::string& value, bool isGreen) {
 
 void SpecUpgradeController::PlayGain(const std::string& gain) {
     upgradedAmountTxt->SetText(gain);
+    PlaceGain();
     upgradedAmountTxt->Owner().SetActive(true);
     tween_upEffect.onComplete = [this] { upgradedAmountTxt->Owner().SetActive(false); };
     tween_upEffect.Start();
     tween_bounce.Start();
+}
+
+// No one place suits every row: a short name may stand beside a long value and its long gain. So the gain
+// fills the room between the two, right against the value, and shrinks when it is too wide for it.
+void SpecUpgradeController::PlaceGain() {
+    const float nameEnd = EdgeInRow(*specNameTxt, true);
+    const float valueStart = EdgeInRow(*specValueTxt, false);
+    Node& node = upgradedAmountTxt->Owner();
+    node.SetSizeDelta({std::max(valueStart - nameEnd - 2 * GAIN_GAP, 1.0f), 0});
+    // Its pivot is its right edge.
+    const float shift = valueStart - GAIN_GAP - node.LocalPosition().x;
+    node.SetAnchoredPosition(node.AnchoredPosition() + Vec2(shift, 0));
 }
 
 void SpecUpgradeController::FloatGain(float progress) {

@@ -26,6 +26,7 @@ public:
 private:
     void WriteValue(const std::string& value, bool isGreen);
     void PlayGain(const std::string& gain);
+    void PlaceGain();
     void FloatGain(float progress);
     void Bounce(float progress);
 
