@@ -66,6 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FightMix{"won", "wait 1\n fight 1\n autofight\n wait 6", {"music", "swing", "fists", "win"}},
         FightMix{"herd", "wait 1\n fight 14\n autofight\n wait 6", {"small_enemy_destroy", "corium"}},
+        // The casings tinkle under the roar, and every bullet's hit is a hit of the enemy's.
+        FightMix{"minigun",
+                 "set s_id008 int 20\n set s_id085_8 int 1\n set s_id016_8 int 1000\n set s_id015_1 int 8\n"
+                 "set s_id0155_1 int 0\n wait 1\n fight 6\n autofight\n wait 6",
+                 {"minigun_fire", "ghost_hit", "casing_1"}},
         FightMix{"lost",
                  "wait 1\n fight 100 60\n autofight careless\n wait 8",
                  {"boss_roar", "player_knock_out", "defeat"}}),
