@@ -6,6 +6,7 @@
 #include "game/inventory/loot/Loot.h"
 #include "game/player/PlayerController.h"
 #include "game/player/items/EquipItem.h"
+#include "game/player/items/EquipSlot.h"
 #include "playtest/Fights.h"
 #include "support/GameTest.h"
 #include "support/Outfitting.h"
@@ -171,6 +172,32 @@ TEST_P(TabHintTest, TheBoxesHintPointsAtItsTabAndNotAtThePriceAbove) {
         const Rect arrow = WorldBounds(head, head.LocalRect());
         EXPECT_TRUE(WorldBounds(tab, tab.LocalRect()).Contains({arrow.Center().x, arrow.min.y})) << frame;
         EXPECT_TRUE(arrow.Intersection(WorldBounds(price.Owner(), price.Extent())).IsEmpty()) << frame;
+        driver.Wait(5.0f / 60);
+    }
+}
+
+TEST_P(TabHintTest, TheMergeHintPointsAtTheFlaskAndCoversNoSlot) {
+    for (const char* done : {"s_id02", "s_id02iap", "s_id02chg", "s_id02ensh", "s_id02swrd", "s_id02upgr"}) {
+        Preferences::SetInt(done, 1);
+    }
+    Play("set s_id008 int 8\n set s_id02t int 2");
+    for (int copy = 0; copy < 3; ++copy) {
+        SaveOwned(item::AXE);
+    }
+    Play("until goldaGUI\n wait 2\n tap tabInventory\n wait 1.5");
+    ASSERT_TRUE(Tutorial().mergeTutorialActive());
+    const Node& head = *Scene::Root().GetInChildren<ShopHint>()->Owner().FindDescendant("head");
+    const Node& flask = *Scene::Root().FindDescendant("flaskButton");
+
+    // It points left, into the flask.
+    for (int frame = 0; frame < 50; frame += 5) {
+        const Rect arrow = WorldBounds(head, head.LocalRect());
+        EXPECT_TRUE(WorldBounds(flask, flask.LocalRect()).Contains({arrow.min.x, arrow.Center().y})) << frame;
+        for (const EquipSlot* slot : Scene::Root().GetAllInChildren<EquipSlot>()) {
+            const Node& tile = slot->Owner();
+            EXPECT_TRUE(arrow.Intersection(WorldBounds(tile, tile.LocalRect())).IsEmpty())
+                << tile.Name() << " " << frame;
+        }
         driver.Wait(5.0f / 60);
     }
 }
