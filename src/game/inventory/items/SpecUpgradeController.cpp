@@ -9,8 +9,9 @@ namespace game {
 namespace {
 
 constexpr float GAIN_RISE = 15;
-// Between the gain and the name or the value on either side of it.
-constexpr float GAIN_GAP = 4;
+// Between the gain and the value that it belongs to, and the least between it and the name.
+constexpr float GAIN_TO_VALUE = 7;
+constexpr float GAIN_TO_NAME = 1;
 
 // Where a text's letters begin or end along its row.
 float EdgeInRow(const Text& text, bool end) {
@@ -75,9 +76,9 @@ void SpecUpgradeController::PlaceGain() {
     const float nameEnd = EdgeInRow(*specNameTxt, true);
     const float valueStart = EdgeInRow(*specValueTxt, false);
     Node& node = upgradedAmountTxt->Owner();
-    node.SetSizeDelta({std::max(valueStart - nameEnd - 2 * GAIN_GAP, 1.0f), 0});
+    node.SetSizeDelta({std::max(valueStart - GAIN_TO_VALUE - nameEnd - GAIN_TO_NAME, 1.0f), 0});
     // Its pivot is its right edge.
-    const float shift = valueStart - GAIN_GAP - node.LocalPosition().x;
+    const float shift = valueStart - GAIN_TO_VALUE - node.LocalPosition().x;
     node.SetAnchoredPosition(node.AnchoredPosition() + Vec2(shift, 0));
 }
 
