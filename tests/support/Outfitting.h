@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -29,6 +30,13 @@ enum : int {
     ARMOUR_BOTTOM,
     COUNT
 };
+
+// Those that strike and those that guard, for the tests that go through each of a kind. Every item is in one.
+constexpr auto WEAPONS = std::to_array<int>(
+    {KNUCKLES, GAUNTLET, HAMMER, AXE, SWORD, BIG_SWORD, ROCKET_LAUNCHER, PLASMA_GUN, MINIGUN});
+constexpr auto GUARDS =
+    std::to_array<int>({ENERGY_SHIELD, DEFLECTOR, HANDS_SHIELD, PLAIN_SHIELD, ARMOUR_TOP, ARMOUR_BOTTOM});
+static_assert(WEAPONS.size() + GUARDS.size() == COUNT, "put the new item among the weapons or the guards");
 } // namespace item
 
 // These two write the save, so they count from the next boot.

@@ -101,7 +101,7 @@ TEST_P(EachWeaponTest, HurtsInTheVeryNextFightAndIsStillWornAfterARestart) {
     EXPECT_TRUE(worn.Owner().IsActive());
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, EachWeaponTest, testing::Range<int>(item::KNUCKLES, item::ENERGY_SHIELD));
+INSTANTIATE_TEST_SUITE_P(Catalogue, EachWeaponTest, testing::ValuesIn(item::WEAPONS));
 
 class EachGuardTest : public EquipmentTest, public testing::WithParamInterface<int> {};
 
@@ -119,7 +119,7 @@ TEST_P(EachGuardTest, SoftensAHitInTheVeryNextFight) {
     EXPECT_FALSE(Enemies().enemyCurr()->IsStunned());
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, EachGuardTest, testing::Range<int>(item::ENERGY_SHIELD, item::COUNT));
+INSTANTIATE_TEST_SUITE_P(Catalogue, EachGuardTest, testing::ValuesIn(item::GUARDS));
 
 TEST_F(EquipmentTest, APlainShieldThatIsTakenOffIsGone) {
     SaveWorn(item::PLAIN_SHIELD, Slot::SHIELD);
