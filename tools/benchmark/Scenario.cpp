@@ -19,14 +19,14 @@ constexpr int SLEEPER_COUNT = 20'000;
 constexpr const char* OPEN_MAP = "set s_id008 int 4\n set s_id02t int 2\n set s_id02iap int 1";
 constexpr const char* PLAY_BUTTON = "buttonPlay";
 
-std::function<void(Driver&)> Script(const std::string& script) {
+auto Script(const std::string& script) {
     return [script](Driver& driver) { RunScript(driver, script); };
 }
 
 // Leads from the saved values to the first frame in which a player can press the target, so that the
 // start-up time holds whatever the game itself shows on its way there, such as a menu that slides in, and
 // no time that a script would add.
-std::function<void(Driver&)> StartAt(const std::string& save, const std::string& target) {
+auto StartAt(const std::string& save, const std::string& target) {
     return [save, target](Driver& driver) {
         RunScript(driver, save);
         driver.WaitUntil(
@@ -121,6 +121,7 @@ std::vector<FirstSight> FirstScreens() {
 // Every enemy and the league's robot, each fought for the first time, from the press of the button.
 std::vector<FirstSight> FirstEnemies() {
     std::vector<FirstSight> sights;
+    sights.reserve(ENEMY_COUNT + 1);
     for (int id = 0; id < ENEMY_COUNT; ++id) {
         sights.push_back({fmt::format("enemy{}", id), [id](Driver& driver) {
                               StartFight(id, {.level = 1});
