@@ -8,7 +8,8 @@ namespace game {
 // Changes a material's colour from the one it has.
 class TweenColor : public TweenToTarget<Color> {
 public:
-    TweenColor(Material& material, Range from, Range to, float timeMin, float timeMax, Easing easing = {})
+    TweenColor(Material& material, const Range& from, const Range& to, float timeMin, float timeMax,
+               Easing easing = {})
         : TweenToTarget(from, to, timeMin, timeMax, std::move(easing)), material(&material) {}
 
 private:

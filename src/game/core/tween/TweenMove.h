@@ -7,7 +7,7 @@ namespace game {
 // Moves a node from where it is.
 class TweenMove : public TweenToTarget<Vec3> {
 public:
-    TweenMove(Node& obj, Range from, Range to, float timeMin, float timeMax, Easing easing = {})
+    TweenMove(Node& obj, const Range& from, const Range& to, float timeMin, float timeMax, Easing easing = {})
         : TweenToTarget(from, to, timeMin, timeMax, std::move(easing)), obj(&obj) {}
 
     TweenMove(Node& obj, Vec3 from, Vec3 to, float time, Easing easing = {})

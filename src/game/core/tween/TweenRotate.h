@@ -7,7 +7,8 @@ namespace game {
 // Turns a node. It counts its own angles, from `first` on, so that it can make more than half a turn.
 class TweenRotate : public TweenToTarget<Vec3> {
 public:
-    TweenRotate(Node& obj, Vec3 first, Range from, Range to, float timeMin, float timeMax, Easing easing = {})
+    TweenRotate(Node& obj, Vec3 first, const Range& from, const Range& to, float timeMin, float timeMax,
+                Easing easing = {})
         : TweenToTarget(from, to, timeMin, timeMax, std::move(easing)), obj(&obj), cycleStart(first) {}
 
     Space space = Space::LOCAL;

@@ -7,7 +7,8 @@ namespace game {
 // Scales a node from the size it has.
 class TweenScale : public TweenToTarget<Vec3> {
 public:
-    TweenScale(Node& obj, Range from, Range to, float timeMin, float timeMax, Easing easing = {})
+    TweenScale(Node& obj, const Range& from, const Range& to, float timeMin, float timeMax,
+               Easing easing = {})
         : TweenToTarget(from, to, timeMin, timeMax, std::move(easing)), obj(&obj) {}
 
 private:

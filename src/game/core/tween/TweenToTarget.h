@@ -22,7 +22,7 @@ public:
     Range to;
 
 protected:
-    TweenToTarget(Range from, Range to, float timeMin, float timeMax, Easing easing)
+    TweenToTarget(const Range& from, const Range& to, float timeMin, float timeMax, Easing easing)
         : Tween(timeMin, timeMax, std::move(easing)), from(from), to(to) {}
 
     virtual Value Read() = 0;
