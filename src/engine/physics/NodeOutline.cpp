@@ -59,8 +59,8 @@ std::vector<Vec3> OutermostPoints(const Node& node) {
     std::vector<Vec3> outermost;
     for (const Vec3& probe : PROBES) {
         const auto [nearest, farthest] =
-            std::ranges::minmax(all, {}, [&](Vec3 point) { return glm::dot(point, probe); });
-        outermost.insert(outermost.end(), {nearest, farthest});
+            std::ranges::minmax_element(all, {}, [&](Vec3 point) { return glm::dot(point, probe); });
+        outermost.insert(outermost.end(), {*nearest, *farthest});
     }
     return outermost;
 }
