@@ -12,6 +12,7 @@
 #include "game/core/tasks/TaskManager.h"
 #include "game/core/values/ColorVector.h"
 #include "game/core/values/TransformValues.h"
+#include "game/core/values/Vector2IntFloat.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
 
@@ -86,6 +87,7 @@ TEST(ValueRecordsTest, BlendWithoutClampingAndCompareWithTolerance) {
     EXPECT_EQ(Vector2Color::Lerp(dusk * 0, dusk, 2).y(), Color::WHITE * 2);
     EXPECT_EQ(TransformValues(Vec3(1e-6f, 0, 0)), TransformValues::identity);
     EXPECT_NE(TransformValues(Vec3(1e-4f, 0, 0)), TransformValues::identity);
+    EXPECT_EQ((Vector2IntFloat{3, 0.5f} * Vector2IntFloat{2, 4}), (Vector2IntFloat{6, 2}));
 
     NX::Serialization<int, char> lists;
     lists.keys = {1, 2, 3};
