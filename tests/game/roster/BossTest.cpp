@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "RosterFixture.h"
 #include "engine/effects/ParticleSystem.h"
 #include "game/roster/boss/EnemyBoss.h"
@@ -10,8 +12,8 @@ using enum EnemyBossAttackType;
 
 constexpr int BOSS = 100;
 constexpr float FIRST_LEVEL = 0.8f;
-constexpr float BREATH = 0.75f; // As the boss's content sets its totals.
-constexpr float BARRAGE = 0.5f;
+constexpr float BREATH = 1.5f; // As the boss's content sets its totals.
+constexpr float BARRAGE = 1.5f;
 
 class BossTest : public RosterFixture {
 protected:
@@ -34,12 +36,31 @@ protected:
 
     // Starts that attack and sees it to its end. Returns what it took from a player who stood still.
     float Suffer(EnemyBossAttackType attack) {
-        PlayerController::inst->CalculateHealthArmorParams();
-        Boss().StartAttack(attack);
-        driver.WaitUntil([this] { return !enemy->IsAttacking(); }, "the end of the attack", 6);
-        driver.Wait(1.5f);
+        const float taken = TakenDuring([this, attack] {
+            Boss().StartAttack(attack);
+            driver.WaitUntil([this] { return !enemy->IsAttacking(); }, "the end of the attack", 6);
+            driver.Wait(1.5f);
+        });
         EXPECT_EQ(State(), "idle");
-        return PlayerController::inst->healthMax() - PlayerController::inst->health();
+        return taken;
+    }
+
+    // What the player loses while `play` runs. Some attacks would fell a robot of the first level, so its
+    // health is made whole again whenever half of it is gone.
+    float TakenDuring(const std::function<void()>& play) {
+        PlayerController& player = *PlayerController::inst;
+        player.CalculateHealthArmorParams();
+        float taken = 0;
+        driver.ObserveFrames([&player, &taken, seen = player.health()](auto) mutable {
+            taken += seen - player.health();
+            if (player.health() < player.healthMax() / 2) {
+                player.Revive();
+            }
+            seen = player.health();
+        });
+        play();
+        driver.ObserveFrames(nullptr);
+        return taken;
     }
 };
 
@@ -111,14 +132,15 @@ TEST_F(BossTest, AGuardHalvesAndAStunQuadruplesWhatGetsThrough) {
 // A taunt that comes in the middle of an attack (as at a revive) waits for its end.
 TEST_F(BossTest, ATauntWaitsForTheAttackToEnd) {
     Fight();
-    PlayerController::inst->CalculateHealthArmorParams();
-    Boss().StartAttack(FIRE_BREATH);
-    driver.Wait(0.5f);
-    enemy->Tease();
-    driver.Step(3);
-    EXPECT_EQ(State(), "fireBreath");
-    driver.WaitUntil([this] { return State() == "tease"; }, "the taunt", 6);
-    EXPECT_NEAR(PlayerController::inst->healthMax() - PlayerController::inst->health(), BREATH, 1e-3);
+    const float taken = TakenDuring([this] {
+        Boss().StartAttack(FIRE_BREATH);
+        driver.Wait(0.5f);
+        enemy->Tease();
+        driver.Step(3);
+        EXPECT_EQ(State(), "fireBreath");
+        driver.WaitUntil([this] { return State() == "tease"; }, "the taunt", 6);
+    });
+    EXPECT_NEAR(taken, BREATH, 1e-3);
     enemy->SetAllowBehaviour(true);
     driver.WaitUntil([this] { return enemy->IsAttacking(); }, "an attack after the taunt", 8);
 }
@@ -143,22 +165,22 @@ TEST_F(BossTest, HitsAfterThePlayersDefeatDoNothing) {
 // Enough damage during the charge calls the shot off, and the next attack must not inherit the broken charge.
 TEST_F(BossTest, ABrokenChargeIsOverForGood) {
     Fight();
-    PlayerController::inst->CalculateHealthArmorParams();
-    Boss().StartAttack(CHARGED_UNAVOIDABLE);
-    driver.Wait(1);
-    const float blow = 0.25f * enemy->getHealthTotal();
-    LossThrough("weakPoint", 1, blow);
-    EXPECT_FALSE(enemy->IsAttacking());
+    const float taken = TakenDuring([this] {
+        Boss().StartAttack(CHARGED_UNAVOIDABLE);
+        driver.Wait(1);
+        const float blow = 0.25f * enemy->getHealthTotal();
+        LossThrough("weakPoint", 1, blow);
+        EXPECT_FALSE(enemy->IsAttacking());
 
-    driver.Wait(0.5f);
-    Boss().StartAttack(CONTINUING);
-    driver.Wait(0.5f);
-    LossThrough("gate", 1, 0.01f);
-    EXPECT_TRUE(enemy->IsAttacking()) << "an ordinary hit does not stop its fire";
-    driver.WaitUntil([this] { return !enemy->IsAttacking(); }, "the end of the attack", 6);
-    driver.Wait(2);
-    EXPECT_NEAR(PlayerController::inst->healthMax() - PlayerController::inst->health(), 7 * BURST, 1e-3)
-        << "no shot of the broken charge";
+        driver.Wait(0.5f);
+        Boss().StartAttack(CONTINUING);
+        driver.Wait(0.5f);
+        LossThrough("gate", 1, 0.01f);
+        EXPECT_TRUE(enemy->IsAttacking()) << "an ordinary hit does not stop its fire";
+        driver.WaitUntil([this] { return !enemy->IsAttacking(); }, "the end of the attack", 6);
+        driver.Wait(2);
+    });
+    EXPECT_NEAR(taken, 7 * BURST, 1e-3) << "no shot of the broken charge";
 }
 
 // A hit that breaks the charge also cuts a stun short, and must not leave the boss stunned for good.
@@ -245,13 +267,14 @@ TEST_F(BossTest, ItTeasesThenKeepsAttackingFightAfterFight) {
         }
 
         std::set<std::string> attacks;
-        for (int attack = 0; attack < 8; ++attack) {
-            PlayerController::inst->CalculateHealthArmorParams();
-            driver.WaitUntil([this] { return enemy->IsAttacking(); }, "an attack", 12);
-            driver.Step(3);
-            attacks.insert(State());
-            driver.WaitUntil([this] { return !enemy->IsAttacking(); }, "the end of the attack", 6);
-        }
+        TakenDuring([this, &attacks] {
+            for (int attack = 0; attack < 8; ++attack) {
+                driver.WaitUntil([this] { return enemy->IsAttacking(); }, "an attack", 12);
+                driver.Step(3);
+                attacks.insert(State());
+                driver.WaitUntil([this] { return !enemy->IsAttacking(); }, "the end of the attack", 6);
+            }
+        });
         EXPECT_GE(attacks.size(), 3);
 
         EnemyController::inst->Stun();
