@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 
 #include "RosterFixture.h"
 #include "engine/effects/ParticleSystem.h"
@@ -233,6 +234,45 @@ TEST_F(BossTest, TheCarefulBotGuardsThroughTheTailBlow) {
     driver.ObserveFrames(nullptr);
     EXPECT_TRUE(guarded);
 }
+
+struct Guard {
+    const char* name;
+    int rarity;
+    int levels; // Of its defense and of its energy.
+    bool defends;
+    float least, most; // Of the barrage's whole, taken.
+};
+
+class BossGuardTest : public BossTest, public testing::WithParamInterface<Guard> {};
+
+// The barrage is many small hits, and an energy guard takes its whole defense off each: one kept up stops it
+// all, while a found shield of a rarer kind runs dry and lets most of it through, as does standing in it.
+TEST_P(BossGuardTest, OnlyAShieldKeptUpStopsTheBarrage) {
+    constexpr int SHIELD = 9;
+    const auto [name, rarity, levels, defends, least, most] = GetParam();
+    Preferences::SetInt(fmt::format("s_id085_{}", SHIELD), 1);
+    Preferences::SetInt(fmt::format("s_id016_{}", SHIELD), std::numeric_limits<int>::max());
+    Preferences::SetInt("s_id015_2", SHIELD);
+    Preferences::SetInt("s_id0155_2", 0);
+    Preferences::SetInt(fmt::format("44lt0e_{}", SHIELD), rarity);
+    for (const int spec : {0, 1}) {
+        Preferences::SetInt(fmt::format("44p5fa_{}_{}", SHIELD, spec), levels);
+    }
+    Fight();
+    const float taken = TakenDuring([this, defends] {
+        Boss().StartAttack(CONTINUING);
+        driver.Step();
+        tools::Bot(driver, {.defends = defends}).PlayUntil([this] { return !enemy->IsAttacking(); });
+    });
+    EXPECT_GE(taken, least * 7 * BURST) << taken;
+    EXPECT_LE(taken, most * 7 * BURST) << taken;
+}
+
+INSTANTIATE_TEST_SUITE_P(Boss, BossGuardTest,
+                         testing::Values(Guard{"keptUp", 1, 6, true, 0, 0.02f},
+                                         Guard{"asFound", 1, 0, true, 0.2f, 0.6f},
+                                         Guard{"keptUpButNotGuarding", 1, 6, false, 0.99f, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BossTest, TheKnockOutShattersTheWeakPointAndPutsOutTheBreath) {
     Fight();
