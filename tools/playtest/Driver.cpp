@@ -4,6 +4,7 @@
 #include "engine/platform/CallLog.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Network.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/WallClock.h"
 #include "engine/scene/Time.h"
@@ -49,6 +50,11 @@ DateTime Driver::DefaultClock() {
 
 void Driver::Open() {
     application = std::make_unique<desktop::Application>(options);
+    Preferences::Watch([this] {
+        if (saveObserver) {
+            saveObserver();
+        }
+    });
     application->Sdk().SetVideo(video);
     WallClock::Simulate(clock);
     engine::Network::Install(network);

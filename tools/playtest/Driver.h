@@ -56,6 +56,9 @@ public:
     void MoveClock(engine::TimeSpan span);
     // Calls the observer after every frame from now on; null for none.
     void ObserveFrames(FrameObserver observer) { frameObserver = std::move(observer); }
+    // Calls the observer whenever the game may commit its save, before it does: at the end of every
+    // frame, and on pausing and quitting. What it sees is all that a kill can leave on disk. Null for none.
+    void ObserveSave(std::function<void()> observer) { saveObserver = std::move(observer); }
 
     // Input. Each call lets the frames pass in which the game sees it. Positions are in screen pixels
     // from the bottom left; a target is a node's name or path, a visible text, or "x,y".
@@ -118,6 +121,7 @@ private:
     SimulatedNetwork network;
     desktop::PublisherSdk::Video video = desktop::PublisherSdk::Video::WATCH;
     FrameObserver frameObserver;
+    std::function<void()> saveObserver;
     std::unique_ptr<MixRecording> recording;
     std::vector<std::string> faults;
     std::vector<std::string> errors;

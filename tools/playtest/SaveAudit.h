@@ -7,8 +7,8 @@
 
 namespace tools {
 
-// Watches the save after every frame, since a crash may leave it as any frame left it, and faults on a
-// frame that takes a price, a box, a card or an item without giving what it bought, or marks a reward
+// Watches the save at the end of every frame, since a crash may leave it as any frame left it, and faults on
+// a frame that takes a price, a box, a card or an item without giving what it bought, or marks a reward
 // claimed without paying it. Each change can also go to a journal, a line with the save's fingerprint and
 // what changed, so that a save found after a kill can be matched against the frames that were played.
 class SaveAudit {

@@ -18,6 +18,7 @@ struct State {
     std::unique_ptr<SaveFolder> folder;
     // The number of frame ends until the next commit; 0 when none is due.
     int commitCountdown = 0;
+    std::function<void()> watcher;
 };
 
 PerRun<State> state;
@@ -33,6 +34,12 @@ void Set(std::string_view key, SavedValue value) {
     if (added || entry->second != value) {
         entry->second = std::move(value);
         state->changed.emplace(key);
+    }
+}
+
+void TellWatcher() {
+    if (state->watcher) {
+        state->watcher();
     }
 }
 
@@ -115,16 +122,22 @@ void Preferences::Open(const std::filesystem::path& folder) {
 }
 
 void Preferences::EndFrame() {
+    TellWatcher();
     if (state->commitCountdown > 0 && --state->commitCountdown == 0) {
         Commit();
     }
 }
 
 void Preferences::CommitNow() {
+    TellWatcher();
     Commit();
     if (state->folder) {
         state->folder->Sync();
     }
+}
+
+void Preferences::Watch(std::function<void()> watcher) {
+    state->watcher = std::move(watcher);
 }
 
 } // namespace engine

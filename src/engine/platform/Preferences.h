@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,10 @@ public:
     static void EndFrame();
     // Commits everything, flushed or not, and waits for the disk: for pausing and quitting.
     static void CommitNow();
+    // Calls `watcher` at the end of every frame and before any other commit, with the writes made and
+    // none of them committed yet, so that a tool hears of each state the disk may hold before it can
+    // hold it. Null for none; opening the save again also ends it.
+    static void Watch(std::function<void()> watcher);
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
+#include <atomic>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -73,6 +75,24 @@ private:
     sighandler_t handlerBefore = std::signal(SIGXFSZ, SIG_IGN);
 };
 
+// A number that a forked child leaves where its parent can read it.
+class SharedNumber {
+public:
+    SharedNumber()
+        : memory(mmap(nullptr, sizeof(Number), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)),
+          number(*new (memory) Number(0)) {}
+    SharedNumber(const SharedNumber&) = delete;
+    ~SharedNumber() { munmap(memory, sizeof(Number)); }
+
+    std::atomic<int>& operator*() { return number; }
+    std::atomic<int>* operator->() { return &number; }
+
+private:
+    using Number = std::atomic<int>;
+    void* memory;
+    Number& number;
+};
+
 class PreferencesTest : public testing::Test {
 protected:
     PreferencesTest() { Restart(); }
@@ -82,6 +102,22 @@ protected:
     void Restart() {
         EndRun();
         Preferences::Open(folder.Path());
+    }
+
+    // Forks a child that opens the save and runs `play`, which goes on for good; kills it once
+    // `waitForKill` returns, and opens what it left.
+    void KillWhilePlaying(const std::function<void()>& play, const std::function<void(pid_t)>& waitForKill) {
+        EndRun();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Preferences::Open(folder.Path());
+            play();
+        }
+        waitForKill(child);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        Restart();
     }
 
     TemporaryFolder folder;
@@ -135,36 +171,50 @@ TEST_F(PreferencesTest, DeletionsAreSaved) {
 }
 
 TEST_F(PreferencesTest, AKilledProcessLeavesEveryCommittedFrameWhole) {
-    void* shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    auto& committed = *new (shared) std::atomic<int>(0);
+    SharedNumber committed;
     std::mt19937 random(1);
 
     for (int round = 0; round < 60; ++round) {
-        EndRun();
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            Preferences::Open(folder.Path());
-            for (int frame = Preferences::GetInt("frame") + 1;; ++frame) {
-                SaveFrame(frame);
-                committed = frame;
-            }
-        }
-        // Every third kill comes while the save is still being opened.
-        while (round % 3 != 0 && committed <= round * 2 && waitpid(child, nullptr, WNOHANG) == 0) {
-            std::this_thread::yield();
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % (round % 3 == 0 ? 3000 : 20000)));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-
-        Restart();
-        ASSERT_THAT(WholeFrame(), testing::AnyOf(committed.load(), committed + 1)) << "round " << round;
-        committed = WholeFrame();
+        KillWhilePlaying(
+            [&] {
+                for (int frame = Preferences::GetInt("frame") + 1;; ++frame) {
+                    SaveFrame(frame);
+                    *committed = frame;
+                }
+            },
+            [&](pid_t child) {
+                // Every third kill comes while the save is still being opened.
+                while (round % 3 != 0 && *committed <= round * 2 && waitpid(child, nullptr, WNOHANG) == 0) {
+                    std::this_thread::yield();
+                }
+                std::this_thread::sleep_for(
+                    std::chrono::microseconds(random() % (round % 3 == 0 ? 3000 : 20000)));
+            });
+        ASSERT_THAT(WholeFrame(), testing::AnyOf(committed->load(), *committed + 1)) << "round " << round;
+        *committed = WholeFrame();
     }
-    EXPECT_GT(committed, 60);
+    EXPECT_GT(*committed, 60);
     EXPECT_FALSE(fs::exists(save.string() + ".damaged-1"));
-    munmap(shared, sizeof(int));
+}
+
+// A tool that keeps a journal of the save, to match what a kill leaves against it, must hear of each
+// frame before the frame can reach the disk.
+TEST_F(PreferencesTest, AWatcherHearsOfEachFrameBeforeAKillCanLeaveItOnDisk) {
+    SharedNumber heard;
+    std::mt19937 random(2);
+
+    for (int round = 0; round < 40; ++round) {
+        KillWhilePlaying(
+            [&] {
+                Preferences::Watch([&] { *heard = Preferences::GetInt("frame"); });
+                for (int frame = Preferences::GetInt("frame") + 1;; ++frame) {
+                    SaveFrame(frame);
+                }
+            },
+            [&](pid_t) { std::this_thread::sleep_for(std::chrono::microseconds(3000 + random() % 20000)); });
+        ASSERT_LE(WholeFrame(), heard->load()) << "round " << round;
+    }
+    EXPECT_GT(*heard, 40);
 }
 
 TEST_F(PreferencesTest, DamageToEitherCopyLosesNothing) {

@@ -47,7 +47,9 @@ void Audit(const Command::Call& call) {
         }
     }
     audited->audit = std::make_unique<SaveAudit>(call.arguments.empty() ? nullptr : &audited->file);
-    call.driver.ObserveFrames([audited](auto) { audited->audit->AfterFrame(); });
+    // Before each commit rather than after the frame, so that a kill between the two finds the journal
+    // already naming what it left on disk.
+    call.driver.ObserveSave([audited] { audited->audit->AfterFrame(); });
 }
 
 void Fingerprint(const Command::Call& call) {
