@@ -32,10 +32,10 @@ void PayCoins(int amount) {
     EarnedCoinsEffect::inst->Play({}, before, amount, false);
 }
 
-void PayCores(int amount, Action onCounted = {}) {
+void PayCores(int amount, const Action& onCounted = {}) {
     const int before = Prefs::cores;
     Prefs::AddCores(amount, false, true);
-    EarnedCoresEffect::inst->Play(std::move(onCounted), before, amount, false);
+    EarnedCoresEffect::inst->Play(onCounted, before, amount, false);
 }
 
 void BuyCoinsForCores(const IAP_offer& offer) {
