@@ -1,5 +1,6 @@
 #include "playtest/SaveAudit.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
