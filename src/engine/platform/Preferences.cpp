@@ -37,9 +37,10 @@ void Set(std::string_view key, SavedValue value) {
     }
 }
 
+// Through a copy, since a watcher may end or replace itself while it runs.
 void TellWatcher() {
-    if (state->watcher) {
-        state->watcher();
+    if (const std::function<void()> watcher = state->watcher) {
+        watcher();
     }
 }
 

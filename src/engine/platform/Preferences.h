@@ -41,7 +41,8 @@ public:
     static void CommitNow();
     // Calls `watcher` at the end of every frame and before any other commit, with the writes made and
     // none of them committed yet, so that a tool hears of each state the disk may hold before it can
-    // hold it. Null for none; opening the save again also ends it.
+    // hold it. Null for none; opening the save again also ends it. It is called through a copy, so that it
+    // may end or replace itself, and what it changes of its own captures lasts only for that call.
     static void Watch(std::function<void()> watcher);
 };
 

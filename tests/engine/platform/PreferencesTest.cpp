@@ -217,6 +217,18 @@ TEST_F(PreferencesTest, AWatcherHearsOfEachFrameBeforeAKillCanLeaveItOnDisk) {
     EXPECT_GT(*heard, 40);
 }
 
+// A tool may stop watching from inside its own call, and what the watcher holds must outlive that call.
+TEST_F(PreferencesTest, AWatcherMayEndItselfWhileItRuns) {
+    std::vector<std::string> heard;
+    Preferences::Watch([&heard, name = std::string(100, 'w')] {
+        Preferences::Watch(nullptr);
+        heard.push_back(name);
+    });
+    Preferences::EndFrame();
+    Preferences::EndFrame();
+    EXPECT_THAT(heard, testing::ElementsAre(std::string(100, 'w')));
+}
+
 TEST_F(PreferencesTest, DamageToEitherCopyLosesNothing) {
     const auto overwrite = [](const fs::path& path, int offset, size_t size) {
         std::fstream(path, std::ios::in | std::ios::out | std::ios::binary).seekp(offset) << Noise(size);
