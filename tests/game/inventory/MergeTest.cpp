@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <random>
 
 #include "InventoryFixture.h"
@@ -17,6 +18,7 @@ class MergeTest : public InventoryFixture {
 protected:
     static std::vector<ItemID> SaveCopies(int baseID, int count, int rarity = 1) {
         std::vector<ItemID> ids;
+        ids.reserve(count);
         for (int copy = 0; copy < count; ++copy) {
             ids.push_back(SaveOwned(baseID, rarity));
         }
@@ -77,7 +79,7 @@ TEST_F(MergeTest, AReleasedItemReturnsToTheListAndOnlyItsLikeCanReplaceIt) {
     OpenPanel();
     TapCard(best);
     // The one that was left in the list comes last.
-    std::ranges::partition(plain, [](ItemID id) { return !Item(id)->Owner().IsActive(); });
+    std::partition(plain.begin(), plain.end(), [](ItemID id) { return !Item(id)->Owner().IsActive(); });
 
     TapCard(plain[2], 0.2f);
     EXPECT_TRUE(driver.Sees("不能合并此物品")) << "a fourth";
