@@ -39,6 +39,14 @@ void SaveFrame(int frame) {
     Preferences::EndFrame();
 }
 
+// Saves frame after frame from where the save stands, telling `saved` of each, until the process is killed.
+[[noreturn]] void SaveFramesUntilKilled(const std::function<void(int)>& saved) {
+    for (int frame = Preferences::GetInt("frame") + 1;; ++frame) {
+        SaveFrame(frame);
+        saved(frame);
+    }
+}
+
 // The number of the saved frame, or -1 if the save mixes several.
 int WholeFrame() {
     const int frame = Preferences::GetInt("frame");
@@ -176,12 +184,7 @@ TEST_F(PreferencesTest, AKilledProcessLeavesEveryCommittedFrameWhole) {
 
     for (int round = 0; round < 60; ++round) {
         KillWhilePlaying(
-            [&] {
-                for (int frame = Preferences::GetInt("frame") + 1;; ++frame) {
-                    SaveFrame(frame);
-                    *committed = frame;
-                }
-            },
+            [&] { SaveFramesUntilKilled([&](int frame) { *committed = frame; }); },
             [&](pid_t child) {
                 // Every third kill comes while the save is still being opened.
                 while (round % 3 != 0 && *committed <= round * 2 && waitpid(child, nullptr, WNOHANG) == 0) {
@@ -207,9 +210,7 @@ TEST_F(PreferencesTest, AWatcherHearsOfEachFrameBeforeAKillCanLeaveItOnDisk) {
         KillWhilePlaying(
             [&] {
                 Preferences::Watch([&] { *heard = Preferences::GetInt("frame"); });
-                for (int frame = Preferences::GetInt("frame") + 1;; ++frame) {
-                    SaveFrame(frame);
-                }
+                SaveFramesUntilKilled([](int) {});
             },
             [&](pid_t) { std::this_thread::sleep_for(std::chrono::microseconds(3000 + random() % 20000)); });
         ASSERT_LE(WholeFrame(), heard->load()) << "round " << round;
