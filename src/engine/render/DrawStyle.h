@@ -50,6 +50,8 @@ struct Stroke {
 // How a mesh is drawn. The defaults are those of scenery.
 struct MeshStyle {
     const Palette* palette = nullptr;
+    // The colours in which the paints glow under `emission`; without it they glow in their own.
+    const Palette* emissionPalette = nullptr;
     Color color{1, 1, 1, 1};
     Color emission{0, 0, 0, 1};
     Blend blend = Blend::OPAQUE;

@@ -41,6 +41,7 @@ void Material::Bind(Fields& fields) {
     }
     fields.Optional("palette", palette);
     fields.Optional("texture", texture);
+    fields.Optional("emissionMap", emissionMap);
     fields.Optional("color", style.color);
     fields.Optional("emission", style.emission);
     fields.Optional("blend", style.blend);
@@ -72,7 +73,12 @@ void Material::SetColor(std::string_view property, Color color) {
 
 void Material::SetTexture(std::string_view property, TexturePtr newTexture) {
     RequireEither(property, MAIN_TEXTURE, EMISSION_MAP);
-    Shared().texture = std::move(newTexture);
+    if (property == MAIN_TEXTURE) {
+        Shared().texture = std::move(newTexture);
+    } else {
+        // A picture tints the whole light of a surface, glow and all, so only a palette has anything to add.
+        Shared().emissionMap = std::dynamic_pointer_cast<const Palette>(std::move(newTexture));
+    }
     Shared().MixPalette();
 }
 
@@ -85,6 +91,7 @@ MeshStyle Material::Style() const {
     const Material& shared = Shared();
     MeshStyle result = shared.style;
     result.palette = &shared.mixedPalette;
+    result.emissionPalette = shared.emissionMap ? &shared.mixedEmissionPalette : nullptr;
     result.textureOffset = glm::fract(result.textureOffset + shared.scroll * static_cast<float>(Time::Now()));
     return result;
 }
@@ -96,6 +103,11 @@ void Material::MixPalette() {
         mixedPalette.Overlay(*swapped);
     }
     style.texture = swapped ? nullptr : texture.get();
+    // A paint that the map leaves out glows in its own colour.
+    mixedEmissionPalette = mixedPalette;
+    if (emissionMap) {
+        mixedEmissionPalette.Overlay(*emissionMap);
+    }
 }
 
 } // namespace engine

@@ -17,7 +17,8 @@ public:
     static constexpr std::string_view EMISSION_COLOR = "_EmissionColor";
     // A palette, whose paints replace those of the same names, or a picture.
     static constexpr std::string_view MAIN_TEXTURE = "_MainTex";
-    // A body always glows in its own colours, so this is another name for the main texture.
+    // A palette of the colours in which the paints glow. Without one they glow in their own; on a surface
+    // with a picture the glow takes the picture's colours.
     static constexpr std::string_view EMISSION_MAP = "_EmissionMap";
 
     // A starting point for the other fields.
@@ -50,6 +51,8 @@ private:
     std::shared_ptr<const Palette> palette;
     TexturePtr texture;
     Palette mixedPalette;
+    std::shared_ptr<const Palette> emissionMap;
+    Palette mixedEmissionPalette;
 };
 
 } // namespace engine

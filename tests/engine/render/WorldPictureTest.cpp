@@ -97,6 +97,29 @@ TEST_F(WorldPictureTest, ABranchRendererSwitchesFlashesAndMeasuresItsLimbAlone) 
     EXPECT_THAT(Over({2, 0, 0}), LooksLike("000080"));
 }
 
+// The map colours the glow alone, and a paint that it leaves out glows in its own colour.
+TEST_F(WorldPictureTest, AnEmissionMapColoursTheGlowWhateverTheMainTextureIs) {
+    Node& scene = Stage(R"(
+  - name: body
+    Material: {palette: {main: 00f, trim: 000}, emission: [0.25, 0.25, 0.25], emissionMap: {main: f00}}
+    children: [{use: cube}, {use: cube, with: {paint: trim}, at: [2, 0]}]
+  - {use: cube, at: [-2, 0], Material: {palette: {main: 00f}, emission: [0.25, 0.25, 0.25]}})");
+    Shoot();
+    EXPECT_THAT(Over({0, 0, 0}), LooksLike("4000ff"));
+    EXPECT_THAT(Over({2, 0, 0}), LooksLike("000"));
+    EXPECT_THAT(Over({-2, 0, 0}), LooksLike("00f"));
+
+    auto& material = scene.Find("body")->Require<Material>();
+    const auto read = [](std::string_view text) {
+        return Fields::Read<TexturePtr>(Data::Parse(text, "map"));
+    };
+    material.SetTexture("_EmissionMap", read("{main: 0f0, trim: fff}"));
+    material.SetTexture("_MainTex", read("{main: 000}"));
+    Shoot();
+    EXPECT_THAT(Over({0, 0, 0}), LooksLike("004000"));
+    EXPECT_THAT(Over({2, 0, 0}), LooksLike("404040"));
+}
+
 TEST_F(WorldPictureTest, AnOutlineSurroundsTheJointSilhouetteOfAPartSunkInABody) {
     Node& scene = Stage(R"(
   - Material: {palette: {main: f00, trim: 00f}, ink: 0, shine: 0}

@@ -19,10 +19,10 @@ constexpr float OUTLINE_LIFT = 0.35f;
 // Room round a triangle of lines for their width, in clip space.
 constexpr float LINE_MARGIN = 0.01f;
 
-std::vector<Vec3> PaintColors(const MeshData& data, const MeshStyle& style) {
+std::vector<Vec3> PaintColors(const MeshData& data, const Palette* palette) {
     std::vector<Vec3> colors;
     for (const std::string& paint : data.paints) {
-        const Color* color = style.palette ? style.palette->Find(paint) : nullptr;
+        const Color* color = palette ? palette->Find(paint) : nullptr;
         colors.push_back(Rgb(color ? *color : MISSING_PAINT));
     }
     return colors;
@@ -98,7 +98,8 @@ void MeshCopier::AppendOutline(Indices& indices) const {
 }
 
 void MeshCopier::AppendVertices() const {
-    const std::vector<Vec3> paints = PaintColors(data, style);
+    const std::vector<Vec3> paints = PaintColors(data, style.palette);
+    const std::vector<Vec3> glows = style.emissionPalette ? PaintColors(data, style.emissionPalette) : paints;
     const glm::mat4x2 toUv = UvMatrix(data.bounds, style);
     const Vec3 tint = Rgb(style.color);
     const Vec3 emission = Rgb(style.emission);
@@ -108,13 +109,15 @@ void MeshCopier::AppendVertices() const {
         Pack({style.lit ? style.shine : 0, style.fogged, style.blend != Blend::ADDITIVE, style.hollow});
 
     for (const MeshVertex& vertex : data.vertices) {
-        const Vec3 paint =
-            vertex.paint == MeshVertex::NO_PAINT ? vertex.color : vertex.color * paints[vertex.paint];
+        const bool painted = vertex.paint != MeshVertex::NO_PAINT;
+        const Vec3 paint = painted ? vertex.color * paints[vertex.paint] : vertex.color;
+        const Vec3 glowPaint = painted ? vertex.color * glows[vertex.paint] : vertex.color;
         const float glow = style.lit ? vertex.glow : 1;
         const Vec4 position(vertex.position, 1);
-        geometry.lit.push_back(
-            {toWorld * position, normalMatrix * vertex.normal, Vec4(paint * tint * (1 - glow), alpha),
-             paint * (tint * glow + emission) + flash, style.texture ? toUv * position : Vec2(0), finish});
+        geometry.lit.push_back({toWorld * position, normalMatrix * vertex.normal,
+                                Vec4(paint * tint * (1 - glow), alpha),
+                                paint * tint * glow + glowPaint * emission + flash,
+                                style.texture ? toUv * position : Vec2(0), finish});
     }
 }
 

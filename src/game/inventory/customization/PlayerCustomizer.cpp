@@ -74,6 +74,7 @@ void PlayerCustomizer::Enable() {
     model->SetActive(true);
     moduleHolder->SetParent(parentBoneInCustomizer);
     TransformValues::identity.ApplyTo(*moduleHolder);
+    moduleHolder->SetLocalScale(HOLDER_SCALE_IN_CUSTOMIZER);
     particlesVortex->Play();
     particlesPoof->Play();
     SoundPlayer::inst()->PlayUpgrade();
