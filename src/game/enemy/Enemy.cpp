@@ -74,8 +74,9 @@ void Enemy::Prepare(const FightSetup& setup) {
     damageTypeList.Clear();
 
     if (own.texture && !materials.empty()) {
-        materials.front()->SetTexture(Material::MAIN_TEXTURE,
-                                      Variant().texture ? Variant().texture : own.texture);
+        const TexturePtr& texture = Variant().texture ? Variant().texture : own.texture;
+        materials.front()->SetTexture(Material::MAIN_TEXTURE, texture);
+        materials.front()->SetTexture(Material::EMISSION_MAP, texture);
     }
     if (Variant().useWeapon && weapon) {
         weapon->Enable(true);

@@ -131,6 +131,9 @@ void PlayerCustomizer::Wear(CustomizationType kind, int outfitID, bool quiet) {
     const Changer& changer = ChangerOf(kind);
     const Skin& skin = changer.skins.at(outfitID);
     changer.material->SetTexture(Material::MAIN_TEXTURE, skin.texture);
+    if (kind == COLOR) {
+        changer.material->SetTexture(Material::EMISSION_MAP, skin.texture);
+    }
     if (!quiet) {
         skin.effect->Play();
     }
