@@ -126,7 +126,8 @@ TEST_F(CampaignTest, TheGameOutlastsAMonkeyAndCanStillBePlayed) {
 // The bot opens none of these, but a stray tap or the back key may have left one over the game.
 TEST_F(CampaignTest, TheBotClosesWhatAStrayTapLeftOpenAndPlaysOn) {
     Play("autoplay 6");
-    for (const char* stray : {"tap optionsCog\n tap privacyPolicy", "back", "tap optionsCog"}) {
+    for (const char* stray :
+         {"tap optionsCog\n wait 0.5\n tap optionsCog\n tap privacyPolicy", "back", "tap optionsCog"}) {
         Play(fmt::format("{}\n wait 0.5\n autoplay {}", stray, PlayerPrefsController::level + 1));
     }
 }

@@ -114,7 +114,7 @@ std::vector<FirstSight> FirstScreens() {
         sights.push_back({tab, Script(fmt::format("tap {}\n wait 2", tab))});
     }
     // Last, as it stays open.
-    sights.push_back({"settings", Script("tap optionsCog\n wait 2")});
+    sights.push_back({"settings", Script("tap optionsCog\n wait 0.5\n tap optionsCog\n wait 2")});
     return sights;
 }
 

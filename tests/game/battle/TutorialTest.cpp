@@ -39,7 +39,7 @@ protected:
         EXPECT_EQ(PlayerController::inst->getHealthPercent(), 1);
         EXPECT_THAT(driver.Misfits(), testing::IsEmpty());
         std::vector<std::string> buttons = driver.Buttons();
-        std::erase(buttons, "game/Canvas/optionsCog");
+        std::erase(buttons, "game/Canvas/options/optionsCog");
         return buttons;
     }
 };

@@ -164,7 +164,9 @@ TEST_P(MenuFitTest, NoTextLeavesItsPlace) {
     OpenShop();
     Play("fits\ntap vipTile\nwait 1.5\nfits\ntap closeVip\nwait 0.5");
     ScrollShopDown();
-    Play("fits\nuntil claimVip\nwait 2\nfits\ntap claimVip\nwait 7\ntap optionsCog\nwait 0.5\nfits");
+    Play(
+        "fits\nuntil claimVip\nwait 2\nfits\ntap claimVip\nwait 7\ntap optionsCog\nwait 0.5\ntap "
+        "optionsCog\nwait 0.5\nfits");
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, MenuFitTest, Values(486, 810));

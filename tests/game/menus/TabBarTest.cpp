@@ -1,6 +1,8 @@
 #include "MenusTest.h"
 #include "game/battle/tutorial/TutorialController.h"
 #include "game/core/TimeScaleHandler.h"
+#include "game/core/save/PlayerPrefsController.h"
+#include "game/menus/options/MenuOptions.h"
 #include "game/menus/shop/IAP_Controller.h"
 #include "game/menus/tab_bar/NewMainMenu.h"
 #include "playtest/autoplay/Bot.h"
@@ -115,10 +117,51 @@ TEST_F(TabBarTest, NoTutorialAsksForTheTabThatIsCurrent) {
     EXPECT_TRUE(TutorialController::inst->lootboxTutorialActive());
 }
 
+// The cog's first tap unfolds its two switches, on real time, as the cog turns. A press on the list keeps it
+// open, a press anywhere else folds it, and a press while it moves changes nothing.
+TEST_F(TabBarTest, TheCogsListOpensOnATapAndFoldsAtAPressElsewhere) {
+    const auto switches = [this] {
+        std::vector<std::string> found;
+        for (const std::string& path : driver.Buttons()) {
+            if (path.ends_with("Switch")) {
+                found.push_back(path.substr(path.rfind('/') + 1));
+            }
+        }
+        return found;
+    };
+    driver.Wait(1);
+    const MenuOptions& options = *MenuOptions::inst;
+    const Node& cog = *options.Owner().FindDescendant("optionsCog");
+    TimeScaleHandler::SetTimeScale(0);
+    EXPECT_TRUE(options.IsInnerOff());
+    EXPECT_THAT(switches(), IsEmpty());
+
+    Play("tap optionsCog\n wait 0.2\n press 270,540\n release\n wait 0.3");
+    EXPECT_TRUE(options.IsInnerOn()) << "a press while it opens is ignored";
+    EXPECT_THAT(switches(), UnorderedElementsAre("soundSwitch", "vibrationSwitch"));
+    const float turned = cog.LocalAngles().z;
+    Play("wait 0.5");
+    EXPECT_NEAR(turned - cog.LocalAngles().z, 45 * 0.5f, 0.5f) << "backwards at 45 degrees a second";
+
+    Play("tap soundSwitch\n wait 0.5");
+    EXPECT_FALSE(PlayerPrefsController::sound);
+    EXPECT_TRUE(options.IsInnerOn());
+
+    Play("press 270,540\n release\n wait 0.2");
+    EXPECT_FALSE(options.IsInnerOn());
+    EXPECT_FALSE(options.IsInnerOff());
+    EXPECT_THAT(switches(), IsEmpty()) << "the switches go as the list starts to fold";
+    Play("wait 0.3");
+    EXPECT_TRUE(options.IsInnerOff());
+    const float stopped = cog.LocalAngles().z;
+    Play("wait 1");
+    EXPECT_EQ(cog.LocalAngles().z, stopped);
+}
+
 TEST_F(TabBarTest, TheSettingsFreezeTheGameAndSwitchTheOptions) {
     driver.Wait(1);
     TimeScaleHandler::SetTimeScale(0.5f);
-    Play("tap optionsCog\nwait 0.5");
+    Play("tap optionsCog\nwait 0.5\ntap optionsCog\nwait 0.5");
     EXPECT_EQ(Time::Scale(), 0);
 
     driver.TakeCalls();
@@ -135,9 +178,9 @@ TEST_F(TabBarTest, TheSettingsFreezeTheGameAndSwitchTheOptions) {
     EXPECT_EQ(Time::Scale(), 0.5f);
 
     driver.Restart();
-    Play("wait 1\ntap optionsCog\nwait 0.5");
-    EXPECT_TRUE(driver.Sees("soundOption/slash"));
-    EXPECT_FALSE(driver.Sees("vibrationOption/slash"));
+    Play("wait 1\ntap optionsCog\nwait 0.5\ntap optionsCog\nwait 0.5");
+    EXPECT_FALSE(driver.Sees("soundOption/toggle/on"));
+    EXPECT_TRUE(driver.Sees("vibrationOption/toggle/on"));
 }
 
 } // namespace

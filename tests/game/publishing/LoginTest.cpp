@@ -41,7 +41,9 @@ TEST_F(LoginTest, AGuestAgreesOnceAndIsNeverAskedAgain) {
                 ElementsAre(HasSubstr("loading_show"), HasSubstr("loading_show"), HasSubstr("home_show")));
     EXPECT_THAT(log, HasSubstr(R"(uses {"channel":"def")"));
     // The back key in the login scene has cost the game neither its exit panel nor its settings.
-    Play("back\nuntil confirmExit 1\ntap cancelExit\ntap optionsCog\nuntil closeSettings 1");
+    Play(
+        "back\nuntil confirmExit 1\ntap cancelExit\ntap optionsCog\nwait 0.5\ntap optionsCog\nuntil "
+        "closeSettings 1");
 
     driver.Restart();
     EXPECT_FALSE(driver.Sees("guestLogin"));

@@ -2,6 +2,7 @@
 
 #include "engine/ui/InputArea.h"
 #include "game/battle/popups/Income.h"
+#include "game/menus/options/MenuOptions.h"
 
 namespace game {
 
@@ -26,6 +27,9 @@ void InputListener::ClearSlots() {
 }
 
 void InputListener::OnMouseDown() {
+    if (MenuOptions::inst) {
+        MenuOptions::inst->Hide_Inner();
+    }
     Income::inst->HideDown(true);
     Forward(MouseDown_delegate);
 }
