@@ -3,7 +3,6 @@
 #include "engine/ui/Text.h"
 #include "game/battle/buttons/MyButton.h"
 #include "game/core/TimeScaleHandler.h"
-#include "game/core/sound/SoundPlayer.h"
 #include "game/publishing/Platform.h"
 #include "game/publishing/exit/SettingEixtManager.h"
 #include "game/publishing/sdk/core/CoreManager.h"
@@ -33,10 +32,7 @@ void SettingPanel::OnCreate() {
     LinkToPage(*privacyPolicy, "隐私政策", NX::Platform::OpenPrivacyPolicy);
     LinkToPage(*userAgreement, "用户协议", NX::Platform::OpenUserAgreementByWeb);
     LinkToPage(*moreGame, "更多精彩", Zq::PayManager::OpenMoreGame);
-    close->onClick = [] {
-        SoundPlayer::inst()->PlayButtonClick();
-        NX::SettingEixtManager::inst->ShowOrHideSetting(false);
-    };
+    close->onClick = [] { NX::SettingEixtManager::inst->ShowOrHideSetting(false); };
 }
 
 void SettingPanel::OnEnable() {
