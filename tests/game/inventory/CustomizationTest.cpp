@@ -58,12 +58,15 @@ TEST_F(CustomizationTest, AnAttachmentForCoresGoesBackToTheFighterWithTheMenu) {
     EXPECT_EQ(Prefs::cores, 10);
     EXPECT_LT(Tween::GetRotation(Mannequin()).y, -30);
     const Node& coils = *Mannequin().FindDescendant("module5");
+    EXPECT_EQ(coils.Parent()->LocalScale(), Vec3(3));
+    const Vec3 sizeOnTheMannequin = coils.WorldScale();
 
     Play("tap customizationMenu/close\nwait 0.7");
     EXPECT_TRUE(InventoryMenu::inst->flowChecker().IsOn());
     EXPECT_FALSE(Mannequin().IsActive());
     EXPECT_TRUE(coils.IsActive() && coils.IsInside(Fighter()));
     EXPECT_NEAR(coils.Position().y, 2.7f, 0.3f);
+    EXPECT_NEAR(glm::distance(coils.WorldScale(), sizeOnTheMannequin), 0, 0.01f) << "as large on both robots";
 }
 
 TEST_F(CustomizationTest, AnOutfitThatIsTooDearLeadsToTheShopAndCostsNothing) {

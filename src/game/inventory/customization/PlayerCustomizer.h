@@ -46,6 +46,8 @@ public:
     int CountOf(CustomizationType kind) const;
 
 private:
+    static constexpr float HOLDER_SCALE_IN_CUSTOMIZER = 3;
+
     struct Skin {
         TexturePtr texture;
         Ref<ParticleSystem> effect;
