@@ -1,5 +1,6 @@
 #include "RosterFixture.h"
 #include "engine/animation/Animator.h"
+#include "game/enemy/weapons/EnemyWeaponRocket.h"
 
 namespace game {
 namespace {
@@ -117,6 +118,29 @@ TEST_F(RobotAndDinoTest, EachLostArmTakesAttacksAndGuardAway) {
     EXPECT_FALSE(gun.IsActive());
     EXPECT_EQ(MoveFor(DamageType::PROJECTILE), "punchHead");
     EXPECT_FALSE(enemy->StartBlocking());
+}
+
+// Each rocket grows into place from nothing, and one that is fired before it has done so leaves as it is.
+TEST_F(RobotAndDinoTest, ARocketFiredWhileItGrowsIntoPlaceLeavesFromWhereItIs) {
+    Fight(DINO);
+    auto& launcher = enemy->Owner().FindDescendant("weapon")->Require<EnemyWeaponRocket>();
+    const Node& rocket = *launcher.Owner().FindDescendant("rocket");
+    const float fullSize = rocket.WorldScale().x;
+    launcher.Fire();
+    driver.Wait(0.25f);
+    EXPECT_LT(rocket.WorldScale().x, 0.25f * fullSize) << "the next one begins as nothing";
+    driver.Wait(0.3f);
+    const float grown = rocket.WorldScale().x;
+    const Vec3 place = rocket.Position();
+    ASSERT_GT(grown, 0.2f * fullSize);
+    ASSERT_LT(grown, 0.9f * fullSize);
+
+    launcher.Fire();
+    driver.Step();
+    EXPECT_NEAR(rocket.WorldScale().x, grown, 0.01f * fullSize);
+    EXPECT_LT(glm::distance(rocket.Position(), place), 1);
+    driver.Wait(0.25f);
+    EXPECT_LT(rocket.WorldScale().x, 0.25f * fullSize);
 }
 
 TEST_F(RobotAndDinoTest, TeethFallOneByOneUntilOneIsLeft) {

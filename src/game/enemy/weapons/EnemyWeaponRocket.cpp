@@ -19,9 +19,9 @@ void EnemyWeaponRocket::Bind(Fields& fields) {
     fields.Optional("rotReload", reloadPose.rotation);
 }
 
+// A rocket that is still sliding into place leaves from where it has got to.
 void EnemyWeaponRocket::Fire() {
     tweenRocketReload.Break();
-    Reseat(projectileStd);
     Launch(Target(), FLIGHT_TIME);
     particles->Play();
     SoundPlayer::inst()->PlayRocketLaunch(false);
