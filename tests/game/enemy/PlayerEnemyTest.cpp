@@ -167,15 +167,24 @@ TEST_F(PlayerEnemyTest, EachLoadoutFightsFromItsArrivalToItsFall) {
     }
 }
 
-// The robot stands where every enemy stands, as far off as the player's own shots aim, so each of its shots
-// must end its flight at the player's eye rather than short of it or behind.
-TEST_F(PlayerEnemyTest, EveryShotEndsItsFlightAtThePlayer) {
+// The robot stands where every enemy stands, as far off as the player's own shots aim. Each of its shots
+// flies at the player's eye: the bullets end their flight there, the rocket flies on past it, and the
+// cannon's shot, which goes a fixed way, bursts just short of it.
+TEST_F(PlayerEnemyTest, EveryShotFliesAtThePlayersEye) {
     driver.Boot();
-    const std::vector<std::pair<const char*, const char*>> shots{
-        {"rocketLauncher", "rocket"}, {"plasmaGun", "ball"}, {"minigun", "bullet"}};
-    for (const auto& weaponAndShot : shots) {
-        const char* const weapon = weaponAndShot.first;
-        const char* const shot = weaponAndShot.second;
+    struct Shot {
+        const char* weapon;
+        const char* shot;
+        float nearest; // To the eye.
+        bool endsByTheEye;
+        float burstScale; // Of the holder of its burst, when it has one.
+    };
+    const std::vector<Shot> shots{{"rocketLauncher", "rocket", 1.5f, false, 0},
+                                  {"plasmaGun", "ball", 3, true, 5},
+                                  {"minigun", "bullet", 1.5f, true, 0}};
+    for (const Shot& each : shots) {
+        const char* const weapon = each.weapon;
+        const char* const shot = each.shot;
         SCOPED_TRACE(weapon);
         Arrive(SeedFor([weapon](const PlayerEnemy& robot) { return Holds(robot, weapon); }));
         ASSERT_NE(Robot().weaponRight(), nullptr);
@@ -216,8 +225,12 @@ TEST_F(PlayerEnemyTest, EveryShotEndsItsFlightAtThePlayer) {
             },
             "its landing", 10);
         EXPECT_GT(glm::distance(start, eye), 6) << "fired from where the robot stands";
-        EXPECT_LT(nearest, 1.5f) << "reaches the eye";
-        EXPECT_LT(farthest, glm::distance(start, eye) + 1.5f) << "and ends there";
+        EXPECT_LT(nearest, each.nearest) << "reaches the eye";
+        EXPECT_EQ(farthest < glm::distance(start, eye) + 1.5f, each.endsByTheEye)
+            << "and ends there or flies on";
+        if (each.burstScale > 0) {
+            EXPECT_EQ(held.Owner().FindDescendant("hitHolder")->LocalScale(), Vec3(each.burstScale));
+        }
         EnemyController::inst->DealDamage(100, false, -1);
         driver.Wait(3.5f);
         Play("until 放弃\n wait 0.5\n tap 放弃");

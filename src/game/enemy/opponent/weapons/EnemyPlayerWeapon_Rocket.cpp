@@ -2,11 +2,6 @@
 
 namespace game {
 
-void EnemyPlayerWeapon_Rocket::Bind(Fields& fields) {
-    EnemyWeaponRocket::Bind(fields);
-    fields.Optional("flightOffset", flightOffset);
-}
-
 void EnemyPlayerWeapon_Rocket::Fire() {
     // NOLINTNEXTLINE(bugprone-parent-virtual-call): the reload, which the plain rocket skips.
     EnemyWeaponAbstract::Fire();
@@ -14,7 +9,7 @@ void EnemyPlayerWeapon_Rocket::Fire() {
 }
 
 Vec3 EnemyPlayerWeapon_Rocket::Target() const {
-    return Owner().ToWorld(projectileStd.position + flightOffset);
+    return projectile->Parent()->ToWorld(projectile->LocalPosition() + FLIGHT_OFFSET);
 }
 
 } // namespace game

@@ -8,14 +8,14 @@ namespace game {
 // the player, and always hits when it gets there.
 class EnemyPlayerWeapon_Rocket : public EnemyWeaponRocket {
 public:
-    void Bind(Fields& fields) override;
     void Fire() override;
 
 private:
     Vec3 Target() const override;
     void Hit() override { InflictDamageToPlayer(); }
 
-    Vec3 flightOffset{0, -2.5f, 22.5f}; // From where the rocket rests, in the launcher's own space.
+    // From where the rocket stands when it leaves, in the space of what it stands on.
+    static constexpr Vec3 FLIGHT_OFFSET{0, -2.5f, 22.5f};
 };
 
 } // namespace game

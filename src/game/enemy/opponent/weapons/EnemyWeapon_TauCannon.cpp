@@ -13,6 +13,7 @@ namespace {
 constexpr float CHARGE_DELAY = 0.5f;
 constexpr float SPIN_TIME = 1;
 constexpr float DAMAGE_RANGE = 15;
+constexpr float FLY_DISTANCE = 3;
 
 } // namespace
 
@@ -25,10 +26,12 @@ void EnemyWeapon_TauCannon::Bind(Fields& fields) {
     fields.Required("projectileTransform", projectileTransform);
     fields.Required("projectileFX", projectileFX);
     fields.Required("projectileHit_FX", projectileHit_FX);
-    fields.Optional("projectileFlyDistance", projectileFlyDistance);
     fields.Optional("projectileTransforms", projectileTransforms);
+    fields.Required("projectileHitTransform", projectileHitTransform);
     fields.Optional("projectileScaleMin", projectileScaleMin);
     fields.Optional("projectileScaleDiff", projectileScaleDiff);
+    fields.Optional("hitScaleMin", hitScaleMin);
+    fields.Optional("hitScaleDiff", hitScaleDiff);
     fields.Required("fireClip", fireClip);
     fields.Required("chargeSource", chargeSource);
     fields.Required("chargedSource", chargedSource);
@@ -40,7 +43,7 @@ void EnemyWeapon_TauCannon::Init(Enemy& owner) {
     projectileSeat = projectileTransform->Parent();
     projectileStd = TransformValues(*projectileTransform);
     // The burst of a hit stays where the shot struck, when the shot goes back.
-    projectileHit_FX->Owner().SetParent(&Owner());
+    projectileHitTransform->SetParent(&Owner());
     tweenChargeUp.SetTime(chargeUpTime);
     tweenChargeUp.onStart = [this] {
         if (preparingFire) {
@@ -106,7 +109,7 @@ void EnemyWeapon_TauCannon::Fire() {
     preparingFire = false;
     projectileTransform->SetParent(nullptr);
     projectilePosFrom = projectileTransform->Position();
-    projectilePosDiff = projectileTransform->Forward() * projectileFlyDistance;
+    projectilePosDiff = projectileTransform->Forward() * FLY_DISTANCE;
     tweenWingsRotate.Break();
     tweenChargeUp.Break();
     tweenProjectileFly.Start();
@@ -118,6 +121,7 @@ void EnemyWeapon_TauCannon::Fire() {
     for (const Ref<Node>& part : projectileTransforms) {
         part->SetLocalScale(projectileScaleMin + projectileScaleDiff * grown);
     }
+    projectileHitTransform->SetLocalScale(hitScaleMin + hitScaleDiff * grown);
     SoundPlayer::inst()->PlaySoundFX(fireClip, 1.5f, 1, 0.5f);
 }
 
@@ -125,7 +129,7 @@ void EnemyWeapon_TauCannon::Land() {
     PlayerController::inst->DealDamage(damageCurrCalculated, damageCurrCalculated * minDamagePercent,
                                        damageType);
     enemy->OnAttackPerformed();
-    projectileHit_FX->Owner().SetPosition(projectileTransform->Position());
+    projectileHitTransform->SetPosition(projectileTransform->Position());
     projectileHit_FX->Play();
     RestoreProjectile();
 }

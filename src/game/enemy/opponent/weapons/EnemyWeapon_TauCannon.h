@@ -38,10 +38,12 @@ private:
     Ref<Node> projectileTransform;
     Ref<ParticleSystem> projectileFX;
     Ref<ParticleSystem> projectileHit_FX;
-    float projectileFlyDistance = 3;
     std::vector<Ref<Node>> projectileTransforms;
-    Vec3 projectileScaleMin{1};
-    Vec3 projectileScaleDiff{1};
+    Ref<Node> projectileHitTransform; // Holds the burst of a hit.
+    Vec3 projectileScaleMin{3, 3, 1.25f};
+    Vec3 projectileScaleDiff{3, 3, 1.25f};
+    Vec3 hitScaleMin{5};
+    Vec3 hitScaleDiff{5};
     AudioClip fireClip;
     Ref<AudioSource> chargeSource;
     Ref<AudioSource> chargedSource;

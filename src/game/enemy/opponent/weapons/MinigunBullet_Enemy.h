@@ -16,6 +16,10 @@ public:
     void Disable();
     // Only a round that has not left yet.
     void BreakFlyTween();
+    // What the round would deal. The minigun deals the burst's hits itself, so nothing reads it.
+    void UpdateDamage(float newDamage) { damage = newDamage; }
+    // Counts from the next burst.
+    void UpdateDelay(float delay) { startDelay = delay; }
 
     bool IsWaiting() const { return tweenFly.GetState() == Tween::State::START_DELAY; }
 
@@ -28,6 +32,7 @@ private:
     Ref<EnemyWeapon_Minigun> minigun;
     Ref<Node> spawnTransform;
     float startDelay = 0;
+    float damage = 0;
     bool lastBullet = false;
     Vec3 posFrom{0};
     Vec3 posDiff{0};
