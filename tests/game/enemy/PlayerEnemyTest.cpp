@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/battle/camera/MainCamera.h"
 #include "game/enemy/opponent/PlayerEnemy.h"
@@ -8,6 +9,7 @@
 #include "game/inventory/customization/CustomizationCell.h"
 #include "game/inventory/customization/CustomizationMenu.h"
 #include "game/inventory/customization/PlayerCustomizer.h"
+#include "game/player/shields/EnergyShieldPart.h"
 #include "game/roster/RosterFixture.h"
 
 namespace game {
@@ -125,6 +127,11 @@ protected:
         EXPECT_EQ(GameManager::inst->GetGameState(), GameStateType::LEVEL_COMPLETE);
         EXPECT_TRUE(Robot().shield()->IsShattering());
         driver.Wait(3.5f);
+        for (EnergyShieldPart* shard :
+             Robot().shield()->Owner().GetAllInChildren<EnergyShieldPart>(Search::INCLUDE_INACTIVE)) {
+            EXPECT_FALSE(shard->Owner().Require<MeshRenderer>().IsEnabled()) << "the shards are put away";
+            EXPECT_TRUE(shard->Owner().Require<RigidBody>().IsKinematic());
+        }
         EXPECT_EQ(State(), "knockOut");
         Play("until 放弃\n wait 0.5\n tap 放弃");
         AwaitState(GameStateType::PREPARE);

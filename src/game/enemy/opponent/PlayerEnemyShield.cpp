@@ -10,7 +10,6 @@ namespace game {
 void PlayerEnemyShield::Bind(Fields& fields) {
     fields.Required("shell", shell);
     fields.Required("energyGradient", energyGradient);
-    fields.Optional("alphaShown", alphaShown);
     fields.Required("curveOnHit", curveOnHit);
     fields.Optional("timeShow", timeShow);
     fields.Optional("timeFlash", timeFlash);
@@ -38,7 +37,12 @@ void PlayerEnemyShield::Init() {
             part->SetScale(size);
         }
     };
-    tweenParts.onComplete = [this] { partsParent->SetActive(false); };
+    tweenParts.onComplete = [this] {
+        for (EnergyShieldPart* part : parts) {
+            part->Disable();
+        }
+        partsParent->SetActive(false);
+    };
     Disable();
 }
 

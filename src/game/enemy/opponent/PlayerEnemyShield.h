@@ -40,7 +40,7 @@ private:
 
     Ref<MeshRenderer> shell;
     Gradient energyGradient;
-    float alphaShown = 0.5f;
+    static constexpr float alphaShown = 0.5f;
     Curve curveOnHit;
     float timeShow = 0.15f;
     float timeFlash = 0.3f;

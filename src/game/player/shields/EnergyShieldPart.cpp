@@ -13,11 +13,17 @@ constexpr float MAX_TORQUE = 360;
 
 void EnergyShieldPart::Toss() {
     rest.ApplyTo(Owner());
+    Owner().Require<MeshRenderer>().SetEnabled(true);
     const Vec3 middle = Owner().Require<MeshRenderer>().WorldBounds().Center();
     RigidBody& body = Owner().Require<RigidBody>();
     body.SetKinematic(false);
     body.AddImpulse(Normalized(middle - Owner().Parent()->Position()) * IMPULSE);
     body.AddTorqueImpulse(Tween::RandomVector3(MAX_TORQUE));
+}
+
+void EnergyShieldPart::Disable() {
+    Owner().Require<MeshRenderer>().SetEnabled(false);
+    Owner().Require<RigidBody>().SetKinematic(true);
 }
 
 } // namespace game

@@ -8,6 +8,8 @@ namespace game {
 class EnergyShieldPart : public Component {
 public:
     void Toss();
+    // Out of sight, and out of the physics.
+    void Disable();
     void SetScale(float scale) { Owner().SetLocalScale(scale); }
 
 private:
