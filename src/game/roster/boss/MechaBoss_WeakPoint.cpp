@@ -15,6 +15,7 @@ constexpr int ANY_GLASS = -1;
 
 void MechaBoss_WeakPoint::Bind(Fields& fields) {
     EnemyModule::Bind(fields);
+    fields.Required("blinkPE", blinkPE);
     fields.Required("damagePE", damagePE);
     fields.Required("destroyPE", destroyPE);
 }
@@ -48,6 +49,7 @@ void MechaBoss_WeakPoint::CheckBreak() {
     }
     health = 0;
     TossAway(true);
+    blinkPE->Stop();
     destroyPE->Play();
     SoundPlayer::inst()->PlayGlassBreak(0, 1.6f);
 }

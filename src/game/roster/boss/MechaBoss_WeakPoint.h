@@ -25,6 +25,7 @@ public:
 private:
     float OutlineHealth() const override;
 
+    Ref<ParticleSystem> blinkPE; // Says where to aim until it breaks.
     Ref<ParticleSystem> damagePE;
     Ref<ParticleSystem> destroyPE; // Beside the part, which is hidden as it plays.
     Ref<const Enemy> boss;
