@@ -140,15 +140,18 @@ void NextWorldHintPP::FillUp(float delay) {
     tween_fillUp.Start(delay);
 }
 
+// The map is put as a tap would leave it, so that an open card does not hide the planet now in reach.
 void NextWorldHintPP::OnFilledUp() {
     ppAmount_unsync = PlayerPrefsController::planetPoints;
     if (!IsPriceReached()) {
         return;
     }
-    Celebrate();
+    go_notification->SetActive(true);
     if (togglePlanetAfterFillUpFX) {
         TweenController::inst->StartRoutine(WaitAndToggleToLockedPlanetCRT());
     }
+    PlanetsMenu::inst->OnScreenTapOrSwipe();
+    pe_full->Play();
 }
 
 void NextWorldHintPP::Celebrate() {
@@ -169,6 +172,7 @@ void NextWorldHintPP::OnPlanetUnlocked(PlanetScene* next) {
     }
 }
 
+// The turn of the ring clicks.
 void NextWorldHintPP::OnPressed() {
     if (panel.IsOn()) {
         TurnToPlanet();
