@@ -108,6 +108,7 @@ void PvpCongratsWeekly_ok::CollectReward() {
     }
     Income::inst->PrepareAndShow_var2(elements, -150, SpacingFor(elements.size()), 5, 135, 0.35f);
     Income::inst->hideOnMasterTap = false;
+    Log::Error("PLACE FROM: {}", reward.placeFrom);
     if (reward.placeFrom <= CONFETTI_PLACES) {
         pe_confetti->Play();
     }
