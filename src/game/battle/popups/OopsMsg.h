@@ -17,6 +17,10 @@ public:
     static constexpr const char* COINS_OOPS = "金币不足";
     static constexpr const char* CORES_OOPS = "星核不足";
     static constexpr const char* ADS_OOPS = "广告未准备好";
+    static constexpr const char* UP_CARDS_OOPS = "升级卡不足";
+    // Nothing is bought with money, so nothing is cancelled or restored yet.
+    static constexpr const char* PURCHASE_CANCEL_OOPS = "购买已取消";
+    static constexpr const char* IAP_RESTORE_UNAVAILABLE = "恢复不可用";
     static constexpr const char* INTERNET_OOPS = "无网络连接";
 
     static constexpr float DEFAULT_TIME = -1;
