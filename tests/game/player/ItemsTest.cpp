@@ -1,3 +1,6 @@
+#include <limits>
+
+#include "engine/platform/Preferences.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/weapons/AbstractWeapon.h"
 #include "support/GameTest.h"
@@ -127,6 +130,48 @@ TEST_F(ItemsTest, CopiesKeepTheirOrderAndADeadIdIsReusedClean) {
     EXPECT_EQ(reborn.itemID_tuple.subID, 1);
     EXPECT_EQ(reborn.GetSpecValue(0), Pools().GetItemByTupleID({item::AXE, 0})->GetSpecValue(0));
     EXPECT_EQ(LootItem(item::AXE).itemID_tuple.subID, 3);
+}
+
+// The alive flag of an axe's copy, as the save names it.
+std::string AxeAliveKey(int subID) {
+    return fmt::format("id_3d95l_{}_{}", item::AXE, subID);
+}
+
+TEST_F(ItemsTest, ACopyWhoseLifeWasNeverRecordedLives) {
+    for (int copy = 0; copy < 3; ++copy) {
+        SaveOwned(item::AXE);
+    }
+    engine::Preferences::Delete(AxeAliveKey(1));
+    driver.Step(2);
+    EXPECT_THAT(SubIDs(item::AXE), testing::UnorderedElementsAre(0, 1, 2));
+
+    const EquipItem& looted = LootItem(item::AXE);
+    EXPECT_EQ(looted.itemID_tuple.subID, 3);
+    EXPECT_EQ(Prefs::GetEquipItemInstancesQuantity(item::AXE), 4);
+    EXPECT_THAT(SubIDs(item::AXE), testing::UnorderedElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(ItemsTest, ACountPastBeliefIsMendedToTheRecordedCopies) {
+    SaveOwned(item::AXE);
+    SaveOwned(item::AXE);
+    Prefs::SetEquipItemInstancesQuantity(item::AXE, std::numeric_limits<int>::max());
+    driver.Step(2);
+    EXPECT_THAT(SubIDs(item::AXE), testing::UnorderedElementsAre(0, 1));
+    EXPECT_EQ(LootItem(item::AXE).itemID_tuple.subID, 2);
+    EXPECT_EQ(Prefs::GetEquipItemInstancesQuantity(item::AXE), 3);
+}
+
+TEST_F(ItemsTest, LootComesInOneSharedList) {
+    driver.Step(2);
+    EquipTypePoolsController& pools = Pools();
+    const EquipItem& model = *pools.itemsPrefabs().front();
+    const std::vector<Loot>& first = pools.GenerateLoot(&model, 1, true);
+    const EquipItem* firstItem = first.front().lootedItem;
+    const std::vector<Loot>& second = pools.GenerateLoot(&model, 1, true);
+    EXPECT_EQ(&first, &second);
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_NE(second.front().lootedItem.Get(), firstItem);
+    EXPECT_EQ(second.front().lootType, LootType::EQUIP);
 }
 
 TEST_F(ItemsTest, WeaponsFindTheirHands) {

@@ -14,11 +14,36 @@ using Items = EquipTypePoolsController::Items;
 
 constexpr float MAX_ADDITIONAL_UPGRADE_LVL_PERCENT = 0.05f;
 
-// Copies are made in the first free place below the count, and each records whether it lives, all but
-// a first one bought outright. So the first unrecorded place past the first ends them: a larger count can
-// only be damage, and would take forever to walk.
-bool IsMade(ItemID id) {
-    return id.subID == 0 || Prefs::IsItem_ID_Instance_recorded(id);
+// A count beyond this many copies of one model is damage: walking it would stall the start, and each
+// place that recorded nothing would come back as a card.
+constexpr int MAX_COPIES_OF_A_MODEL = 4096;
+
+// A place that recorded nothing counts as alive: the first copy, which the start gives for free, writes
+// only the count.
+bool IsAlive(ItemID id) {
+    return Prefs::GetItem_ID_Instance_isAlive(id);
+}
+
+bool IsDead(ItemID id) {
+    return Prefs::IsItem_ID_Instance_recorded(id) && !IsAlive(id);
+}
+
+// The count of a model's copies, mended when it is past belief: to one past the last place that
+// recorded a copy.
+int CopiesCount(int baseID) {
+    const int count = Prefs::GetEquipItemInstancesQuantity(baseID);
+    if (count <= MAX_COPIES_OF_A_MODEL) {
+        return count;
+    }
+    int mended = 1;
+    for (ItemID id{baseID, 1}; id.subID < MAX_COPIES_OF_A_MODEL; ++id.subID) {
+        if (Prefs::IsItem_ID_Instance_recorded(id)) {
+            mended = id.subID + 1;
+        }
+    }
+    Log::Warning("The save counted {} copies of item {}: mended to {}", count, baseID, mended);
+    Prefs::SetEquipItemInstancesQuantity(baseID, mended);
+    return mended;
 }
 
 // Not stable, and the order in which it leaves equal cards is the one that players know.
@@ -54,6 +79,7 @@ void EquipTypePoolsController::Bind(Fields& fields) {
 
 void EquipTypePoolsController::Init() {
     inst = this;
+    loot.assign(1, Loot{.lootType = LootType::EQUIP});
     CollectBaseItems();
     for (int index = 0; index < std::ssize(baseItems); ++index) {
         Items& copies = byBaseID[baseItems[index]->Item_Unique_ID] = RestoreCopies(index);
@@ -80,14 +106,14 @@ void EquipTypePoolsController::CollectBaseItems() {
 Items EquipTypePoolsController::RestoreCopies(int baseIndex) {
     const EquipItem& base = *baseItems[baseIndex];
     const int baseID = base.Item_Unique_ID;
-    const int quantity = Prefs::GetEquipItemInstancesQuantity(baseID);
+    const int quantity = CopiesCount(baseID);
     Items copies;
     if (quantity <= 0 && Prefs::GetItemID_PaidAmount({baseID, -1}) >= base.Price) {
         copies.emplace_back(&MakeCopy(baseIndex, 0));
         Prefs::SetEquipItemInstancesQuantity(baseID, 1);
     }
-    for (ItemID id{baseID, 0}; id.subID < quantity && IsMade(id); ++id.subID) {
-        if (Prefs::GetItem_ID_Instance_isAlive(id)) {
+    for (ItemID id{baseID, 0}; id.subID < quantity; ++id.subID) {
+        if (IsAlive(id)) {
             copies.emplace_back(&MakeCopy(baseIndex, id.subID));
         }
     }
@@ -140,8 +166,8 @@ int EquipTypePoolsController::LootLevel(int bestOwnedLevel, float draw) {
     return 1 + RoundToInt(Easing::InQuad(draw) * static_cast<float>(highest - 1));
 }
 
-std::vector<Loot> EquipTypePoolsController::GenerateLoot(const EquipItem* certainLootWish, int rarityLvl,
-                                                         bool defaultUpgradeLvl) {
+const std::vector<Loot>& EquipTypePoolsController::GenerateLoot(const EquipItem* certainLootWish,
+                                                                int rarityLvl, bool defaultUpgradeLvl) {
     const EquipItem& model = certainLootWish ? *certainLootWish : *baseItems[RandomBaseIndex()];
     const Items& owned = byBaseID.at(model.Item_Unique_ID);
     int level = 1;
@@ -150,10 +176,8 @@ std::vector<Loot> EquipTypePoolsController::GenerateLoot(const EquipItem* certai
             std::ranges::max(owned, {}, [](EquipItem* item) { return item->currUpgradeLevel(); });
         level = LootLevel(best->currUpgradeLevel(), Random::Value());
     }
-    Loot loot;
-    loot.lootType = LootType::EQUIP;
-    loot.lootedItem = &InstantiateItem(model, rarityLvl, level);
-    return {loot};
+    loot.front().lootedItem = &InstantiateItem(model, rarityLvl, level);
+    return loot;
 }
 
 EquipItem& EquipTypePoolsController::InstantiateItem(const EquipItem& someItem, int rarityLvl,
@@ -170,9 +194,9 @@ EquipItem& EquipTypePoolsController::InstantiateItem(const EquipItem& someItem, 
 }
 
 int EquipTypePoolsController::CreateSilentItem(int baseID, int rarityLvl) {
-    const int quantity = std::max(Prefs::GetEquipItemInstancesQuantity(baseID), 0);
+    const int quantity = std::max(CopiesCount(baseID), 0);
     ItemID id{baseID, 0};
-    while (id.subID < quantity && IsMade(id) && Prefs::GetItem_ID_Instance_isAlive(id)) {
+    while (id.subID < quantity && !IsDead(id)) {
         ++id.subID;
     }
     if (id.subID == quantity) {

@@ -29,8 +29,10 @@ public:
     AbstractEquipment* GetAbstractEquipmentForItem(const EquipItem& item) const;
 
     // One new owned item: of the wished model, or of any. Unless `defaultUpgradeLvl`, its level may come
-    // up to that of the best copy already owned.
-    std::vector<Loot> GenerateLoot(const EquipItem* certainLootWish, int rarityLvl, bool defaultUpgradeLvl);
+    // up to that of the best copy already owned. The list is the same on every call: take the item out
+    // before the next.
+    const std::vector<Loot>& GenerateLoot(const EquipItem* certainLootWish, int rarityLvl,
+                                          bool defaultUpgradeLvl);
     EquipItem& InstantiateItem(const EquipItem& someItem, int rarityLvl, int upgradeLvl);
     // Records a new copy in the save store alone, and returns its sub id. Its card comes with the next start.
     static int CreateSilentItem(int baseID, int rarityLvl);
@@ -68,6 +70,7 @@ private:
     std::vector<Ref<AbstractEquipment>> equipmentOfBaseItems;
     Index byBaseID;
     Index byRarity;
+    std::vector<Loot> loot;
 };
 
 } // namespace game
