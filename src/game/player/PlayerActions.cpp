@@ -28,6 +28,7 @@ namespace {
 constexpr float LUNGE_DISTANCE = 2;
 constexpr float HIT_LEAD = 0.05f; // The fist arrives this long before the lunge ends.
 constexpr float PERFORM_TIME = 1;
+constexpr float DODGE_RELOAD_EXTRA = 1.2f; // Beyond the dodge's own reload time.
 
 // Returns whether `val` is one of the two that change anything.
 bool Report(bool& isReady, float val) {
@@ -65,8 +66,8 @@ void PlayerController::InitActions() {
     };
     tweenPunchReload.SetTime(timing.punchReloadTime);
     tweenBlockReload.SetTime(timing.blockReloadTime);
-    tweenDodgeLeftReload.SetTime(timing.dodgeReloadTime);
-    tweenDodgeRightReload.SetTime(timing.dodgeReloadTime);
+    tweenDodgeLeftReload.SetTime(timing.dodgeReloadTime + DODGE_RELOAD_EXTRA);
+    tweenDodgeRightReload.SetTime(timing.dodgeReloadTime + DODGE_RELOAD_EXTRA);
 }
 
 Routine PlayerController::EndPerformingLater() {
@@ -170,6 +171,7 @@ Routine PlayerController::LandPunch(bool handRight) {
         PunchFX::inst->Play();
         MainCamera::inst->EnableShaking(0.2f, false, -1);
     }
+    arm.MeleeSocket().OnAttack();
 }
 
 void PlayerController::PrepareFire() {

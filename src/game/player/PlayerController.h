@@ -135,7 +135,7 @@ private:
         float blockingTimeMin = 1.5f;
         float blockedTime = 2.0f / 3; // What remains of the least hold after a blocked hit.
         float blockReloadTime = 4;
-        float dodgeReloadTime = 2.2f; // From the press.
+        float dodgeReloadTime = 1; // The reload adds DODGE_RELOAD_EXTRA to it, from the press.
     };
 
     struct Readiness {

@@ -28,6 +28,7 @@ public:
 
     virtual void Prepare(bool handRight, MeleeWeaponParent& newSocket);
     virtual void OnAttackStart();
+    virtual void OnAttack() {}
     virtual void OnAttackBroken() {}
 
     bool isSword() const { return meleeWeaponType >= MeleeWeaponType::GRIP_SWORD; }

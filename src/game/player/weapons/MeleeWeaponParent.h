@@ -15,6 +15,8 @@ public:
     void OnGoActive() { Forward(&MeleeWeapon::OnGoActive); }
     void OnAttackPrepare() { Forward(&MeleeWeapon::OnAttackPrepare); }
     void OnAttackBroken() { Forward(&MeleeWeapon::OnAttackBroken); }
+    // After the strike's hit test, whether it hit or not.
+    void OnAttack() { Forward(&MeleeWeapon::OnAttack); }
     // False for a bare fist, whose reload is then the caller's.
     bool OnAttackStart();
 
