@@ -149,6 +149,31 @@ TEST_F(TaskTest, APausedTaskWaitsAndOneMayStopItself) {
     EXPECT_EQ(diary, "outlived ");
 }
 
+TEST_F(TaskTest, TheManagerListsEachLiveTaskOnceUntilItEnds) {
+    const NX::TaskPtr first = NX::TaskManager::StartTask(Work("a", 0.5f));
+    const NX::TaskPtr second = first->Then(Work("b", 0.5f));
+    const NX::TaskPtr idle = NX::TaskManager::CreateTask(Work("c", 0.1f), false);
+    first->Start();
+    const auto listed = [] {
+        std::vector<std::string> names;
+        for (const NX::TaskInfo& info : NX::TaskManager::inst()->taskInfos()) {
+            names.push_back(info.name + (info.running ? "" : " idle"));
+        }
+        return names;
+    };
+    Frames(1);
+    EXPECT_THAT(listed(), testing::ElementsAre(first->Name(), testing::_)) << "and the watcher";
+    Pass(0.6f);
+    EXPECT_TRUE(first->IsCompleted());
+    EXPECT_THAT(listed(), testing::UnorderedElementsAre(second->Name(), testing::_))
+        << "the watcher waits for what it started";
+    Pass(0.6f);
+    EXPECT_TRUE(second->IsCompleted());
+    EXPECT_THAT(listed(), testing::IsEmpty());
+    EXPECT_FALSE(idle->IsRunning());
+    EXPECT_EQ(diary, "a a! b b! ");
+}
+
 TEST_F(TaskTest, ASecondCopyOfASingletonRemovesItself) {
     const Ref<NX::TaskManager> first = NX::TaskManager::inst();
     EXPECT_EQ(first->Owner().Name(), "NX.TaskManager");

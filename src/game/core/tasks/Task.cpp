@@ -26,6 +26,9 @@ Routine RunInTurn(TaskPtr first, TaskPtr second) {
     if (second->IsPaused()) {
         second->Unpause();
     }
+    while (!second->IsCompleted()) {
+        co_await NextFrame();
+    }
 }
 
 } // namespace
@@ -58,6 +61,7 @@ TaskPtr Task::WhenAny(int count, std::vector<TaskPtr> tasks) {
 Task& Task::Start() {
     const Ref<TaskManager> host = TaskManager::inst();
     if (host && !std::exchange(isRunning, true)) {
+        host->Register(shared_from_this());
         host->StartRoutine(Run(shared_from_this()));
         Raise(onStarted);
     }
@@ -72,11 +76,14 @@ Routine Task::Run(TaskPtr task) {
             co_await *wait;
         } else {
             task->isRunning = false;
-            task->isStoped |= !task->routine.RanToItsEnd();
         }
     }
-    task->isCompleted = !task->isStoped;
-    task->Raise(task->isStoped ? task->onStoped : task->onCompleted);
+    if (task->isStoped) {
+        task->Raise(task->onStoped);
+    } else if (task->routine.RanToItsEnd()) {
+        task->isCompleted = true;
+        task->Raise(task->onCompleted);
+    }
 }
 
 void Task::Pause() {

@@ -12,12 +12,16 @@ class Task;
 using TaskPtr = std::shared_ptr<Task>;
 
 // A routine that can be paused, stopped and watched. It first waits a frame, and keeps itself alive
-// while it runs. A stopped task never completes, so whatever waits for it waits for ever.
+// while it runs. A stopped task never completes, so whatever waits for it waits for ever; nor does one
+// whose routine fails, which raises nothing.
 class Task : public std::enable_shared_from_this<Task> {
 public:
     using Handler = std::function<void(Task&)>;
 
     static TaskPtr Create(Routine routine, Handler onCompleted = {}, bool autoStart = false);
+    static TaskPtr Create(Routine routine, bool autoStart) {
+        return Create(std::move(routine), {}, autoStart);
+    }
     static TaskPtr Start(Routine routine, Handler onCompleted = {});
 
     static TaskPtr WhenAll(std::vector<TaskPtr> tasks);
@@ -32,6 +36,10 @@ public:
     // Each returns the task that follows this one.
     TaskPtr ContinueWith(Routine next, Handler onCompleted = {});
     TaskPtr ContinueWith(TaskPtr next);
+    TaskPtr Then(Routine next, Handler onCompleted = {}) {
+        return ContinueWith(std::move(next), std::move(onCompleted));
+    }
+    TaskPtr Then(TaskPtr next) { return ContinueWith(std::move(next)); }
 
     Task& SetName(std::string newName); // A blank name is ignored.
     Task& OnStart(Handler handler) { return Listen(onStarted, std::move(handler)); }
