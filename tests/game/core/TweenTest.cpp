@@ -270,6 +270,23 @@ TEST_F(TweenTest, RapidShakesNeverJumpAndSettleExactlyAtRest) {
     EXPECT_EQ(bar.LocalAngles(), Vec3(0, 0, 350));
 }
 
+TEST_F(TweenTest, AShakeAlongACurveThatEndsAwayFromZeroStaysOut) {
+    Node& node = Build("{at: [0, 2, 0], Shaker: {curve: [0, 1], rotOffsetMultiplier: [0, 0, 0]}}");
+    Shaker& shaker = node.Require<Shaker>();
+    shaker.Shake(0.5f, 0.5f);
+    Steps(3);
+    const Vec3 pos = shaker.GetPos();
+    EXPECT_EQ(glm::abs(pos - Vec3(0, 2, 0)), Vec3(0.5f));
+    EXPECT_EQ(shaker.GetRot(), Vec3(0));
+    EXPECT_EQ(shaker.GetScale(), Vec3(1));
+
+    // The next shake begins where this one left the node, and ends out again about the rest pose.
+    shaker.Shake(0.5f, 0.5f);
+    EXPECT_LT(glm::distance(shaker.GetPos(), pos), 0.5f);
+    Steps(3);
+    EXPECT_EQ(glm::abs(shaker.GetPos() - Vec3(0, 2, 0)), Vec3(0.5f));
+}
+
 TEST_F(TweenTest, BreathingStaysNearANegativeRestAngle) {
     const Node& node = Build("{turn: -10, TweenBreatheEffect: {rotRange: [0, 0, 5]}}");
     float widest = 0;
