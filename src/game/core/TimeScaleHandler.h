@@ -28,6 +28,10 @@ public:
     // is, and its duration follows the distance left.
     static void ModulateTimeScale(float currTscale_expected, float newTscale, float duration, float delay,
                                   Easing easing = Easing::InOutQuad);
+
+    // Accepted and ignored: the engine's cap on a frame's step holds whatever the caller asks.
+    static void OverrideMaxDT(float /*maxDT*/) {}
+    static void ReturnToNormalMaxDT() {}
 };
 
 // The frame rate to run at on a display of that refresh rate.

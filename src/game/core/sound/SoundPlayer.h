@@ -29,6 +29,11 @@ public:
     // Applies the sound setting, which silences the music too.
     void WriteSound(bool enabled);
 
+    // Asked for by the game's states. The one track is MusicController's, which plays through both.
+    void PlayMusic_menu(bool /*onGameStart*/, bool /*withTransition*/) {}
+    void PlayMusic_battle(bool /*withTransition*/) {}
+    void ToggleMusic(bool /*enabled*/) {}
+
     // Interface
     void PlayButtonClick(); // Vibrates too.
     void PlayMenuOpenClose(bool open);

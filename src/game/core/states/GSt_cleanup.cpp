@@ -4,6 +4,7 @@
 #include "game/battle/effects/LoadScreen.h"
 #include "game/battle/spectators/StickmenController.h"
 #include "game/core/GameManager.h"
+#include "game/core/sound/SoundPlayer.h"
 #include "game/core/states/GSt_prepare.h"
 #include "game/enemy/EnemyController.h"
 #include "game/player/PlayerController.h"
@@ -32,6 +33,7 @@ PerRun<GSt_cleanup> GSt_cleanup::inst;
 void GSt_cleanup::Apply() {
     ClearInputSlots();
     LoadScreen::inst->Show([] { GameManager::inst->StartRoutine(ClearArena()); }, 0.667f);
+    SoundPlayer::inst()->PlayMusic_menu(false, true);
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/core/states/GSt_init.h"
 
 #include "game/core/GameManager.h"
+#include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
 #include "game/core/states/GSt_prepare.h"
 
@@ -9,6 +10,7 @@ namespace game {
 PerRun<GSt_init> GSt_init::inst;
 
 void GSt_init::Apply() {
+    SoundPlayer::inst()->PlayMusic_menu(true, true);
     VibrationUnit::Vibrate(1);
     GameManager::inst->SetGameState(GSt_prepare::inst);
 }

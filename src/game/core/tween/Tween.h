@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/model/MeshData.h"
 #include "game/Prelude.h"
 #include "game/core/tween/Easing.h"
 
@@ -102,6 +104,14 @@ public:
     static Vec3 GetRotation(const Node& node, Space space = Space::LOCAL); // In -180..180.
     static float SimplifyEulerAxis(float degrees) { return SignedAngle(degrees); }
     static Vec3 SimplifyEulerAngles(Vec3 degrees) { return SignedAngles(degrees); }
+    static Vec3 Vector3Multiply(Vec3 a, Vec3 b) { return a * b; }
+    static Vec3 DivideVector3(Vec3 a, Vec3 b) { return a / b; }
+    static float Pythagoras(Vec2 vector) { return glm::length(vector); }
+    static float Pythagoras(Vec3 vector) { return glm::length(vector); }
+    static std::shared_ptr<MeshData> CloneMesh(const MeshData& mesh) {
+        return std::make_shared<MeshData>(mesh);
+    }
+    static Color GetColorWithAlpha(Color color, float alpha) { return color.WithAlpha(alpha); }
     static Color GetColorWithAlphaMultiplied(Color color, float factor) {
         return color.WithAlpha(color.a * factor);
     }
