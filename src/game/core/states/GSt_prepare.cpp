@@ -12,6 +12,7 @@
 #include "game/battle/tutorial/TutorialController.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/core/sound/SoundPlayer.h"
 #include "game/core/states/GSt_active.h"
 #include "game/core/tween/TweenController.h"
 #include "game/enemy/EnemyController.h"
@@ -50,9 +51,10 @@ void GSt_prepare::Apply() {
     backgrounds.PrepareCurrBackground(true);
 
     PlayerController::inst->Prepare();
-    MainCamera::inst->Prepare();
 
+    // Otherwise the menu that comes up takes the camera where it shows.
     if (retry) {
+        MainCamera::inst->Prepare();
         ButtonRepair::inst->Show();
     } else {
         ShowMainMenu();
@@ -114,6 +116,7 @@ void GSt_prepare::OnPlayButtonPressed() {
     GameManager::inst->StartRoutine(GoActiveCoroutine());
     GameManager::inst->StartRoutine(ShowEnemyCoroutine());
     AmbientTrails::inst->Stop();
+    SoundPlayer::inst()->PlayMusic_battle(true);
 }
 
 Routine GSt_prepare::GoActiveCoroutine() {
