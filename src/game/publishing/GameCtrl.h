@@ -58,6 +58,7 @@ public:
     static inline PerRun<int> curBuyTimes;
     static inline PerRun<int> revice; // Revives in the current fight.
     static inline PerRun<bool> isOppoChanel;
+    static inline PerRun<bool> isXiaomiChanel;
     static inline PerRun<bool> OpenHutui{true};
     static inline PerRun<bool> ShowWxInfos;
     static inline PerRun<bool> CanShowLoadMsg;

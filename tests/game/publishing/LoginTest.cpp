@@ -111,6 +111,7 @@ TEST_F(PublishingTest, TheBootEndsWhateverTheConfigurationSays) {
         {"oppo_b", R"({"configs":[null,{"channel":"oppo"},{"channel":"def","skipAd":true,"new":1}]})", true},
         {"a", R"({"configs":[{"channel":"a"},{"channel":"a","skipAd":true},{"channel":"def"}]})", true},
         {" ", R"({"configs":[{"channel":" ","skipAd":true}]})", false},
+        {"mi_xiaomi", R"({"configs":[{"channel":"def"}]})", false},
     };
     for (const auto& [channel, file, skipsVideos] : cases) {
         SCOPED_TRACE(file);
@@ -124,6 +125,7 @@ TEST_F(PublishingTest, TheBootEndsWhateverTheConfigurationSays) {
         EXPECT_EQ(boots, 2);
         EXPECT_EQ(*NX::GameTest::isSkipVideoAd, skipsVideos);
         EXPECT_EQ(*NX::GameCtrl::isOppoChanel, channel == "oppo_b");
+        EXPECT_EQ(*NX::GameCtrl::isXiaomiChanel, channel == "mi_xiaomi");
         EXPECT_FALSE(NX::GameTest::isEnabled());
     }
 }

@@ -24,6 +24,7 @@ void ChanelSetting() {
     const std::string channel = Platform::GetChannel();
     GameCtrl::MyDebug("=Platform.GetChannel()" + channel);
     *GameCtrl::isOppoChanel |= channel.find("oppo") != std::string::npos;
+    *GameCtrl::isXiaomiChanel |= channel.find("xiaomi") != std::string::npos;
 }
 
 ChannelConfig GetConfigOfChannel(const std::string& text) {
