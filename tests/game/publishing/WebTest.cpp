@@ -103,6 +103,17 @@ TEST_F(WebTest, APictureComesWholeOrNotAtAll) {
     EXPECT_THAT(sizes, ElementsAre(Vec2(3, 2), std::nullopt, std::nullopt, std::nullopt));
 }
 
+TEST_F(WebTest, BytesComeAsTheyWereSentOrNotAtAll) {
+    const std::string sent("\x89\0\xff\n", 4);
+    std::vector<std::vector<std::uint8_t>> received;
+    for (const std::string& reply :
+         {Reply("200 OK", sent, sent.size()), Reply("404 Not Found", sent, sent.size())}) {
+        NX::Loaders::LoadWebResource(server.Url(), [&](const auto& bytes) { received.push_back(bytes); });
+        Serve({reply});
+    }
+    EXPECT_THAT(received, ElementsAre(ElementsAre(0x89, 0, 0xff, '\n'), IsEmpty()));
+}
+
 TEST_F(PublishingTest, TheClockAsksEverySixSecondsWhileThereIsAConnection) {
     NX::Services::Get().dateUrls = {"https://time.invalid/"};
     Play("network off\nwait 0");

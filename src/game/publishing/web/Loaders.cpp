@@ -86,6 +86,12 @@ void Loaders::LoadWebTexture(const std::string& url, TextureHandler onLoaded) {
     LoadWebText(url, Decoding(std::move(onLoaded)));
 }
 
+void Loaders::LoadWebResource(const std::string& url, BytesHandler onLoaded) {
+    LoadWebText(url, [onLoaded = std::move(onLoaded)](const std::string& bytes) {
+        Call(onLoaded, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    });
+}
+
 Routine Loaders::Fetch(WebQuery query, WebResponse* response) {
     WebRequest request(query);
     while (!request.IsDone()) {

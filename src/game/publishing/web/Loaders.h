@@ -16,6 +16,7 @@ class Loaders {
 public:
     using TextHandler = std::function<void(const std::string&)>;
     using TextureHandler = std::function<void(TexturePtr)>;
+    using BytesHandler = std::function<void(const std::vector<std::uint8_t>&)>;
     using Resource = std::variant<std::string, TexturePtr, AudioClip>;
     using ResourceHandler = std::function<void(const std::optional<Resource>&)>;
 
@@ -26,6 +27,7 @@ public:
     // The text is the bytes as they came, so this serves for any file.
     static void LoadWebText(const std::string& url, TextHandler onLoaded);
     static void LoadWebTexture(const std::string& url, TextureHandler onLoaded);
+    static void LoadWebResource(const std::string& url, BytesHandler onLoaded);
 
     // For a routine to await: makes the request and leaves its end in `response`.
     static Routine Fetch(WebQuery query, WebResponse* response);
