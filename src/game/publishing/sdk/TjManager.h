@@ -49,6 +49,26 @@ public:
         AndroidBridge::CallFun("setALiYunUpData", {data});
     }
     static void SetTjLevelId(const std::string& levelId);
+
+    // The platform has no bridge calls for these, so they are accepted and dropped.
+    static void KvCallFunc(const std::string& /*funcName*/, const std::string& /*first*/,
+                           const std::string& /*second*/, const std::string& /*third*/) {}
+    static void TjSendShowEvent(const std::string& /*eventId*/, const std::string& /*val*/) {}
+    static void TjSendClickEvent(const std::string& /*eventId*/, const std::string& /*val*/) {}
+    static void TjSendVideoShowEvent(const std::string& /*val*/) {}
+    static void TjSendLevelEvent(const std::string& /*eventId*/, const std::string& /*val*/) {}
+    static void TjSendAccountEvent(const std::string& /*eventId*/, const std::string& /*val*/) {}
+    static void TjSendShareEvent(const std::string& /*eventId*/, const std::string& /*val*/) {}
+    static void TjSendTrackingEvent(const std::string& /*eventId*/, const std::string& /*val*/) {}
+    static void TjPayPurchase(const std::string& /*orderId*/, int /*payId*/, int /*price*/,
+                              const std::string& /*giftId*/, const std::string& /*giftType*/,
+                              const std::string& /*levelId*/, const std::string& /*tokenType*/,
+                              const std::string& /*userdata*/, const std::string& /*payPush*/) {}
+    static void TjPayPurchase(const std::string& /*json*/) {}
+    static void LoginPost() {}
+    static void OnHide() {}
+    static void OnShow() {}
+
     static void SetTjActivityProgress(std::string_view json);
     static void SetTjArtifact(const NativeMap& attributes);
     static void SetTjExtraData(const NativeMap& attributes);

@@ -15,6 +15,18 @@ public:
     static void SetKeyEnable() { AndroidBridge::CallFun("setKeyEnable"); }
     static void ShowToast(const std::string& text) { AndroidBridge::CallFun("showToast", {text}); }
 
+    // The platform signs and sends nothing itself: the digests answer "", and no request routine runs.
+    using TextHandler = std::function<void(const std::string&)>;
+    static Routine Request(const std::string& /*url*/, const NativeMap& /*requestParams*/,
+                           TextHandler /*onSuccess*/, TextHandler /*onError*/) {
+        return {};
+    }
+    static void HttpRequest(const std::string& /*url*/, const NativeMap& /*requestParams*/,
+                            TextHandler /*onSuccess*/, TextHandler /*onError*/) {}
+    static std::string Md5(const std::string& /*str*/) { return ""; }
+    static std::string HexUnicodeToStr(const std::string& /*strDecode*/) { return ""; }
+    static std::string GenSign(const std::string& /*appKey*/, const NativeMap& /*dic*/) { return ""; }
+
     // Adds an entry, or gives a key that is there already its new value.
     static void Put(NativeMap& map, std::string key, std::string value);
 

@@ -22,7 +22,12 @@ std::string Normalized(std::string text) {
     return strings::ToLower(std::move(text));
 }
 
-void Load() {
+} // namespace
+
+void ForbiddenWords::Load() {
+    if (!words->empty()) {
+        return;
+    }
     for (const std::string& line : strings::Split(Resources::LoadText("ForbiddenWords").value_or(""), "\n")) {
         if (line.starts_with("--")) {
             continue;
@@ -34,12 +39,8 @@ void Load() {
     std::erase(*words, "");
 }
 
-} // namespace
-
 bool ForbiddenWords::isForbidden(const std::string& word) {
-    if (words->empty()) {
-        Load();
-    }
+    Load();
     const std::string text = Normalized(word);
     return std::ranges::any_of(*words,
                                [&](const std::string& bad) { return text.find(bad) != std::string::npos; });

@@ -56,6 +56,8 @@ public:
     static int GetBannerHeight() { return AndroidBridge::CallFun<int>("getBannerHeight", {BANNER}); }
     static void OpenAutoPos(const std::string& pos) { AndroidBridge::CallFun("openAutoPos", {pos}); }
     static void CloseAutoPos(const std::string& pos) { AndroidBridge::CallFun("closeAutoPos", {pos}); }
+    // No platform draws ads of its own beside the SDK's, so there is nothing to switch.
+    void SetIsShowPcAd(bool /*isShow*/) {}
     static void SetWakeAdFlag(bool isHide) { AndroidBridge::CallFun("setHideAdFlag", {isHide ? 1 : 0}); }
     static bool GetWakeAdFlag() { return AndroidBridge::CallFun<int>("getHideAdFlag") == 1; }
 
