@@ -154,6 +154,34 @@ TEST_F(AdsTest, ReadinessIsCachedAndSubscribersHearOnlyOfChanges) {
     EXPECT_EQ(Heard(), "+-");
 }
 
+TEST_F(AdsTest, ASubscriberCanBeTakenOffByItsPositionAndListener) {
+    Silence("isAdReady");
+    const auto listen = [&](const char* word) {
+        return std::make_shared<const std::function<void(bool)>>([this, word](bool) { heard += word; });
+    };
+    const AD::ReadyListener first = listen("a");
+    const AD::ReadyListener second = listen("b");
+    AD::SubscribeVideoReady("gift_qrtb", {}, first);
+    AD::SubscribeVideoReady("box_qrtb", {}, first);
+    AD::SubscribeVideoReady("gift_qrtb", {}, second);
+    AD::UnsubscribeVideoReady("gift_qrtb", first);
+    driver.Bridge().DefineAnswer(SDK, "isAdReady", true);
+    driver.Wait(1.5f);
+    EXPECT_THAT(Heard(), AnyOf("ab", "ba"));
+}
+
+TEST_F(AdsTest, AClickOnAnAdReachesWhoeverListensAtItsPosition) {
+    const AD::ClickListener onClicked = std::make_shared<const engine::Action>(Note("clicked"));
+    AD::RegisterAdClicked("mini_video", onClicked);
+    for (const char* position : {"load_msg", "mini_video"}) {
+        Receive("ADManager", "AdClicked", position);
+    }
+    EXPECT_EQ(Heard(), "clicked ");
+    AD::UnRegisterAdClicked("mini_video", onClicked);
+    Receive("ADManager", "AdClicked", "mini_video");
+    EXPECT_EQ(Heard(), "");
+}
+
 TEST_F(AdsTest, TheReviewSwitchIsAskedAgainUntilItAnswersButOnlySixTimes) {
     Silence("getCustomSwitch");
     Node& panel =

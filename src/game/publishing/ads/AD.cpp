@@ -31,20 +31,47 @@ struct LazyReadyState {
     bool isReady = false;
 };
 
+struct Subscription {
+    std::string adName;
+    AD::ReadyListener onChange;
+    RoutineHandle polling;
+};
+
 struct State {
+    bool isSetUp = false;
     std::shared_ptr<Request> video; // From the request until its handlers have run.
     bool showingPlaque = false;
     bool isBannerShowing = false;
     int ecpm = 0;
     std::map<AD::VideoEvent, std::vector<AD::Listener>> listeners;
     std::map<std::string, LazyReadyState> lazyReadyStates;
+    std::vector<Subscription> subscribes;
+    std::map<std::string, std::vector<AD::ClickListener>> adClicked;
 };
 
 PerRun<State> state;
 
+void OnAdClicked(std::string_view adName);
+
+// The first use in a run also tells the SDK's manager where clicks go.
+State& Facade() {
+    if (!std::exchange(state->isSetUp, true)) {
+        if (const Ref<ADManager> manager = ADManager::Instance()) {
+            manager->RegisterAdClickedCallFun(OnAdClicked);
+        }
+    }
+    return state;
+}
+
+void OnAdClicked(std::string_view adName) {
+    for (const AD::ClickListener& listener : std::vector(Facade().adClicked[std::string(adName)])) {
+        (*listener)();
+    }
+}
+
 void Notify(AD::VideoEvent event, const std::string& adName) {
     constexpr std::array NAMES{"eventVideReady", "eventVideoPlayed", "eventVideoFailed"};
-    for (const AD::Listener& listener : std::vector(state->listeners[event])) {
+    for (const AD::Listener& listener : std::vector(Facade().listeners[event])) {
         try {
             (*listener)(adName);
         } catch (const std::exception& error) {
@@ -73,7 +100,7 @@ Routine AwaitVideo(std::shared_ptr<Request> video) {
     } while (!video->result);
 
     const bool wasWatched = video->result == ADResult::SUCCESS;
-    state->ecpm = wasWatched ? video->param.ecpm : 0;
+    Facade().ecpm = wasWatched ? video->param.ecpm : 0;
     CallResultHandler(*video);
     if (wasWatched) {
         GameCtrl::CountVideo();
@@ -82,7 +109,7 @@ Routine AwaitVideo(std::shared_ptr<Request> video) {
         Notify(AD::VideoEvent::FAILED, video->adName);
     }
     CallGuarded(*video, video->onCompleted);
-    state->video = nullptr;
+    Facade().video = nullptr;
 }
 
 Routine PollVideoReady(std::string adName, AD::Polling polling, std::function<void(bool)> onChange) {
@@ -115,13 +142,13 @@ void AD::OpenVideo(const std::string& adName, PlayedHandler onPlayed, Action onF
         Log::Error("广告名，为空");
         return;
     }
-    if (state->video || Scene::IsQuitting()) {
+    if (Facade().video || Scene::IsQuitting()) {
         return;
     }
     const auto video = std::make_shared<Request>(Request{adName, std::move(onPlayed), std::move(onFailed),
                                                          std::move(onNotReady), std::move(onCompleted)});
-    state->video = video;
-    state->ecpm = 0;
+    Facade().video = video;
+    Facade().ecpm = 0;
     GameCtrl::inst()->StartRoutine(AwaitVideo(video));
 
     const auto deliver = [video](ADResult result, const ADParam& param) {
@@ -151,7 +178,7 @@ bool AD::IsVideoReady(const std::string& adName, const Node* asker, bool isForUI
 }
 
 bool AD::IsVideoReady_Lazy(const std::string& adName, bool isForUI) {
-    LazyReadyState& lazy = state->lazyReadyStates[adName];
+    LazyReadyState& lazy = Facade().lazyReadyStates[adName];
     if (Time::Real() >= lazy.lastTime + INTERVAL_LAZY_READY) {
         lazy = {Time::Real(), IsVideoReady(adName, nullptr, isForUI)};
     }
@@ -159,23 +186,53 @@ bool AD::IsVideoReady_Lazy(const std::string& adName, bool isForUI) {
 }
 
 void AD::ResetVideoReady_Lazy(const std::string& adName) {
-    state->lazyReadyStates[adName] = {};
+    Facade().lazyReadyStates[adName] = {};
 }
 
 RoutineHandle AD::SubscribeVideoReady(std::string adName, Polling polling,
                                       std::function<void(bool)> onChange) {
-    return GameCtrl::Run(PollVideoReady(std::move(adName), polling, std::move(onChange)));
+    return SubscribeVideoReady(std::move(adName), polling,
+                               std::make_shared<const std::function<void(bool)>>(std::move(onChange)));
+}
+
+RoutineHandle AD::SubscribeVideoReady(std::string adName, Polling polling, ReadyListener onChange) {
+    std::vector<Subscription>& subscribes = Facade().subscribes;
+    std::erase_if(subscribes,
+                  [](const Subscription& subscription) { return !subscription.polling.IsRunning(); });
+    const RoutineHandle routine =
+        GameCtrl::Run(PollVideoReady(adName, polling, [onChange](bool isReady) { (*onChange)(isReady); }));
+    subscribes.push_back({std::move(adName), std::move(onChange), routine});
+    return routine;
+}
+
+void AD::UnsubscribeVideoReady(const std::string& adName, const ReadyListener& onChange) {
+    std::vector<Subscription>& subscribes = Facade().subscribes;
+    const auto found = std::ranges::find_if(subscribes, [&](const Subscription& subscription) {
+        return subscription.adName == adName && subscription.onChange == onChange;
+    });
+    if (found != subscribes.end()) {
+        found->polling.Stop();
+        subscribes.erase(found);
+    }
+}
+
+void AD::RegisterAdClicked(const std::string& adName, ClickListener onClicked) {
+    Facade().adClicked[adName].push_back(std::move(onClicked));
+}
+
+void AD::UnRegisterAdClicked(const std::string& adName, const ClickListener& onClicked) {
+    std::erase(Facade().adClicked[adName], onClicked);
 }
 
 void AD::RegEvent(VideoEvent event, Listener listener, bool multi) {
     if (!multi) {
         UnRegEvent(event, listener);
     }
-    state->listeners[event].push_back(std::move(listener));
+    Facade().listeners[event].push_back(std::move(listener));
 }
 
 void AD::UnRegEvent(VideoEvent event, const Listener& listener) {
-    std::vector<Listener>& listeners = state->listeners[event];
+    std::vector<Listener>& listeners = Facade().listeners[event];
     if (const auto found = std::ranges::find(listeners, listener); found != listeners.end()) {
         listeners.erase(found);
     }
@@ -183,11 +240,11 @@ void AD::UnRegEvent(VideoEvent event, const Listener& listener) {
 
 void AD::OpenPlaque(const std::string& adName, PlayedHandler onPlayed, Action onFailed, Action onNotReady,
                     Action onCompleted) {
-    if (state->showingPlaque) {
+    if (Facade().showingPlaque) {
         Log::Info("LT---上一个插屏还没播放完成呢");
         return;
     }
-    if (state->video && !state->video->result) {
+    if (Facade().video && !Facade().video->result) {
         Log::Info("LT---视频广告正在播放中");
         return;
     }
@@ -200,33 +257,33 @@ void AD::OpenPlaque(const std::string& adName, PlayedHandler onPlayed, Action on
         plaque.param = param;
         CallResultHandler(plaque);
         CallGuarded(plaque, plaque.onCompleted);
-        state->showingPlaque = false;
+        Facade().showingPlaque = false;
     };
     if (adName.empty()) {
         deliver(ADResult::FAILED, {});
     } else if (GameTest::isSkipPlaqueAd) {
         deliver(ADResult::SUCCESS, {});
     } else if (const Ref<ADManager> manager = ADManager::Instance()) {
-        state->showingPlaque = true;
+        Facade().showingPlaque = true;
         manager->OpenAd(adName, deliver);
     }
 }
 
 void AD::OpenBanner() {
     const Ref<ADManager> manager = ADManager::Instance();
-    if (manager && !GameTest::skipBanner && !std::exchange(state->isBannerShowing, true)) {
+    if (manager && !GameTest::skipBanner && !std::exchange(Facade().isBannerShowing, true)) {
         manager->OpenAd(ADManager::BANNER);
     }
 }
 
 void AD::CloseBanner() {
-    if (std::exchange(state->isBannerShowing, false)) {
+    if (std::exchange(Facade().isBannerShowing, false)) {
         CloseAD(ADManager::BANNER);
     }
 }
 
 bool AD::isBannerShowing() {
-    return state->isBannerShowing;
+    return Facade().isBannerShowing;
 }
 
 void AD::CloseAD(const std::string& adName) {
@@ -236,7 +293,7 @@ void AD::CloseAD(const std::string& adName) {
 }
 
 int AD::ecpm() {
-    return state->ecpm;
+    return Facade().ecpm;
 }
 
 bool AD::haveNoAD() {

@@ -34,9 +34,20 @@ public:
         float delay = 0;
         bool ignoreTimeScale = false;
     };
+    // Shared, so that the same one can be recognised and taken off again.
+    using ReadyListener = std::shared_ptr<const std::function<void(bool isReady)>>;
     // Reports each change of readiness, starting from not ready, until the handle is stopped.
     static RoutineHandle SubscribeVideoReady(std::string adName, Polling polling,
                                              std::function<void(bool)> onChange);
+    static RoutineHandle SubscribeVideoReady(std::string adName, Polling polling, ReadyListener onChange);
+    static void UnsubscribeVideoReady(const RoutineHandle& subscription) { subscription.Stop(); }
+    // The first subscription of that position and listener.
+    static void UnsubscribeVideoReady(const std::string& adName, const ReadyListener& onChange);
+
+    // What the SDK's report of a click on an ad at that position calls.
+    using ClickListener = std::shared_ptr<const Action>;
+    static void RegisterAdClicked(const std::string& adName, ClickListener onClicked);
+    static void UnRegisterAdClicked(const std::string& adName, const ClickListener& onClicked);
 
     // A listener is held once, unless `multi`.
     static void RegEvent(VideoEvent event, Listener listener, bool multi = false);
