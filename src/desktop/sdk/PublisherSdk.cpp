@@ -5,6 +5,7 @@
 #include "engine/data/Fields.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "game/publishing/sdk/AndroidBridge.h"
@@ -16,6 +17,7 @@ namespace {
 using namespace engine;
 
 constexpr const char* SDK = game::Zq::AndroidBridge::BRIDGE_CLASS;
+constexpr float CANVAS_HEIGHT = 1080;
 constexpr const char* GUEST_ACCOUNT = R"({"body":{"player":{"loginId":"local-guest","itemList":""}}})";
 
 struct SdkSettings {
@@ -24,6 +26,7 @@ struct SdkSettings {
         fields.Required("projectId", projectId);
         fields.Required("showInterstitials", showInterstitials);
         fields.Required("interstitials", interstitials);
+        fields.Required("natives", natives);
         fields.Required("values", values);
     }
 
@@ -31,6 +34,7 @@ struct SdkSettings {
     std::string projectId;
     bool showInterstitials = false;
     std::vector<std::string> interstitials;
+    std::vector<std::string> natives;
     std::map<std::string, std::string> values;
 };
 
@@ -85,9 +89,19 @@ void PublisherSdk::DefineAction(const std::string& method, std::function<void(co
 void PublisherSdk::DefineAds() {
     Define("isAdReady", [this](const NativeArguments& arguments) { return IsAdReady(FirstText(arguments)); });
     DefineAction("openAd", [this](const std::string& adName) { OpenAd(adName); });
+    Define("openYsAd", [this](const NativeArguments& arguments) {
+        ShowNative(arguments);
+        return NativeValue();
+    });
     DefineAction("closeAd", [this](const std::string& adName) {
         if (adName == "banner" && banner) {
             banner->Destroy();
+        }
+        if (const auto native = natives.find(adName); native != natives.end()) {
+            if (native->second) {
+                native->second->Destroy();
+            }
+            natives.erase(native);
         }
     });
 }
@@ -136,7 +150,29 @@ bool PublisherSdk::IsAdReady(const std::string& adName) const {
     if (IsVideo(adName)) {
         return video != Video::NONE;
     }
+    if (std::ranges::count(Settings().natives, adName) > 0) {
+        return true;
+    }
     return Settings().showInterstitials && std::ranges::count(Settings().interstitials, adName) > 0;
+}
+
+// Over the pixels that the game names, counted from the top left.
+void PublisherSdk::ShowNative(const NativeArguments& arguments) {
+    constexpr size_t PLACED = 5; // The name, the size and the place.
+    if (arguments.size() < PLACED) {
+        return;
+    }
+    const std::string adName = FirstText(arguments);
+    const auto pixels = [&](size_t index) { return static_cast<float>(arguments[index].As<int>()); };
+    const float unitsPerPixel = CANVAS_HEIGHT / Screen::Height();
+    if (const auto shown = natives.find(adName); shown != natives.end() && shown->second) {
+        shown->second->Destroy();
+    }
+    Node& native = InstantiateKept("desktop/cards#native");
+    Node& slot = *native.Find("slot");
+    slot.SetAnchoredPosition(Vec2(pixels(3), -pixels(4)) * unitsPerPixel);
+    slot.SetSizeDelta(Vec2(pixels(1), pixels(2)) * unitsPerPixel);
+    natives[adName] = &native;
 }
 
 void PublisherSdk::OpenAd(const std::string& adName) {

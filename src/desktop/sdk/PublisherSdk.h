@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <map>
+#include <string>
 
 #include "desktop/DesktopBridge.h"
 #include "engine/base/Ref.h"
@@ -43,6 +45,7 @@ private:
 
     bool IsAdReady(const std::string& adName) const;
     void OpenAd(const std::string& adName);
+    void ShowNative(const engine::NativeArguments& arguments);
     void ReportAd(const std::string& adName, bool wasWatched);
 
     void Show(Showing showing);
@@ -52,6 +55,7 @@ private:
     Video video = Video::WATCH;
     std::deque<Showing> showings; // The first is on the screen.
     engine::Ref<engine::Node> banner;
+    std::map<std::string, engine::Ref<engine::Node>> natives; // Drawn over the interface, by position.
 };
 
 } // namespace desktop

@@ -1,6 +1,7 @@
 #include "PublishingTest.h"
 #include "engine/audio/Audio.h"
 #include "engine/data/Content.h"
+#include "game/enemy/EnemyController.h"
 #include "game/publishing/GameCtrl.h"
 #include "game/publishing/GameTest.h"
 #include "game/publishing/ads/AD.h"
@@ -249,6 +250,40 @@ TEST_F(AdsTest, ADelayedInterstitialNeedsItsChannelAndItsPanel) {
         driver.Wait(1);
         EXPECT_THAT(Calls("exit_game"), SizeIs(asked));
     }
+}
+
+// The screens of the whole game, as they place the publisher's native ads.
+class AdPanelsTest : public GameTest {
+protected:
+    AdPanelsTest() { Preferences::SetInt("s_id008", 2); }
+
+    // The stand-in SDK's placeholders, as they are drawn.
+    static int CountNatives() {
+        return static_cast<int>(std::ranges::count_if(Scene::Root().Children(), [](const Node* node) {
+            return node->Name() == "nativeAd" && node->IsActive() && !node->IsDestroyed();
+        }));
+    }
+};
+
+TEST_F(AdPanelsTest, TheMenuShowsTheStripAndTheEndOfAFightTheMessageBlock) {
+    driver.Wait(2);
+    EXPECT_THAT(Calls("YsAd"), Contains(StartsWith(R"(openYsAd("mini_video")")));
+    EXPECT_EQ(CountNatives(), 1);
+
+    Play("fight 0");
+    AwaitState(GameStateType::ACTIVE);
+    EXPECT_THAT(Calls("closeAd"), Contains(R"(closeAd("mini_video"))"));
+    EXPECT_EQ(CountNatives(), 0);
+
+    EnemyController::inst->DealDamage(1e9f, false, 0);
+    AwaitState(GameStateType::LEVEL_COMPLETE);
+    driver.Wait(5);
+    EXPECT_THAT(Calls("YsAd"), ElementsAre(StartsWith(R"(openYsAd("load_msg")")));
+    EXPECT_EQ(CountNatives(), 1);
+
+    Play("tap next");
+    driver.Wait(3);
+    EXPECT_THAT(Calls("load_msg"), Contains(R"(closeAd("load_msg"))"));
 }
 
 } // namespace
