@@ -199,7 +199,7 @@ RoutineHandle AD::SubscribeVideoReady(std::string adName, Polling polling, Ready
     std::vector<Subscription>& subscribes = Facade().subscribes;
     std::erase_if(subscribes,
                   [](const Subscription& subscription) { return !subscription.polling.IsRunning(); });
-    const RoutineHandle routine =
+    RoutineHandle routine =
         GameCtrl::Run(PollVideoReady(adName, polling, [onChange](bool isReady) { (*onChange)(isReady); }));
     subscribes.push_back({std::move(adName), std::move(onChange), routine});
     return routine;

@@ -18,11 +18,11 @@ public:
     // The platform signs and sends nothing itself: the digests answer "", and no request routine runs.
     using TextHandler = std::function<void(const std::string&)>;
     static Routine Request(const std::string& /*url*/, const NativeMap& /*requestParams*/,
-                           TextHandler /*onSuccess*/, TextHandler /*onError*/) {
+                           const TextHandler& /*onSuccess*/, const TextHandler& /*onError*/) {
         return {};
     }
     static void HttpRequest(const std::string& /*url*/, const NativeMap& /*requestParams*/,
-                            TextHandler /*onSuccess*/, TextHandler /*onError*/) {}
+                            const TextHandler& /*onSuccess*/, const TextHandler& /*onError*/) {}
     static std::string Md5(const std::string& /*str*/) { return ""; }
     static std::string HexUnicodeToStr(const std::string& /*strDecode*/) { return ""; }
     static std::string GenSign(const std::string& /*appKey*/, const NativeMap& /*dic*/) { return ""; }
