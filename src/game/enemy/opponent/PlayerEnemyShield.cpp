@@ -14,7 +14,6 @@ void PlayerEnemyShield::Bind(Fields& fields) {
     fields.Optional("timeShow", timeShow);
     fields.Optional("timeFlash", timeFlash);
     fields.Optional("slideTexture", slideTexture);
-    fields.Optional("textureSlideOffsetSpeed", textureSlideOffsetSpeed);
 }
 
 void PlayerEnemyShield::Init() {

@@ -45,7 +45,7 @@ private:
     float timeShow = 0.15f;
     float timeFlash = 0.3f;
     bool slideTexture = false;
-    float textureSlideOffsetSpeed = 0.25f;
+    static constexpr float textureSlideOffsetSpeed = 0.25f;
 
     Ref<Material> material;
     Ref<Node> partsParent;
