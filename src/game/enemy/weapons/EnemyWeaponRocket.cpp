@@ -15,8 +15,6 @@ constexpr float FLIGHT_TIME = 0.21f;
 void EnemyWeaponRocket::Bind(Fields& fields) {
     EnemyGun::Bind(fields);
     fields.Required("particles", particles);
-    fields.Optional("posReload", reloadPose.position);
-    fields.Optional("rotReload", reloadPose.rotation);
 }
 
 // A rocket that is still sliding into place leaves from where it has got to.

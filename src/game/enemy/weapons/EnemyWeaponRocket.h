@@ -22,7 +22,8 @@ private:
     void OnArrival() override;
 
     Ref<ParticleSystem> particles; // The exhaust.
-    TransformValues reloadPose{{0, -1.1f, -1.6f}, {-90, 0, 0}, Vec3(0)};
+    // Where a new rocket shows up on the launcher, before it slides into place.
+    const TransformValues reloadPose{{0, -1.1f, -1.6f}, {-90, 0, 0}, Vec3(0)};
     TweenValue tweenRocketReload{
         1, [this](float v) { Lerp(reloadPose, projectileStd, v).ApplyTo(*projectile); }, Easing::OutQuad};
 };
