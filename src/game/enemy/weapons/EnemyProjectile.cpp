@@ -15,7 +15,6 @@ constexpr Vec3 TARGET{0, 2.75f, 0};
 void EnemyProjectile::Bind(Fields& fields) {
     fields.Required("muzzleTransform", muzzleTransform);
     fields.Optional("shootSound", shootSound);
-    fields.Optional("shootSoundVol", shootSoundVol);
 }
 
 void EnemyProjectile::Init(Action onHit, float flyTime) {

@@ -19,7 +19,7 @@ private:
 
     Ref<Node> muzzleTransform; // Its particles, if it has any, are the muzzle flash.
     AudioClip shootSound;
-    float shootSoundVol = 1;
+    static constexpr float shootSoundVol = 1;
 
     Vec3 posFrom;
     TweenValue tweenFly{1};
