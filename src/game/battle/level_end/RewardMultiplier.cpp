@@ -27,7 +27,6 @@ void RewardMultiplier::Board::Bind(Fields& fields) {
 void RewardMultiplier::Bind(Fields& fields) {
     fields.Required("multiplierBoard", multiplierBoard);
     fields.Required("xBoards", xBoards);
-    fields.Optional("xBoardDeltaScale", xBoardDeltaScale);
     fields.Required("arrow", arrow);
     fields.Required("btnAd", btnAd);
     fields.Required("btnAd_button", btnAd_button);

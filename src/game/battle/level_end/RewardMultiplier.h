@@ -51,7 +51,8 @@ private:
 
     Ref<Riser> multiplierBoard;
     std::array<Board, BOARD_COUNT> xBoards;
-    float xBoardDeltaScale = 0.1f;
+    // How much the board under the needle swells.
+    static constexpr float xBoardDeltaScale = 0.1f;
     Ref<Node> arrow;
     Ref<Riser> btnAd;
     Ref<MyButton> btnAd_button;
