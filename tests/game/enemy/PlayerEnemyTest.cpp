@@ -1,7 +1,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/battle/camera/MainCamera.h"
+#include "game/battle/effects/KaboomFx.h"
 #include "game/enemy/opponent/PlayerEnemy.h"
 #include "game/enemy/opponent/PlayerEnemyBackModule.h"
 #include "game/enemy/opponent/PlayerEnemyShield.h"
@@ -175,8 +178,9 @@ TEST_F(PlayerEnemyTest, EachLoadoutFightsFromItsArrivalToItsFall) {
 }
 
 // The robot stands where every enemy stands, as far off as the player's own shots aim. Each of its shots
-// flies at the player's eye: the bullets end their flight there, the rocket flies on past it, and the
-// cannon's shot, which goes a fixed way, bursts just short of it.
+// flies at the player's eye: the bullets and the rocket end their flight there, the rocket bursting just
+// in front of the eye where the player sees it, and the cannon's shot, which goes a fixed way, bursts
+// just short of it.
 TEST_F(PlayerEnemyTest, EveryShotFliesAtThePlayersEye) {
     driver.Boot();
     struct Shot {
@@ -185,10 +189,11 @@ TEST_F(PlayerEnemyTest, EveryShotFliesAtThePlayersEye) {
         float nearest; // To the eye.
         bool endsByTheEye;
         float burstScale; // Of the holder of its burst, when it has one.
+        bool explodes;
     };
-    const std::vector<Shot> shots{{"rocketLauncher", "rocket", 1.5f, false, 0},
-                                  {"plasmaGun", "ball", 3, true, 5},
-                                  {"minigun", "bullet", 1.5f, true, 0}};
+    const std::vector<Shot> shots{{"rocketLauncher", "rocket", 2.5f, true, 0, true},
+                                  {"plasmaGun", "ball", 3, true, 5, false},
+                                  {"minigun", "bullet", 1.5f, true, 0, false}};
     for (const Shot& each : shots) {
         const char* const weapon = each.weapon;
         const char* const shot = each.shot;
@@ -208,7 +213,7 @@ TEST_F(PlayerEnemyTest, EveryShotFliesAtThePlayersEye) {
         });
         ASSERT_FALSE(flying.empty());
         const Vec3 eye = MainCamera::inst->transform().Position();
-        const Vec3 start = flying.front()->Position();
+        const Vec3 start = held.Owner().Position();
         float nearest = glm::distance(start, eye);
         float farthest = 0;
         const auto follow = [&] {
@@ -217,6 +222,8 @@ TEST_F(PlayerEnemyTest, EveryShotFliesAtThePlayersEye) {
                 farthest = std::max(farthest, glm::distance(node->Position(), start));
             }
         };
+        const Vec3 nowhere{0, -100, 0};
+        KaboomFx::inst->Owner().SetPosition(nowhere);
         enemy->SetAllowBehaviour(true);
         driver.WaitUntil(
             [&] {
@@ -235,6 +242,19 @@ TEST_F(PlayerEnemyTest, EveryShotFliesAtThePlayersEye) {
         EXPECT_LT(nearest, each.nearest) << "reaches the eye";
         EXPECT_EQ(farthest < glm::distance(start, eye) + 1.5f, each.endsByTheEye)
             << "and ends there or flies on";
+        const Vec3 blast = KaboomFx::inst->Owner().Position();
+        if (each.explodes) {
+            // In the picture, and past the near plane by more than its own size.
+            const Camera& lens = MainCamera::inst->cameraMain();
+            const Vec3 onScreen = lens.WorldToScreen(blast);
+            EXPECT_GT(onScreen.z, 0.6f) << "bursts in front of the eye";
+            EXPECT_LT(onScreen.z, 2.5f) << "close by";
+            EXPECT_TRUE(onScreen.x > 0 && onScreen.x < Screen::Size().x && onScreen.y > 0 &&
+                        onScreen.y < Screen::Size().y)
+                << "within the view: " << onScreen.x << ", " << onScreen.y;
+        } else {
+            EXPECT_EQ(blast, nowhere);
+        }
         if (each.burstScale > 0) {
             EXPECT_EQ(held.Owner().FindDescendant("hitHolder")->LocalScale(), Vec3(each.burstScale));
         }

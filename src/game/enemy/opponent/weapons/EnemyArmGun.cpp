@@ -4,11 +4,6 @@
 
 namespace game {
 
-void EnemyArmGun::Bind(Fields& fields) {
-    EnemyWeaponAbstract::Bind(fields);
-    fields.Optional("forearmMinimizedBoneScale", forearmMinimizedBoneScale);
-}
-
 void EnemyArmGun::Enable(bool handRight) {
     EnemyWeaponAbstract::Enable(handRight);
     worn = true;

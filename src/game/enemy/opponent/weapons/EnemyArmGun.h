@@ -8,12 +8,11 @@ namespace game {
 // forearm drawn in, so that the gun shows as the arm's end.
 class EnemyArmGun : public EnemyWeaponAbstract {
 public:
-    void Bind(Fields& fields) override;
     void Enable(bool handRight) override;
     void Disable() override;
 
 private:
-    Vec3 forearmMinimizedBoneScale{1, 0.45f, 1};
+    static constexpr Vec3 forearmMinimizedBoneScale{1, 0.45f, 1};
     bool worn = false;
 };
 

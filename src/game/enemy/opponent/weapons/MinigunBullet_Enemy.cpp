@@ -4,11 +4,6 @@
 
 namespace game {
 
-void MinigunBullet_Enemy::Bind(Fields& fields) {
-    fields.Optional("spawnPosRange", spawnPosRange);
-    fields.Optional("flyDistance", flyDistance);
-}
-
 void MinigunBullet_Enemy::Init(EnemyWeapon_Minigun& gun, float delay, Node& spawn, bool last) {
     minigun = &gun;
     spawnTransform = &spawn;
@@ -25,8 +20,8 @@ void MinigunBullet_Enemy::Init(EnemyWeapon_Minigun& gun, float delay, Node& spaw
 
 void MinigunBullet_Enemy::Fire() {
     Owner().SetParent(spawnTransform, false);
-    Owner().SetLocalPosition(
-        {Random::Range(-spawnPosRange, spawnPosRange), Random::Range(-spawnPosRange, spawnPosRange), 0});
+    Owner().SetLocalPosition({Random::Range(-SPAWN_POS_RANGE, SPAWN_POS_RANGE),
+                              Random::Range(-SPAWN_POS_RANGE, SPAWN_POS_RANGE), 0});
     Owner().SetLocalAngles(Vec3(0));
     Owner().SetLocalScale(Vec3(1));
     tweenFly.Start(startDelay);
@@ -37,7 +32,7 @@ void MinigunBullet_Enemy::Leave() {
     Owner().SetActive(true);
     Owner().SetParent(nullptr);
     posFrom = Owner().Position();
-    posDiff = Owner().Forward() * flyDistance;
+    posDiff = Owner().Forward() * FLY_DISTANCE;
 }
 
 void MinigunBullet_Enemy::Disable() {

@@ -10,7 +10,6 @@ class EnemyWeapon_Minigun;
 // for a moment and hits.
 class MinigunBullet_Enemy : public Component {
 public:
-    void Bind(Fields& fields) override;
     void Init(EnemyWeapon_Minigun& gun, float delay, Node& spawn, bool last);
     void Fire();
     void Disable();
@@ -26,8 +25,9 @@ public:
 private:
     void Leave();
 
-    float spawnPosRange = 0.44f;
-    float flyDistance = 2.5f;
+    // How far from the middle of its start a round may leave, in the space of the start.
+    static constexpr float SPAWN_POS_RANGE = 0.44f;
+    static constexpr float FLY_DISTANCE = 2.5f;
 
     Ref<EnemyWeapon_Minigun> minigun;
     Ref<Node> spawnTransform;

@@ -4,11 +4,6 @@
 
 namespace game {
 
-void ArmCannon::Bind(Fields& fields) {
-    WeaponFireAbstract::Bind(fields);
-    fields.Optional("forearmMinimizedBoneScale", forearmMinimizedBoneScale);
-}
-
 void ArmCannon::Prepare(bool handRight) {
     WeaponFireAbstract::Prepare(handRight);
     HoldArm(Minimized());

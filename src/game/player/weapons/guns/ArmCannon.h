@@ -7,7 +7,6 @@ namespace game {
 // A gun that swallows the hand: the fist shrinks away and the forearm shortens while it is armed.
 class ArmCannon : public WeaponFireAbstract {
 public:
-    void Bind(Fields& fields) override;
     void Prepare(bool handRight) override;
     void OnGoActive() override;
     void OnAttackPrepare() override;
@@ -28,7 +27,7 @@ private:
     void ResizeArm(const ArmScales& to, Action onResized);
     void HoldArm(const ArmScales& scales) const;
 
-    Vec3 forearmMinimizedBoneScale{1, 0.45f, 1};
+    static constexpr Vec3 forearmMinimizedBoneScale{1, 0.45f, 1};
     TweenValue tweenHandMinimize{0.5f, {}, Easing::InOutQuad};
 };
 

@@ -10,12 +10,14 @@ namespace {
 
 constexpr float FLIGHT_TIME = 0.15f;
 constexpr float OVERSHOOT_OF_A_MISS = 10;
+// How far from the middle of the muzzle a bullet may leave, in the muzzle's space.
+constexpr float SPAWN_POS_RANGE = 0.44f;
 
 } // namespace
 
 void MinigunBullet::Fire(const WeaponFireAbstract& minigun, const Node& muzzle, float damage) {
-    const Vec3 scatter{Random::Range(-spawnPosRange, spawnPosRange),
-                       Random::Range(-spawnPosRange, spawnPosRange), 0};
+    const Vec3 scatter{Random::Range(-SPAWN_POS_RANGE, SPAWN_POS_RANGE),
+                       Random::Range(-SPAWN_POS_RANGE, SPAWN_POS_RANGE), 0};
     from = muzzle.ToWorld(scatter);
     way = ObservableParent::inst->Owner().ToWorld(WeaponFireAbstract::AIM_POINT) - muzzle.Position();
 

@@ -23,7 +23,6 @@ void WeaponRocketLauncher::Bind(Fields& fields) {
     fields.Required("rocket", rocket);
     fields.Required("particles", particles);
     fields.Required("rocketFlyCurve", rocketFlyCurve);
-    fields.Optional("rocketLoadFrom", rocketLoadFrom);
 }
 
 void WeaponRocketLauncher::Init() {

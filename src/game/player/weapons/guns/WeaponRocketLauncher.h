@@ -31,7 +31,8 @@ private:
     Ref<MeshRenderer> rocketRenderer;
     Ref<ParticleSystem> particles;
     Easing rocketFlyCurve;
-    Vec3 rocketLoadFrom{0, 0, -10};
+    // A new rocket slides in from there, in the launcher's space.
+    static constexpr Vec3 rocketLoadFrom{0, 0, -10};
 
     float damage = 0.4f;
     TransformValues flightFrom;
