@@ -7,7 +7,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "benchmark/Floor.h"
 #include "benchmark/Scenario.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
 #include "playtest/Driver.h"
@@ -64,7 +66,8 @@ double AllocatedMegabytes() {
 
 class Measurement {
 public:
-    explicit Measurement(const Scenario& scenario) : scenario(scenario), driver({.scene = scenario.scene}) {}
+    Measurement(const Scenario& scenario, const Floor& floor)
+        : scenario(scenario), floor(floor), driver({.scene = scenario.scene}) {}
 
     void StartUp() {
         scenario.prepare(driver);
@@ -110,10 +113,12 @@ public:
         Print("step_p99", Percentile(times, 99), "ms");
     }
 
+    // Between two drawings of the floor, which the machine's other work slows as it slows these frames.
     void Frames() {
         // The steps above drew nothing, so what the start asked to be warmed still waits; a game that is
         // drawn throughout would have finished it in its first seconds.
         FinishWarmUp();
+        const double floorBefore = floor.IsGiven() ? floor.Draw(static_cast<int>(Screen::Width())) : 0;
         std::vector<double> times;
         DrawStats most;
         driver.ObserveFrames([&](Milliseconds step) {
@@ -124,7 +129,14 @@ public:
         });
         scenario.round(driver);
         driver.ObserveFrames(nullptr);
-        Print("frame_median", Percentile(times, 50), "ms");
+        const double median = Percentile(times, 50);
+        Print("frame_median", median, "ms");
+        if (floor.IsGiven()) {
+            const double floorAfter = floor.Draw(static_cast<int>(Screen::Width()));
+            Print("floor_before", floorBefore, "ms");
+            Print("floor_after", floorAfter, "ms");
+            Print("frame_ratio", median * 2 / (floorBefore + floorAfter), "floors");
+        }
         Print("frame_p99", Percentile(times, 99), "ms");
         Print("draw_calls", most.drawCalls, "calls");
         Print("triangles", most.triangles, "triangles");
@@ -220,13 +232,14 @@ private:
     }
 
     const Scenario& scenario;
+    const Floor& floor;
     Driver driver;
 };
 
 } // namespace
 
-void Measure(const Scenario& scenario) {
-    Measurement measurement(scenario);
+void Measure(const Scenario& scenario, const Floor& floor) {
+    Measurement measurement(scenario, floor);
     measurement.StartUp();
     measurement.WarmUp();
     if (!scenario.sights.empty()) {

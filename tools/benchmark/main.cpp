@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "benchmark/Floor.h"
 #include "benchmark/Measurement.h"
 #include "benchmark/Scenario.h"
 #include "desktop/CommandLine.h"
@@ -13,19 +14,25 @@
 
 namespace {
 
-// Zero leaves each scenario its own count.
+// Zero rounds leave each scenario its own count, and no floor program leaves the floor out.
 struct Choice {
     std::string scenario;
     int rounds = 0;
+    std::string floor;
 };
 
-void MeasureInOwnProcess(std::string name, int rounds) {
+void MeasureInOwnProcess(std::string name, const Choice& chosen) {
     std::string program = "/proc/self/exe";
     std::string roundsOption = "--rounds";
-    std::string roundsValue = std::to_string(rounds);
+    std::string roundsValue = std::to_string(chosen.rounds);
+    std::string floorOption = "--floor";
+    std::string floorProgram = chosen.floor;
     std::vector<char*> arguments{program.data(), name.data()};
-    if (rounds > 0) {
+    if (chosen.rounds > 0) {
         arguments.insert(arguments.end(), {roundsOption.data(), roundsValue.data()});
+    }
+    if (!floorProgram.empty()) {
+        arguments.insert(arguments.end(), {floorOption.data(), floorProgram.data()});
     }
     arguments.push_back(nullptr);
     pid_t child = 0;
@@ -49,7 +56,7 @@ int ParseRounds(const std::string& text) {
 void Run(const std::vector<tools::Scenario>& scenarios, const Choice& chosen) {
     if (chosen.scenario.empty()) {
         for (const tools::Scenario& scenario : scenarios) {
-            MeasureInOwnProcess(scenario.name, chosen.rounds);
+            MeasureInOwnProcess(scenario.name, chosen);
         }
         return;
     }
@@ -62,7 +69,7 @@ void Run(const std::vector<tools::Scenario>& scenarios, const Choice& chosen) {
     if (chosen.rounds > 0) {
         scenario.roundsForMemory = chosen.rounds;
     }
-    tools::Measure(scenario);
+    tools::Measure(scenario, tools::Floor(chosen.floor));
 }
 
 } // namespace
@@ -79,5 +86,10 @@ int main(int count, char** arguments) {
     commandLine.AddOption("scenario", "NAME", help, [&](const std::string& name) { chosen.scenario = name; });
     commandLine.AddOption("--rounds", "N", "Reads the memory growth over this many rounds",
                           [&](const std::string& count) { chosen.rounds = ParseRounds(count); });
+    commandLine.AddOption(
+        "--floor", "PROGRAM",
+        "Draws the bare fight with this program before and after each scenario's frames, and "
+        "gives their ratio to it",
+        [&](const std::string& program) { chosen.floor = program; });
     return commandLine.Run(count, arguments, [&] { Run(scenarios, chosen); });
 }
