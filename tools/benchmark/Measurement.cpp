@@ -126,6 +126,7 @@ public:
             const DrawStats& stats = driver.App().GetRenderer().Stats();
             most.drawCalls = std::max(most.drawCalls, stats.drawCalls);
             most.triangles = std::max(most.triangles, stats.triangles);
+            most.bufferSizings = std::max(most.bufferSizings, stats.bufferSizings);
         });
         scenario.round(driver);
         driver.ObserveFrames(nullptr);
@@ -140,6 +141,7 @@ public:
         Print("frame_p99", Percentile(times, 99), "ms");
         Print("draw_calls", most.drawCalls, "calls");
         Print("triangles", most.triangles, "triangles");
+        Print("buffer_sizings", most.bufferSizings, "sizings");
     }
 
     void Sights() {

@@ -48,6 +48,7 @@ class Renderer::Painter {
 public:
     void Draw(const DrawArea& area, Clock::duration warmUpShare) {
         textures.SetScreenScale(area.PixelScale());
+        const int sizedBefore = device.BufferSizings();
         const SlowestWarmUp slowest = WarmUp(area, warmUpShare);
 
         stats = {};
@@ -68,6 +69,7 @@ public:
             device.Draw(geometry, layer->setup, stats, layer->above);
         }
         stats.picturesMade = textures.PicturesMade() - madeBefore;
+        stats.bufferSizings = device.BufferSizings() - sizedBefore;
         stats.slowestWarmUp = slowest.path;
         stats.slowestWarmUpMilliseconds = slowest.milliseconds;
     }

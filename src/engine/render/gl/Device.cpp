@@ -15,6 +15,14 @@ constexpr float DEPTH_SLICE = 1.0f / 64;
 // Shadows are shorter than the key light would make them, which keeps them near their bodies.
 constexpr float SHADOW_LENGTH = 0.8f;
 constexpr float LOWEST_SUN = 0.3f;
+// Each buffer of geometry holds the largest view of any scene, with room to spare; one that does not fit
+// doubles the buffer once. More room would only cost memory, as the software rasteriser reads a draw's
+// data before the call returns.
+constexpr GLsizeiptr KIBIBYTE = 1 << 10;
+constexpr GLsizeiptr LIT_CAPACITY = 4096 * KIBIBYTE;
+constexpr GLsizeiptr HULL_CAPACITY = 512 * KIBIBYTE;
+constexpr GLsizeiptr FLAT_CAPACITY = 512 * KIBIBYTE;
+constexpr GLsizeiptr INDEX_CAPACITY = 512 * KIBIBYTE;
 
 void SetScissor(const DrawArea& area, const Rect& clip) {
     const auto toPixels = [&](Vec2 point) {
@@ -79,6 +87,7 @@ Device::Device()
       plainProgram(shaders::FLAT_VERTEX, shaders::PLAIN_FRAGMENT),
       spriteProgram(shaders::FLAT_VERTEX, shaders::SPRITE_FRAGMENT),
       distanceFieldProgram(shaders::FLAT_VERTEX, shaders::DISTANCE_FIELD_FRAGMENT),
+      indexStream(GL_ELEMENT_ARRAY_BUFFER, INDEX_CAPACITY),
       litStream(sizeof(LitVertex),
                 {{3, GL_FLOAT, offsetof(LitVertex, position)},
                  {3, GL_FLOAT, offsetof(LitVertex, normal)},
@@ -86,17 +95,17 @@ Device::Device()
                  {3, GL_FLOAT, offsetof(LitVertex, emission)},
                  {2, GL_FLOAT, offsetof(LitVertex, uv)},
                  {4, GL_UNSIGNED_BYTE, offsetof(LitVertex, finish)}},
-                indexBuffer),
+                indexStream, LIT_CAPACITY),
       hullStream(sizeof(HullVertex),
                  {{4, GL_FLOAT, offsetof(HullVertex, position)},
                   {3, GL_FLOAT, offsetof(HullVertex, normal)},
                   {4, GL_UNSIGNED_BYTE, offsetof(HullVertex, color)}},
-                 indexBuffer),
+                 indexStream, HULL_CAPACITY),
       flatStream(sizeof(FlatVertex),
                  {{4, GL_FLOAT, offsetof(FlatVertex, clipPosition)},
                   {3, GL_FLOAT, offsetof(FlatVertex, uvAndSetting)},
                   {4, GL_UNSIGNED_BYTE, offsetof(FlatVertex, color)}},
-                 indexBuffer) {
+                 indexStream, FLAT_CAPACITY) {
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -148,6 +157,11 @@ void Device::Draw(const Geometry& geometry, const ViewSetup& setup, DrawStats& s
     }
     glDepthRangef(0, 1);
     glDisable(GL_STENCIL_TEST);
+}
+
+int Device::BufferSizings() const {
+    return indexStream.Sizings() + litStream.Buffer().Sizings() + hullStream.Buffer().Sizings() +
+           flatStream.Buffer().Sizings();
 }
 
 // The stencil keeps the last cover that was marked, which often serves the next view as well.
@@ -276,9 +290,9 @@ void Device::DrawTriangles(const Program& program, const VertexStream& stream, c
     }
     program.Use();
     stream.Bind();
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * GLsizeiptr{sizeof(uint32_t)}, indices.data(),
-                 GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    const GLintptr start = indexStream.Write(std::as_bytes(std::span(indices)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(start));
     ++counted->drawCalls;
     counted->triangles += static_cast<int>(indices.size() / 3);
 }

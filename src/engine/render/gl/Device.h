@@ -8,6 +8,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/gl/Batch.h"
 #include "engine/render/gl/Program.h"
+#include "engine/render/gl/StreamBuffer.h"
 #include "engine/render/gl/VertexStream.h"
 
 namespace engine {
@@ -36,6 +37,8 @@ public:
     void ClearDepth();
     // Leaves out the pixels that the cover wholly holds.
     void Draw(const Geometry& geometry, const ViewSetup& setup, DrawStats& stats, const Cover& cover = {});
+    // How often the buffers that carry the geometry were given a size, from the first time on.
+    int BufferSizings() const;
 
     // Whole pixels of the framebuffer.
     struct PixelBox {
@@ -60,7 +63,7 @@ private:
     Program plainProgram;
     Program spriteProgram;
     Program distanceFieldProgram;
-    GlBuffer indexBuffer;
+    StreamBuffer indexStream;
     VertexStream litStream;
     VertexStream hullStream;
     VertexStream flatStream;

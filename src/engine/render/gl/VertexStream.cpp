@@ -3,23 +3,31 @@
 namespace engine {
 
 VertexStream::VertexStream(GLsizei stride, std::initializer_list<Attribute> attributes,
-                           const GlBuffer& indices) {
+                           const StreamBuffer& indices, GLsizeiptr capacity)
+    : stride(stride), attributes(attributes), buffer(GL_ARRAY_BUFFER, capacity) {
     Bind();
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Name());
-    glBindBuffer(GL_ARRAY_BUFFER, buffer.Name());
-    GLuint location = 0;
-    for (const Attribute& attribute : attributes) {
+    indices.Bind();
+    for (GLuint location = 0; location < this->attributes.size(); ++location) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, attribute.components, attribute.type, attribute.type != GL_FLOAT,
-                              stride, reinterpret_cast<const void*>(attribute.offset));
     }
+    PointAt(0);
 }
 
-void VertexStream::Upload(std::span<const std::byte> bytes) const {
+void VertexStream::Upload(std::span<const std::byte> bytes) {
     if (bytes.empty())
         return;
-    glBindBuffer(GL_ARRAY_BUFFER, buffer.Name());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_STREAM_DRAW);
+    Bind();
+    PointAt(buffer.Write(bytes));
+}
+
+void VertexStream::PointAt(GLintptr start) const {
+    buffer.Bind();
+    GLuint location = 0;
+    for (const Attribute& attribute : attributes) {
+        glVertexAttribPointer(
+            location++, attribute.components, attribute.type, attribute.type != GL_FLOAT, stride,
+            reinterpret_cast<const void*>(static_cast<std::size_t>(start) + attribute.offset));
+    }
 }
 
 } // namespace engine

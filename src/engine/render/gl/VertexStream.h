@@ -3,12 +3,13 @@
 #include <cstddef>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
-#include "engine/render/gl/GlObject.h"
+#include "engine/render/gl/StreamBuffer.h"
 
 namespace engine {
 
-// Vertices of one layout that are sent anew for every view.
+// Vertices of one layout that are sent anew for every view, into a buffer that keeps its size.
 class VertexStream {
 public:
     // One attribute, at the location of its place in the list. Bytes are read as shares of 255.
@@ -18,14 +19,22 @@ public:
         std::size_t offset;
     };
 
-    VertexStream(GLsizei stride, std::initializer_list<Attribute> attributes, const GlBuffer& indices);
+    // `capacity` in bytes.
+    VertexStream(GLsizei stride, std::initializer_list<Attribute> attributes, const StreamBuffer& indices,
+                 GLsizeiptr capacity);
 
-    void Upload(std::span<const std::byte> bytes) const;
+    void Upload(std::span<const std::byte> bytes);
     void Bind() const { glBindVertexArray(layout.Name()); }
+    const StreamBuffer& Buffer() const { return buffer; }
 
 private:
+    // The layout reads from where the last upload went.
+    void PointAt(GLintptr start) const;
+
+    GLsizei stride;
+    std::vector<Attribute> attributes;
     GlVertexArray layout;
-    GlBuffer buffer;
+    StreamBuffer buffer;
 };
 
 } // namespace engine
