@@ -121,12 +121,14 @@ public:
         const double floorBefore = floor.IsGiven() ? floor.Draw(static_cast<int>(Screen::Width())) : 0;
         std::vector<double> times;
         DrawStats most;
+        int backdrops = 0;
         driver.ObserveFrames([&](Milliseconds step) {
             times.push_back((step + DrawToTheEnd()).count());
             const DrawStats& stats = driver.App().GetRenderer().Stats();
             most.drawCalls = std::max(most.drawCalls, stats.drawCalls);
             most.triangles = std::max(most.triangles, stats.triangles);
             most.bufferSizings = std::max(most.bufferSizings, stats.bufferSizings);
+            backdrops += stats.backdropsDrawn;
         });
         scenario.round(driver);
         driver.ObserveFrames(nullptr);
@@ -142,6 +144,7 @@ public:
         Print("draw_calls", most.drawCalls, "calls");
         Print("triangles", most.triangles, "triangles");
         Print("buffer_sizings", most.bufferSizings, "sizings");
+        Print("backdrops_drawn", backdrops, "pictures");
     }
 
     void Sights() {

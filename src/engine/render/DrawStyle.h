@@ -39,6 +39,9 @@ struct TriangleStyle {
     bool keyed = false;
     // For a distance field: the value, 0..1, at which the shape ends. A lower one fattens the shape.
     std::optional<float> edge;
+    // In the world: it lies behind all else, as the still part of a sky does. While a view's backdrop stays
+    // the same, it is drawn once into a picture of the view, and that one picture is drawn in its place.
+    bool backdrop = false;
 };
 
 // A line around a mesh's silhouette. The width is in pixels of a picture 1080 high; zero draws none.

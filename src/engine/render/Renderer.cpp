@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SceneViews.h"
 #include "engine/render/Sky.h"
+#include "engine/render/gl/BackdropPicture.h"
 #include "engine/render/gl/Batcher.h"
 #include "engine/render/gl/Device.h"
 #include "engine/render/gl/RenderTarget.h"
@@ -54,6 +55,7 @@ public:
         stats = {};
         const int madeBefore = textures.PicturesMade();
         BatchSeenViews(area);
+        const GLuint backdropPicture = DrawBackdrop();
         device.Clear(area, Atmosphere::Current().fogColor);
         bool first = true;
         for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
@@ -66,7 +68,7 @@ public:
             if (std::exchange(first, false) || (usesDepth && !layer->camera->KeepsDepth())) {
                 device.ClearDepth();
             }
-            device.Draw(geometry, layer->setup, stats, layer->above);
+            device.Draw(geometry, layer->setup, stats, layer->above, backdropPicture);
         }
         stats.picturesMade = textures.PicturesMade() - madeBefore;
         stats.bufferSizings = device.BufferSizings() - sizedBefore;
@@ -101,6 +103,17 @@ private:
             layers.push_back({view->camera, setup, &geometry, above});
             above = batcher.Covered().Below();
         }
+    }
+
+    // Only the main camera's view has a sky, so one picture serves.
+    GLuint DrawBackdrop() {
+        const auto withBackdrop = std::ranges::find_if(
+            layers, [](const Layer& layer) { return !layer.geometry->backdrop.empty(); });
+        if (withBackdrop == layers.end()) {
+            return 0;
+        }
+        return backdrop.Update(*withBackdrop->geometry, withBackdrop->setup, Atmosphere::Current().fogColor,
+                               device, stats);
     }
 
     struct SlowestWarmUp {
@@ -165,6 +178,7 @@ private:
     }
 
     Device device;
+    BackdropPicture backdrop;
     TextureCache textures{std::bind_front(&Painter::Photograph, this)};
     Batcher warmUpBatcher{textures};
     // One for each view that is drawn, whose geometry lasts until all are drawn.

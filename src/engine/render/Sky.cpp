@@ -105,11 +105,14 @@ void Sky::Ornament::Bind(Fields& fields) {
     fields.Optional("soft", soft);
 }
 
+// The dome and the ornaments before the first that moves make the backdrop, which lies under all the rest.
 void Sky::Draw(DrawList& list, float time) const {
     DrawDome(list);
     int seed = 0;
+    bool still = true;
     for (const Ornament& ornament : ornaments) {
-        DrawOrnament(list, ornament, ++seed, time);
+        still &= ornament.drift == 0 && ornament.twinkle == 0;
+        DrawOrnament(list, ornament, ++seed, time, still);
     }
 }
 
@@ -142,14 +145,15 @@ void Sky::DrawDome(DrawList& list) const {
             }
         }
     }
-    list.AddQuads(quads, {.order = SKY_ORDER});
+    list.AddQuads(quads, {.order = SKY_ORDER, .backdrop = true});
 }
 
-void Sky::DrawOrnament(DrawList& list, const Ornament& ornament, int seed, float time) {
+void Sky::DrawOrnament(DrawList& list, const Ornament& ornament, int seed, float time, bool backdrop) {
     const TriangleStyle style{.texture = ornament.picture.get(),
                               .blend = ornament.blend,
                               .order = SKY_ORDER,
-                              .soft = ornament.soft};
+                              .soft = ornament.soft,
+                              .backdrop = backdrop};
     RandomStream random(seed);
     std::vector<Vertex> discs;
     for (int i = 0; i < ornament.count; ++i) {

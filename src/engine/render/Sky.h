@@ -48,7 +48,7 @@ private:
     };
 
     void DrawDome(DrawList& list) const;
-    static void DrawOrnament(DrawList& list, const Ornament& ornament, int seed, float time);
+    static void DrawOrnament(DrawList& list, const Ornament& ornament, int seed, float time, bool backdrop);
 
     // By the height above the horizon, in degrees.
     Gradient colors;

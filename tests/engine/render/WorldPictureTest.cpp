@@ -2,6 +2,7 @@
 
 #include "engine/data/Content.h"
 #include "engine/data/Fields.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
@@ -244,6 +245,49 @@ TEST_F(WorldPictureTest, AHerdOfManyPartsTakesThreeDrawCalls) {
     EXPECT_EQ(renderer.Stats().drawCalls, 3);
     // Of each cube's twelve, the surface and the ink line take one side each, and the shadow the lit one.
     EXPECT_NEAR(renderer.Stats().triangles, 200 * (12 + 6), 20);
+}
+
+// The sky's still layers are drawn once into a picture after they have stayed the same for a frame, and
+// again only when they change; what moves is drawn over that picture in every frame.
+TEST_F(WorldPictureTest, TheStillSkyIsDrawnIntoAPictureOnlyWhenItChangesAndLooksTheSame) {
+    Node& scene = Stage(R"(
+  - Climate:
+      automatic: true
+      sky:
+        colors: {0: 2040a0, 90: 102050}
+        ornaments:
+          - {at: [0, 0], size: 20, color: f00}
+          - {at: [0, 0], size: 4, color: 0f0, twinkle: 0.01})");
+    const Vec2 centre = Screen::Size() / 2.0f;
+    const std::array points{centre, centre + Vec2(40, 0), Vec2(centre.x, Screen::Height() - 40)};
+    const auto shoot = [&](int backdropsDrawn) {
+        Shoot();
+        EXPECT_EQ(renderer.Stats().backdropsDrawn, backdropsDrawn);
+        std::vector<Color> colors;
+        std::ranges::transform(points, std::back_inserter(colors), [&](Vec2 point) { return At(point); });
+        return colors;
+    };
+    const auto expectSame = [](const std::vector<Color>& seen, const std::vector<Color>& before) {
+        for (size_t i = 0; i < seen.size(); ++i) {
+            const Color difference = seen[i] - before[i];
+            EXPECT_LT(std::max({std::abs(difference.r), std::abs(difference.g), std::abs(difference.b)}),
+                      0.03f)
+                << "at point " << i;
+        }
+    };
+
+    const std::vector<Color> drawnAsItIs = shoot(0);
+    EXPECT_THAT(drawnAsItIs[0], LooksLike("0f0"));
+    EXPECT_THAT(drawnAsItIs[1], LooksLike("f00"));
+    expectSame(shoot(1), drawnAsItIs);
+    Pass(1);
+    expectSame(shoot(0), drawnAsItIs);
+
+    scene.Find("camera")->SetLocalAngles({0, 30, 0});
+    const std::vector<Color> turned = shoot(0);
+    EXPECT_THAT(turned[0], testing::Not(LooksLike("0f0")));
+    expectSame(shoot(1), turned);
+    expectSame(shoot(0), turned);
 }
 
 } // namespace

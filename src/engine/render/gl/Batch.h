@@ -66,6 +66,10 @@ struct Geometry {
     // Drawn first, before the shadows fall on them. A canvas has none.
     std::vector<Batch> opaque;
     Indices shadows;
+    // Drawn after the shadows, behind everything that follows; a picture of them may stand in for them.
+    std::vector<Batch> backdrop;
+    // The depth, in normalised device coordinates, of the farthest vertex of the backdrop.
+    float backdropDepth = -1;
     // Drawn last, in order.
     std::vector<Batch> ordered;
 };

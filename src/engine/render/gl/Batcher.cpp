@@ -110,6 +110,8 @@ void Batcher::Begin(const DrawList& drawList) {
     geometry.flat.clear();
     geometry.opaque.clear();
     geometry.shadows.clear();
+    geometry.backdrop.clear();
+    geometry.backdropDepth = -1;
     geometry.ordered.clear();
 }
 
@@ -266,9 +268,19 @@ void Batcher::Add(const DrawList::Triangles& triangles, const DrawList::Placemen
     for (FlatVertex& vertex : std::span(geometry.flat).subspan(first)) {
         vertex.uvAndSetting = Vec3(region.origin + region.extent * Vec2(vertex.uvAndSetting), setting);
     }
+    const bool backdrop = style.backdrop && !list->IsCanvas();
+    if (backdrop) {
+        for (const FlatVertex& vertex : std::span(geometry.flat).subspan(first)) {
+            const Vec4& position = vertex.clipPosition;
+            if (position.w > 0) {
+                geometry.backdropDepth = std::clamp(position.z / position.w, geometry.backdropDepth, 1.0f);
+            }
+        }
+    }
     const Batch::Settings settings = SettingsOf(style, region.texture, clip);
-    AppendFlatIndices(JoinBatch(geometry.ordered, settings, area.Get()).surface, first,
-                      geometry.flat.size() - first, triangles.quads);
+    AppendFlatIndices(
+        JoinBatch(backdrop ? geometry.backdrop : geometry.ordered, settings, area.Get()).surface, first,
+        geometry.flat.size() - first, triangles.quads);
 }
 
 // Of the many quads of one item, as a sky's stars are, those that the cover hides are left out. False

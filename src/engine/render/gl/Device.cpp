@@ -23,6 +23,11 @@ constexpr GLsizeiptr LIT_CAPACITY = 4096 * KIBIBYTE;
 constexpr GLsizeiptr HULL_CAPACITY = 512 * KIBIBYTE;
 constexpr GLsizeiptr FLAT_CAPACITY = 512 * KIBIBYTE;
 constexpr GLsizeiptr INDEX_CAPACITY = 512 * KIBIBYTE;
+constexpr GLsizeiptr PICTURE_CAPACITY = 4 * KIBIBYTE;
+const Indices QUAD{0, 1, 2, 0, 2, 3};
+const std::vector<VertexStream::Attribute> FLAT_LAYOUT{{4, GL_FLOAT, offsetof(FlatVertex, clipPosition)},
+                                                       {3, GL_FLOAT, offsetof(FlatVertex, uvAndSetting)},
+                                                       {4, GL_UNSIGNED_BYTE, offsetof(FlatVertex, color)}};
 
 void SetScissor(const DrawArea& area, const Rect& clip) {
     const auto toPixels = [&](Vec2 point) {
@@ -101,11 +106,8 @@ Device::Device()
                   {3, GL_FLOAT, offsetof(HullVertex, normal)},
                   {4, GL_UNSIGNED_BYTE, offsetof(HullVertex, color)}},
                  indexStream, HULL_CAPACITY),
-      flatStream(sizeof(FlatVertex),
-                 {{4, GL_FLOAT, offsetof(FlatVertex, clipPosition)},
-                  {3, GL_FLOAT, offsetof(FlatVertex, uvAndSetting)},
-                  {4, GL_UNSIGNED_BYTE, offsetof(FlatVertex, color)}},
-                 indexStream, FLAT_CAPACITY) {
+      flatStream(sizeof(FlatVertex), FLAT_LAYOUT, indexStream, FLAT_CAPACITY),
+      pictureStream(sizeof(FlatVertex), FLAT_LAYOUT, indexStream, PICTURE_CAPACITY) {
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -131,7 +133,8 @@ void Device::ClearDepth() {
     marked.clear();
 }
 
-void Device::Draw(const Geometry& geometry, const ViewSetup& setup, DrawStats& stats, const Cover& cover) {
+void Device::Draw(const Geometry& geometry, const ViewSetup& setup, DrawStats& stats, const Cover& cover,
+                  GLuint backdropPicture) {
     counted = &stats;
     const DrawArea& area = setup.area;
     glViewport(area.origin.x, area.origin.y, area.size.x, area.size.y);
@@ -146,6 +149,13 @@ void Device::Draw(const Geometry& geometry, const ViewSetup& setup, DrawStats& s
         DrawBatch(batch, area);
     }
     DrawShadows(geometry.shadows);
+    if (backdropPicture && !geometry.backdrop.empty()) {
+        DrawPicture(backdropPicture, geometry.backdropDepth);
+    } else {
+        for (const Batch& batch : geometry.backdrop) {
+            DrawBatch(batch, area);
+        }
+    }
 
     float sliceStart = 1;
     for (const Batch& batch : geometry.ordered) {
@@ -157,6 +167,17 @@ void Device::Draw(const Geometry& geometry, const ViewSetup& setup, DrawStats& s
     }
     glDepthRangef(0, 1);
     glDisable(GL_STENCIL_TEST);
+}
+
+void Device::DrawBackdrop(const Geometry& geometry, const ViewSetup& setup, DrawStats& stats) {
+    counted = &stats;
+    const DrawArea& area = setup.area;
+    glViewport(area.origin.x, area.origin.y, area.size.x, area.size.y);
+    coverBit = 0;
+    flatStream.Upload(std::as_bytes(std::span(geometry.flat)));
+    for (const Batch& batch : geometry.backdrop) {
+        DrawBatch(batch, area);
+    }
 }
 
 int Device::BufferSizings() const {
@@ -269,6 +290,21 @@ void Device::DrawShadows(const Indices& indices) {
     RequireUnmarked(SHADOWED_BIT, coverBit, true);
     DrawTriangles(shadowProgram, litStream, indices);
     RequireUncovered(coverBit);
+}
+
+// Over the whole view at the depth given, where nearer pixels keep what they have. Its texels fall on the
+// pixels, so the picture shows as it was drawn.
+void Device::DrawPicture(GLuint picture, float depth) {
+    const auto corner = [&](float x, float y) {
+        return FlatVertex{{x, y, depth, 1}, {(x + 1) / 2, (y + 1) / 2, 0}, Pack(Vec4(1))};
+    };
+    const std::array corners{corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)};
+    pictureStream.Upload(std::as_bytes(std::span(corners)));
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    DrawTriangles(spriteProgram, pictureStream, QUAD);
 }
 
 const Program& Device::ProgramFor(const Batch::Settings& settings) const {

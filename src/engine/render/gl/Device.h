@@ -35,8 +35,12 @@ public:
     void Clear(const DrawArea& area, Color color);
     // Of the stencil too, which forgets the cover.
     void ClearDepth();
-    // Leaves out the pixels that the cover wholly holds.
-    void Draw(const Geometry& geometry, const ViewSetup& setup, DrawStats& stats, const Cover& cover = {});
+    // Leaves out the pixels that the cover wholly holds. A picture of the geometry's backdrop, when given,
+    // is drawn in its place.
+    void Draw(const Geometry& geometry, const ViewSetup& setup, DrawStats& stats, const Cover& cover = {},
+              GLuint backdropPicture = 0);
+    // The backdrop alone, into the bound framebuffer, which has no depth or stencil.
+    void DrawBackdrop(const Geometry& geometry, const ViewSetup& setup, DrawStats& stats);
     // How often the buffers that carry the geometry were given a size, from the first time on.
     int BufferSizings() const;
 
@@ -53,6 +57,7 @@ private:
     void SetLightUniforms(const Program& program, const ViewSetup& setup) const;
     void DrawBatch(const Batch& batch, const DrawArea& area);
     void DrawShadows(const Indices& indices);
+    void DrawPicture(GLuint picture, float depth);
     const Program& ProgramFor(const Batch::Settings& settings) const;
     void DrawTriangles(const Program& program, const VertexStream& stream, const Indices& indices);
 
@@ -67,6 +72,8 @@ private:
     VertexStream litStream;
     VertexStream hullStream;
     VertexStream flatStream;
+    // The corners of a picture that fills the view.
+    VertexStream pictureStream;
     DrawStats* counted = nullptr;
     // What the stencil's cover bit holds, and that bit while a cover applies.
     std::vector<PixelBox> marked;

@@ -2,9 +2,9 @@
 
 namespace engine {
 
-VertexStream::VertexStream(GLsizei stride, std::initializer_list<Attribute> attributes,
-                           const StreamBuffer& indices, GLsizeiptr capacity)
-    : stride(stride), attributes(attributes), buffer(GL_ARRAY_BUFFER, capacity) {
+VertexStream::VertexStream(GLsizei stride, std::vector<Attribute> attributes, const StreamBuffer& indices,
+                           GLsizeiptr capacity)
+    : stride(stride), attributes(std::move(attributes)), buffer(GL_ARRAY_BUFFER, capacity) {
     Bind();
     indices.Bind();
     for (GLuint location = 0; location < this->attributes.size(); ++location) {

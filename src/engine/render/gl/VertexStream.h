@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -20,7 +19,7 @@ public:
     };
 
     // `capacity` in bytes.
-    VertexStream(GLsizei stride, std::initializer_list<Attribute> attributes, const StreamBuffer& indices,
+    VertexStream(GLsizei stride, std::vector<Attribute> attributes, const StreamBuffer& indices,
                  GLsizeiptr capacity);
 
     void Upload(std::span<const std::byte> bytes);
