@@ -77,7 +77,7 @@ void Database::RunOnce(const std::string& sql) {
 
 void Database::CheckIntegrity() {
     if (Run("PRAGMA integrity_check") != std::vector<Row>{{"ok"}}) {
-        throw DatabaseError("the integrity check failed", true);
+        throw DatabaseError("the integrity check failed", DatabaseError::Cause::DAMAGE);
     }
 }
 
@@ -95,9 +95,11 @@ void Database::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) {
         return;
     }
+    using Cause = DatabaseError::Cause;
     // The statements are fixed, so a plain error means that the file's tables are not ours.
     const bool damage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw DatabaseError(sqlite3_errmsg(connection.get()), damage);
+    const Cause cause = damage ? Cause::DAMAGE : result == SQLITE_FULL ? Cause::NO_ROOM : Cause::DISK;
+    throw DatabaseError(sqlite3_errmsg(connection.get()), cause);
 }
 
 } // namespace engine

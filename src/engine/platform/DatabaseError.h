@@ -7,12 +7,15 @@ namespace engine {
 // A failed database operation: either the file is damaged, or the disk is at fault and may recover.
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, bool damage) : std::runtime_error(message), damage(damage) {}
+    enum class Cause { DAMAGE, NO_ROOM, DISK };
 
-    bool IsDamage() const { return damage; }
+    DatabaseError(const std::string& message, Cause cause) : std::runtime_error(message), cause(cause) {}
+
+    Cause GetCause() const { return cause; }
+    bool IsDamage() const { return cause == Cause::DAMAGE; }
 
 private:
-    bool damage;
+    Cause cause;
 };
 
 } // namespace engine

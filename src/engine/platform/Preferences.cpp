@@ -1,11 +1,11 @@
 #include "engine/platform/Preferences.h"
 
 #include <memory>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/base/PerRun.h"
-#include "engine/platform/SaveFolder.h"
 
 namespace engine {
 namespace {
@@ -19,6 +19,7 @@ struct State {
     // The number of frame ends until the next commit; 0 when none is due.
     int commitCountdown = 0;
     std::function<void()> watcher;
+    bool startedAfresh = false;
 };
 
 PerRun<State> state;
@@ -119,6 +120,7 @@ void Preferences::Open(const std::filesystem::path& folder) {
     *state = {};
     auto opened = std::make_unique<SaveFolder>(folder);
     state->values = opened->Load();
+    state->startedAfresh = opened->StartedAfresh();
     state->folder = std::move(opened);
 }
 
@@ -135,6 +137,14 @@ void Preferences::CommitNow() {
     if (state->folder) {
         state->folder->Sync();
     }
+}
+
+SaveTrouble Preferences::Trouble() {
+    return state->folder ? state->folder->Trouble() : SaveTrouble::NONE;
+}
+
+bool Preferences::TakeStartedAfresh() {
+    return std::exchange(state->startedAfresh, false);
 }
 
 void Preferences::Watch(std::function<void()> watcher) {

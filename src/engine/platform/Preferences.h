@@ -7,11 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/SaveFolder.h"
+
 namespace engine {
 
 // The saved progress: integers, floats and texts by key. A write is visible at once and durable once
-// a frame with a Flush in it has ended; a frame's writes are saved together or not at all. Until Open
-// is called the values live in memory only, which is all that a unit test needs.
+// a frame with a Flush in it has ended, unless the disk has no room or fails, which Trouble tells; a frame's
+// writes are saved together or not at all. Until Open is called the values live in memory only, which is all
+// that a unit test needs.
 class Preferences {
 public:
     // A key that is absent, or holds another type, reads as the fallback.
@@ -37,8 +40,13 @@ public:
     static void Open(const std::filesystem::path& folder);
     // Commits if a flush was asked for, or an earlier commit failed and is due another try.
     static void EndFrame();
-    // Commits everything, flushed or not, and waits for the disk: for pausing and quitting.
+    // Commits everything, flushed or not: for pausing and quitting.
     static void CommitNow();
+    // What keeps the last commit from the disk; the writes wait in memory, and each retry takes them all.
+    static SaveTrouble Trouble();
+    // True, once, when opening found progress that no copy could give back and started afresh. The damaged
+    // files are kept beside the new ones.
+    static bool TakeStartedAfresh();
     // Calls `watcher` at the end of every frame and before any other commit, with the writes made and
     // none of them committed yet, so that a tool hears of each state the disk may hold before it can
     // hold it. Null for none; opening the save again also ends it. It is called through a copy, so that it

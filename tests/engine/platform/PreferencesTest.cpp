@@ -1,22 +1,28 @@
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <random>
 #include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "engine/base/FatalError.h"
 #include "engine/base/Log.h"
 #include "engine/base/PerRun.h"
+#include "engine/platform/Database.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SaveFolder.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "support/FaultyDisk.h"
 
 namespace engine {
 namespace {
@@ -304,6 +310,203 @@ TEST_F(PreferencesTest, QuittingOnAFullDiskKeepsTheLastGoodFrame) {
     }
     Restart();
     EXPECT_EQ(WholeFrame(), 1);
+}
+
+// Each frame also leaves a new key behind, so that the save keeps growing, as progress does.
+void GrowFrame(int frame) {
+    Preferences::SetText(fmt::format("grown {}", frame), std::string(500, 'g'));
+    SaveFrame(frame);
+}
+
+// The frames after the last that a restart finds.
+int FramesLostSince(int lastFrame) {
+    return lastFrame - WholeFrame();
+}
+
+TEST_F(PreferencesTest, TheJournalsStaySmall) {
+    constexpr std::uintmax_t MOST_JOURNAL = 256 * 1024;
+    std::uintmax_t largest = 0;
+    for (int frame = 1; frame <= 400; ++frame) {
+        SaveFrame(frame);
+        for (const fs::path& file : {save, spare}) {
+            std::error_code absent;
+            const std::uintmax_t size = fs::file_size(file.string() + "-wal", absent);
+            largest = std::max(largest, absent ? 0 : size);
+        }
+    }
+    EXPECT_LE(largest, MOST_JOURNAL);
+}
+
+TEST_F(PreferencesTest, EveryCommitReachesTheDisk) {
+    FaultyDisk disk;
+    for (int frame = 1; frame <= 5; ++frame) {
+        SaveFrame(frame);
+        EXPECT_THAT(disk.Unsynced(), testing::IsEmpty()) << "frame " << frame;
+    }
+}
+
+// The disk fills while the game plays, for many frames, and is then freed: the game plays on, and once the
+// disk has room again, the save holds the last frame.
+TEST_F(PreferencesTest, ASmallDiskThatFillsAndIsFreedLosesNothing) {
+    const std::map<std::string, FaultyDisk::Fault> faults = {{"full", FaultyDisk::Fault::NONE},
+                                                             {"out of room", FaultyDisk::Fault::FULL},
+                                                             {"broken", FaultyDisk::Fault::BROKEN}};
+    int frame = 0;
+    for (const auto& [name, fault] : faults) {
+        FaultyDisk disk;
+        SaveFrame(++frame);
+        disk.LimitTo(disk.Used() + 200 * 1024);
+        disk.Fail(fault);
+        while (disk.Refused() == 0 && frame < 2000) {
+            GrowFrame(++frame);
+        }
+        ASSERT_GT(disk.Refused(), 0) << name;
+        for (int more = 0; more < 300; ++more) {
+            GrowFrame(++frame);
+        }
+        disk.LimitTo(FaultyDisk::UNLIMITED);
+        disk.Fail(FaultyDisk::Fault::NONE);
+        for (int idleFrame = 0; idleFrame < 300; ++idleFrame) {
+            Preferences::EndFrame();
+        }
+        Restart();
+        EXPECT_EQ(FramesLostSince(frame), 0) << name;
+        EXPECT_TRUE(Preferences::Has(fmt::format("grown {}", frame))) << name;
+    }
+}
+
+// A real file system of 2 MB, which a filler takes up while the game plays and then gives back.
+TEST_F(PreferencesTest, ARealSmallDiskThatFillsAndIsFreedLosesNothing) {
+    EndRun();
+    const fs::path mounted = folder.Path() / "small";
+    fs::create_directory(mounted);
+    if (mount("tmpfs", mounted.c_str(), "tmpfs", 0, "size=2m") != 0) {
+        GTEST_SKIP() << "a small file system needs the right to mount one: " << std::strerror(errno);
+    }
+    const std::unique_ptr<const char, void (*)(const char*)> unmount(mounted.c_str(), [](const char* path) {
+        EndRun();
+        umount2(path, MNT_DETACH);
+    });
+    Preferences::Open(mounted);
+    int frame = 0;
+    SaveFrame(++frame);
+    const fs::path filler = mounted / "filler";
+    {
+        std::ofstream fill(filler, std::ios::binary);
+        const std::string block(4096, 'f');
+        while (fill.write(block.data(), block.size()) && fs::space(mounted).available > 64 * 1024) {
+        }
+    }
+    int errors = 0;
+    const Log::Listener listener(
+        [&](LogLevel level, std::string_view) { errors += level == LogLevel::ERROR; });
+    for (int played = 0; played < 600; ++played) {
+        GrowFrame(++frame);
+    }
+    EXPECT_GT(errors, 0) << "the disk never filled";
+    fs::remove(filler);
+    for (int idleFrame = 0; idleFrame < 300; ++idleFrame) {
+        Preferences::EndFrame();
+    }
+    std::cout << "frames lost on a full disk: " << FramesLostSince(frame) << "\n";
+    EndRun();
+    Preferences::Open(mounted);
+    EXPECT_EQ(FramesLostSince(frame), 0);
+    for (const char* file : {SaveFolder::SAVE_NAME, SaveFolder::SPARE_NAME}) {
+        std::error_code absent;
+        const std::uintmax_t journal = fs::file_size(mounted / (std::string(file) + "-wal"), absent);
+        EXPECT_LE(absent ? 0 : journal, 256 * 1024) << file;
+    }
+}
+
+// Damage that SQLite's own checks can't see, such as a number changed in place, must not pass as the
+// progress. Every flip either leaves what loads as it was, or the other copy is used and kept.
+TEST_F(PreferencesTest, NoFlippedBitLoadsAsGood) {
+    constexpr int FLIPS = 300;
+    for (int key = 0; key < 300; ++key) {
+        Preferences::SetInt(fmt::format("int {}", key), key * 7919);
+        Preferences::SetFloat(fmt::format("float {}", key), static_cast<float>(key) / 3);
+        Preferences::SetText(fmt::format("text {}", key), fmt::format("星核 {}", key));
+    }
+    Preferences::CommitNow();
+    EndRun();
+    const SavedValues good = SaveFile(save).Read().values;
+    ASSERT_EQ(good.size(), 900U);
+    const std::string pristine[] = {*Files::Read(save), *Files::Read(spare)};
+
+    std::mt19937 random(25);
+    std::map<std::string, int> loadedAsGood;
+    for (const fs::path& damaged : {save, spare}) {
+        const fs::path& other = damaged == save ? spare : save;
+        for (int flip = 0; flip < FLIPS; ++flip) {
+            fs::remove_all(folder.Path());
+            fs::create_directories(folder.Path());
+            std::ofstream(save, std::ios::binary) << pristine[0];
+            std::ofstream(spare, std::ios::binary) << pristine[1];
+            std::string bytes = *Files::Read(damaged);
+            const size_t offset = random() % bytes.size();
+            bytes[offset] = static_cast<char>(bytes[offset] ^ (1 << (random() % 8)));
+            std::ofstream(damaged, std::ios::binary) << bytes;
+
+            Restart();
+            const bool sound =
+                Preferences::Keys().size() == good.size() && std::ranges::all_of(good, [](const auto& entry) {
+                    return Preferences::Describe(entry.first) ==
+                           std::visit([](const auto& v) { return fmt::to_string(v); }, entry.second);
+                });
+            loadedAsGood[damaged.filename()] += !sound;
+            Preferences::CommitNow();
+            EndRun();
+            EXPECT_TRUE(SaveFile(other).Read().values == good) << damaged.filename() << " offset " << offset;
+        }
+    }
+    std::cout << "flips loaded as good: " << loadedAsGood[SaveFolder::SAVE_NAME] << " of " << FLIPS << " in "
+              << SaveFolder::SAVE_NAME << ", " << loadedAsGood[SaveFolder::SPARE_NAME] << " of " << FLIPS
+              << " in " << SaveFolder::SPARE_NAME << "\n";
+    EXPECT_THAT(loadedAsGood, testing::Each(testing::Pair(testing::_, 0)));
+}
+
+// A save written before the values were digested.
+TEST_F(PreferencesTest, ASaveOfTheFirstFormatLoadsWithAllItsValues) {
+    EndRun();
+    fs::remove(save);
+    fs::remove(spare);
+    {
+        Database old(save);
+        old.Run("PRAGMA journal_mode = WAL");
+        old.Run("CREATE TABLE preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        old.Run("REPLACE INTO preferences VALUES (?, ?)", {"coins", std::int64_t{1234}});
+        old.Run("REPLACE INTO preferences VALUES (?, ?)", {"ratio", 0.5});
+        old.Run("REPLACE INTO preferences VALUES (?, ?)", {"name", "星核"});
+        old.RunOnce("PRAGMA user_version = 41");
+    }
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("coins"), 1234);
+    EXPECT_EQ(Preferences::GetFloat("ratio"), 0.5f);
+    EXPECT_EQ(Preferences::GetText("name"), "星核");
+    Preferences::SetInt("coins", 1235);
+    Preferences::CommitNow();
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("coins"), 1235);
+    EXPECT_EQ(Preferences::GetText("name"), "星核");
+}
+
+// A spare that can't even be opened is put aside and made again; the save itself is good.
+TEST_F(PreferencesTest, ABrokenSpareIsSetAsideAndMadeAgain) {
+    SaveFrame(1);
+    Preferences::CommitNow();
+    EndRun();
+    fs::remove(spare);
+    fs::create_directory(spare);
+    Restart();
+    EXPECT_EQ(WholeFrame(), 1);
+    SaveFrame(2);
+    Preferences::CommitNow();
+    EXPECT_TRUE(fs::is_directory(spare.string() + ".damaged-1"));
+    EndRun();
+    fs::remove(save);
+    Restart();
+    EXPECT_EQ(WholeFrame(), 2);
 }
 
 TEST_F(PreferencesTest, ASaveThatCannotBeOpenedIsNotMistakenForNone) {
