@@ -63,6 +63,7 @@
 #include "game/battle/popups/Income.h"
 #include "game/battle/popups/Income_receivedElement.h"
 #include "game/battle/popups/OopsMsg.h"
+#include "game/battle/popups/SaveNotice.h"
 #include "game/battle/spectators/StickmenController.h"
 #include "game/battle/tutorial/JHand.h"
 #include "game/battle/tutorial/ShopHint.h"
@@ -86,7 +87,7 @@ void RegisterBattleComponents() {
     ComponentRegistry::Add<ButtonPlay, ButtonRepair, ButtonUpgrade, MyButton>();
     ComponentRegistry::Add<GoldaGUI, CoresGUI, EarnedText, CoreItem, CoreItemsController>();
     ComponentRegistry::Add<FlyingReward, EarnedCoinsEffect, EarnedCoresEffect, EarnedMedalsEffect>();
-    ComponentRegistry::Add<Income, Income_receivedElement, OopsMsg>();
+    ComponentRegistry::Add<Income, Income_receivedElement, OopsMsg, SaveNotice>();
     ComponentRegistry::Add<MenuGamover, MenuGamover_Win, Menu_Gamover_Fail>();
     ComponentRegistry::Add<RewardMultiplier, ReviveTimer, Riser>();
     ComponentRegistry::Add<TutorialController, TutorialHint, JHand, ShopHint>();
