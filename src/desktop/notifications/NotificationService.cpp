@@ -2,10 +2,9 @@
 
 #include <fstream>
 
-#include <nlohmann/json.hpp>
-
 #include "desktop/DesktopBridge.h"
 #include "engine/base/Log.h"
+#include "engine/data/JsonDepth.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/WallClock.h"
 #include "game/menus/notifications/AndroidNotificationController.h"
@@ -102,8 +101,12 @@ void NotificationService::Load() {
     if (!text) {
         return;
     }
+    const json saved = ParseJson<json>(*text);
+    if (saved.is_discarded()) {
+        Log::Warning("Scheduled notifications are lost: {} is not JSON that the game writes", file.string());
+        return;
+    }
     try {
-        const json saved = json::parse(*text);
         lastID = saved.at("lastID");
         for (const json& entry : saved.at("pending")) {
             pending.push_back({entry.at("id"), entry.at("title"), entry.at("text"), entry.at("smallIcon"),

@@ -1,8 +1,7 @@
 #include "engine/data/Json.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/base/Strings.h"
+#include "engine/data/JsonDepth.h"
 
 namespace engine {
 
@@ -31,7 +30,7 @@ Json Json::Array(const std::vector<Json>& items) {
 }
 
 std::optional<Json> Json::Parse(std::string_view text) {
-    Tree tree = Tree::parse(text, nullptr, false);
+    Tree tree = ParseJson<Tree>(text);
     if (tree.is_discarded()) {
         return std::nullopt;
     }

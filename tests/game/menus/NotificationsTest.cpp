@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/platform/Preferences.h"
 #include "engine/platform/WallClock.h"
 #include "game/menus/notifications/NotificationController.h"
@@ -59,6 +61,19 @@ TEST_F(NotificationsTest, WhatFellDueWhileClosedIsNotShown) {
     Start();
     driver.Wait(0.1f);
     EXPECT_THAT(shown, IsEmpty());
+}
+
+// Nesting deep enough to exhaust the stack, were it read into a tree, leaves nothing scheduled.
+TEST_F(NotificationsTest, ASavedStateNestedTooDeeplyIsDropped) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& saved : {deep, R"({"lastID":4,"pending":)" + deep + "}"}) {
+        std::ofstream(driver.DataFolder() / "notifications.json") << saved;
+        driver.Reopen();
+        Start();
+        EXPECT_THAT(driver.App().Notifications().Pending(), IsEmpty());
+        NotificationController::inst->SendNotificationPatrol(12);
+        EXPECT_THAT(driver.App().Notifications().Pending(), SizeIs(1));
+    }
 }
 
 TEST_F(NotificationsTest, WithoutTheServiceNothingHappens) {

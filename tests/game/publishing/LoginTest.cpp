@@ -112,6 +112,7 @@ TEST_F(PublishingTest, TheBootEndsWhateverTheConfigurationSays) {
         {"a", R"({"configs":[{"channel":"a"},{"channel":"a","skipAd":true},{"channel":"def"}]})", true},
         {" ", R"({"configs":[{"channel":" ","skipAd":true}]})", false},
         {"mi_xiaomi", R"({"configs":[{"channel":"def"}]})", false},
+        {"desktop", R"({"configs":)" + std::string(100000, '[') + std::string(100000, ']') + "}", false},
     };
     for (const auto& [channel, file, skipsVideos] : cases) {
         SCOPED_TRACE(file);
