@@ -103,6 +103,16 @@ TEST_F(ShopTest, TheOtherTilesPayWhatTheyShow) {
     EXPECT_THAT(Purse(), Pair(1500, 0));
 }
 
+// Coins that can't be added are not paid for.
+TEST_F(ShopTest, CoinsForCoresAtTheTopOfTheRangeAreRefusedBeforeAnythingIsPaid) {
+    Play("set s_id010 int 2147483000\nset s_id011cor int 500");
+    OpenShop();
+    ScrollShopDown();
+    Play("tap coinsForCores/card\nwait 0.2");
+    EXPECT_TRUE(driver.Sees("金币已达上限"));
+    EXPECT_THAT(Purse(), Pair(2147483000, 500));
+}
+
 TEST_F(ShopTest, PriorityModeTakesTheBarsPlaceAndTellsItsCaller) {
     driver.Wait(1);
     std::string heard;

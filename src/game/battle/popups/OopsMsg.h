@@ -16,6 +16,7 @@ public:
 
     static constexpr const char* COINS_OOPS = "金币不足";
     static constexpr const char* CORES_OOPS = "星核不足";
+    static constexpr const char* COINS_FULL_OOPS = "金币已达上限";
     static constexpr const char* ADS_OOPS = "广告未准备好";
     static constexpr const char* UP_CARDS_OOPS = "升级卡不足";
     // Nothing is bought with money, so nothing is cancelled or restored yet.

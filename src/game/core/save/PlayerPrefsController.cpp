@@ -149,6 +149,10 @@ void PlayerPrefsController::AddGolda(int amount, bool updateTxt, bool checkNotif
     }
 }
 
+bool PlayerPrefsController::HasRoomForGolda(int amount) {
+    return amount <= INT_MAX - std::max(*golda, 0);
+}
+
 void PlayerPrefsController::AddCores(int amount, bool updateTxt, bool checkNotifs) {
     cores = AddCurrency(keys::CORES_KEY, cores, amount);
     if (updateTxt && CoresGUI::inst) {

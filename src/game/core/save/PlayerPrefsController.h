@@ -43,6 +43,8 @@ public:
     // A negative amount spends. Sums stay between 0 and the largest int. `updateTxt` refreshes the counter
     // on screen and `checkNotifs` the tabs' badges.
     static void AddGolda(int amount, bool updateTxt, bool checkNotifs);
+    // Whether that many more coins fit below the top of their range, where AddGolda would drop the rest.
+    static bool HasRoomForGolda(int amount);
     static void AddCores(int amount, bool updateTxt, bool checkNotifs);
     static void AddPlanetPoints(int amount);
 

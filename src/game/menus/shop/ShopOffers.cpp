@@ -44,6 +44,11 @@ void BuyCoinsForCores(const IAP_offer& offer) {
         OopsMsg::inst->ShowUp(OopsMsg::CORES_OOPS);
         return;
     }
+    // Coins past the top of their range would be lost, and the cores with them.
+    if (!Prefs::HasRoomForGolda(offer.receiveAmount)) {
+        OopsMsg::inst->ShowUp(OopsMsg::COINS_FULL_OOPS);
+        return;
+    }
     Prefs::AddCores(-price, true, false);
     PayCoins(offer.receiveAmount);
 }
