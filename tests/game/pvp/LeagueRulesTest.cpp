@@ -245,7 +245,9 @@ TEST(LeagueWeek, TheWeeklyRewardIsTheFirstRowThatHoldsThePlaceButNeverTheLast) {
     for (int i = 0; const int place : {1, 2, 3, 10, 100}) {
         rows[i++].placeFrom = place;
     }
-    const std::pair<int, int> cases[] = {{1, 0}, {2, 1}, {5, 3}, {10, 3}, {11, -1}, {50, -1}};
+    // A place below 1 is none that a board can hold: a damaged save, which is owed nothing.
+    const std::pair<int, int> cases[] = {{1, 0},   {2, 1},   {5, 3},  {10, 3},
+                                         {11, -1}, {50, -1}, {0, -1}, {-1, -1}};
     for (const auto& [place, row] : cases) {
         EXPECT_EQ(league_week::WeeklyRewardRow(rows, place), row) << place;
     }
@@ -266,6 +268,15 @@ TEST_F(LeagueRulesTest, EachMilestoneIsPaidOnceAWeek) {
     EXPECT_EQ(std::make_pair(best.coins, best.bestPlace), std::make_pair(3000, 100));
     league_week::ResetMilestones(3);
     EXPECT_EQ(league_week::CheckMilestones(rows, 5).coins, 4500);
+}
+
+TEST_F(LeagueRulesTest, APlaceThatNoBoardHoldsEarnsNoMilestone) {
+    const std::vector<PvpMilestoneReward> rows = {{100, 3000, 30}, {1000, 1000, 10}};
+    for (const int place : {0, -1}) {
+        league_week::ResetMilestones(2);
+        EXPECT_EQ(league_week::CheckMilestones(rows, place).coins, 0) << place;
+        EXPECT_EQ(Prefs::GetPVPmilestoneRewardState(0), MilestoneRewardState::REWARD_AWAITING) << place;
+    }
 }
 
 } // namespace

@@ -141,6 +141,22 @@ TEST_F(LeagueTest, AMilestoneIsPaidOnceAndTheNextWeekStartsAfterTheClaim) {
     EXPECT_TRUE(driver.Sees("playLeague"));
 }
 
+// A running week whose league and place were lost is rebuilt from its points, and pays no milestone.
+TEST_F(LeagueTest, ARunningWeekThatLostItsPlaceIsRebuiltAndPaysNothing) {
+    OpenLeague();
+    ASSERT_EQ(Prefs::GetPVPcurrState(), PvpCurrState::ACTIVE);
+    Preferences::SetInt("km11920", -1);
+    Preferences::SetInt("km1192p", -1);
+    const std::pair<int, int> purse{Prefs::golda, Prefs::cores};
+    driver.Restart();
+    OpenLeague();
+    Play("wait 8");
+    EXPECT_EQ(std::make_pair(*Prefs::golda, *Prefs::cores), purse);
+    EXPECT_GE(Prefs::GetPVPplace(), 1);
+    EXPECT_GE(Prefs::GetPVPleagueID(), 0);
+    EXPECT_FALSE(driver.Sees("milestonePlace"));
+}
+
 TEST_F(LeagueTest, AFightThatEndsAfterTheWeekIsStillPaidAndTheWeekWaitsForItsClaim) {
     OpenLeague();
     Play("tap playLeague");

@@ -108,7 +108,7 @@ void LeagueBoard::Load() {
     }
     // The bands are needed even before the first week: a fight or a re-simulation may find no board.
     PrepareLeagues();
-    if (leagueWithPlayer_id < 0 && pvpPlace < 0) {
+    if (leagueWithPlayer_id < 0 && pvpPlace < 0 && Prefs::GetPVPcurrState() == PvpCurrState::OFF) {
         return; // No week yet.
     }
 

@@ -29,6 +29,9 @@ std::string Countdown(TimeSpan left) {
 }
 
 int WeeklyRewardRow(const std::vector<PvpWeeklyReward>& rows, int place) {
+    if (place < 1) {
+        return -1;
+    }
     for (int i = 0; i + 1 < std::ssize(rows); ++i) {
         if (rows[i].placeFrom >= place) {
             return i;
@@ -39,7 +42,7 @@ int WeeklyRewardRow(const std::vector<PvpWeeklyReward>& rows, int place) {
 
 MilestonePayout CheckMilestones(const std::vector<PvpMilestoneReward>& rows, int place) {
     MilestonePayout payout;
-    if (rows.empty()) {
+    if (rows.empty() || place < 1) {
         return payout;
     }
     int best = rows.back().placeFrom;

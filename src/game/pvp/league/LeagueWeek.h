@@ -22,10 +22,12 @@ DateTime WeekEnd(DateTime start);
 // "2 天 05:03", "1 天  05:03" (two blanks after a single day) or "05:03:09"; never below zero.
 std::string Countdown(TimeSpan left);
 
-// The first row, from the top, whose place the player's is within; the last row never pays.
+// The first row, from the top, whose place the player's is within; the last row never pays, nor does a
+// place below 1, which no board holds.
 int WeeklyRewardRow(const std::vector<PvpWeeklyReward>& rows, int place);
 
-// What the milestones owe: every one earned and not yet paid. Those just reached are stored as earned.
+// What the milestones owe: every one earned and not yet paid. Those just reached are stored as earned; a
+// place below 1 reaches none.
 struct MilestonePayout {
     int coins = 0;
     int cores = 0;
