@@ -144,9 +144,19 @@ TEST_F(PatrolTest, WholeHoursPayUpToTwelveAndAClaimStartsOver) {
     }
 }
 
-TEST_F(PatrolTest, AStartThatIsNoDateBeginsANewPatrol) {
-    Play("set s_id0955_5 text 9223372036854775807\n set enm_5042_coins int 3\n until 12:00:00");
-    EXPECT_EQ(Save::GetPatrolEarningIDquantity("coins"), 0);
+// What was earned before the start was garbled stays to be claimed.
+TEST_F(PatrolTest, AStartThatIsNoDateBeginsANewPatrolAndKeepsWhatWasEarned) {
+    Settle();
+    for (const char* garbled : {"9223372036854775807", "6387x2"}) {
+        Play(fmt::format("set s_id0955_5 text {}\n set enm_5042_coins int 3\n restart\n wait 0.6", garbled));
+        EXPECT_EQ(Save::GetPatrolEarningIDquantity("coins"), 3) << garbled;
+        EXPECT_TRUE(Save::GetPastTicks_byID("5")) << garbled;
+        const int before = Save::golda;
+        Play("tap patrol\n wait 0.2");
+        EXPECT_TRUE(tools::Bot(driver).TryTap("claimPatrol")) << garbled;
+        EXPECT_EQ(Save::golda - before, 3 * 84) << garbled;
+        Play("wait 2\n back\n wait 1");
+    }
 }
 
 } // namespace

@@ -38,27 +38,31 @@ bool Patrol::CanClaim() const {
 }
 
 void Patrol::Load() {
-    const std::optional<DateTime> start = PlayerPrefsController::GetPastTicks_byID(timeID);
-    if (!start) {
-        Restart();
-        return;
-    }
-    time_patrolStart = *start;
     patrolEarning_golda->EnsureQuantity();
     for (const Ref<PatrolEarning_upCard>& cards : patrolEarnings_upCards) {
         cards->EnsureQuantity();
     }
-    Check();
+    // A start that can't be read begins a new patrol, but what was earned stays to be claimed.
+    if (const std::optional<DateTime> start = PlayerPrefsController::GetPastTicks_byID(timeID)) {
+        time_patrolStart = *start;
+        Check();
+    } else {
+        Begin();
+    }
 }
 
 void Patrol::Restart() {
-    time_patrolStart = WallClock::Now();
-    elapsed = {};
-    PlayerPrefsController::SetTimeTicks_byID(timeID, time_patrolStart);
     patrolEarning_golda->ResetQuantity();
     for (const Ref<PatrolEarning_upCard>& cards : patrolEarnings_upCards) {
         cards->ResetQuantity();
     }
+    Begin();
+}
+
+void Patrol::Begin() {
+    time_patrolStart = WallClock::Now();
+    elapsed = {};
+    PlayerPrefsController::SetTimeTicks_byID(timeID, time_patrolStart);
     NotificationController::inst->SendNotificationPatrol(PATROL_HOURS);
 }
 

@@ -30,7 +30,10 @@ public:
 private:
     TimeSpan Step() const;
     TimeSpan Length() const;
+    // Pays out nothing: clears the earnings and begins the next patrol.
     void Restart();
+    // Starts a patrol from now, leaving the earnings as they are.
+    void Begin();
     void Earn(int steps);
 
     std::string timeID = "5";
