@@ -70,23 +70,40 @@ TEST_F(LoginTest, AFailedLoginStoresNothingAndCanBeTriedAgain) {
     EXPECT_EQ(Preferences::GetText("ZqLoginId"), "90071992547409");
 }
 
-TEST_F(LoginTest, ASocialLoginKeepsItsTokenOutOfTheLogAndTheSave) {
+TEST_F(LoginTest, TheAccountIdIsNeverLogged) {
+    constexpr const char* ID = "90071992547409";
+    Silence("gameSystemLogin");
+    Play("wait 1\ntap agree\ntap guestLogin");
+    Receive("CoreManager", "ReportUserDataCallBack",
+            fmt::format(R"(login#true#{{"body":{{"player":{{"loginId":{},"itemList":[]}}}}}})", ID));
+    AwaitGame();
+    ASSERT_EQ(Preferences::GetText("ZqLoginId"), ID);
+    driver.Restart();
+    AwaitGame();
+    NX::MyZQManager::GameSystemReport(R"({"gold":1})");
+    Receive("CoreManager", "ReportUserDataCallBack", fmt::format("report#true#{{\"loginId\":{}}}", ID));
+    driver.Step();
+    EXPECT_THAT(log, Not(HasSubstr(ID)));
+}
+
+TEST_F(LoginTest, ASocialLoginKeepsItsAccountAndTokenOutOfTheLogAndTheSave) {
     NX::GameCtrl::ShowWxInfos = true;
     Preferences::SetText("wx_nike_name", "old name");
     Silence("getUserInfo");
     Play("wait 1\ntap agree\ntap socialLogin");
     Receive("SocialManager", "GetUserInfoCallBack",
-            R"({"openid":"id","accesstoken":"secret","nickname":"new","headimgUrl":"head"}#true)");
+            R"({"openid":"open-7","accesstoken":"secret","nickname":"new","headimgUrl":"head"}#true)");
     driver.Step();
-    EXPECT_THAT(Calls("gameSystemLogin"), ElementsAre(EndsWith(R"(1, "", "id", "new", "head"))")));
+    EXPECT_THAT(Calls("gameSystemLogin"), ElementsAre(EndsWith(R"(1, "", "open-7", "new", "head"))")));
     EXPECT_EQ(Preferences::GetText("wx_nike_name"), "old name");
     EXPECT_EQ(Preferences::GetText("Zq_wx_icon"), "head");
 
-    NX::Wechat::onWechatGetUserInfo(true, NX::WechatUserInfo{"id", "secret"});
+    NX::Wechat::onWechatGetUserInfo(true, NX::WechatUserInfo{"open-7", "secret"});
     driver.Reopen();
     EXPECT_TRUE(NX::Wechat::isLogined());
     EXPECT_FALSE(Preferences::Has("wechat_userinfo"));
     EXPECT_THAT(log, Not(HasSubstr("secret")));
+    EXPECT_THAT(log, Not(HasSubstr("open-7")));
 }
 
 TEST_F(PublishingTest, AReportIsSentAtMostSixTimes) {

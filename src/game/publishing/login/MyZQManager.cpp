@@ -44,8 +44,6 @@ bool StoreAccount(const std::string& reply) {
     Preferences::SetText(LOGIN_ID_KEY, id);
     Preferences::Flush();
     CoreManager::SetLoginId(id);
-    Log::Info("JSON>>>>{}", reply);
-    Log::Info("jd=>{}", player["itemList"].ToString());
     return true;
 }
 
@@ -53,13 +51,12 @@ void LogInAs(const Identity& who, const MyZQManager::Callback& callback) {
     CoreManager::Instance()->gameSystemLogin(
         who, {}, [who, callback](bool succeeded, const std::string& reply) {
             const bool isSocial = who.accountType == Zq::AccountType::WE_CHAT;
-            Log::Info("GameParam OnClickSystemLogin info = {}", reply);
             if (!succeeded || !StoreAccount(reply)) {
                 Log::Write(LogLevel::INFO, isSocial ? "wechat login fail ！" : "login fail！");
                 Call(callback, false, "登录失败");
                 return;
             }
-            Log::Info("{}login succ：{}", isSocial ? "wechat " : "", reply);
+            Log::Info("{}login succ", isSocial ? "wechat " : "");
             if (isSocial) {
                 StoreSocialProfile(who);
             }
@@ -82,7 +79,6 @@ void LoginWeChat(const MyZQManager::Callback& callback) {
 
 void BindTo(const Identity& who, const MyZQManager::Callback& callback) {
     const auto onReply = [who, callback](bool succeeded, const std::string& reply) {
-        Log::Info("GameParam gameSystemBind info = {}", reply);
         if (!succeeded) {
             Log::Info("绑定失败！");
             Call(callback, false, "");
@@ -90,15 +86,15 @@ void BindTo(const Identity& who, const MyZQManager::Callback& callback) {
         }
         StoreSocialProfile(who);
         Preferences::SetInt(LOGIN_TYPE_KEY, static_cast<int>(Zq::LoginType::TYPE_WX));
-        Log::Info("绑定成功：{}", reply);
+        Log::Info("绑定成功");
         Call(callback, true, reply);
     };
     CoreManager::Instance()->gameSystemBind(MyZQManager::loginId(), who, "", onReply);
 }
 
 void SendReport(const std::string& items, int retriesLeft) {
-    const auto onReply = [items, retriesLeft](bool succeeded, const std::string& result) {
-        Log::Info("{}---result：{}", succeeded ? "succ" : "fail", result);
+    const auto onReply = [items, retriesLeft](bool succeeded, const std::string&) {
+        Log::Info("{}---result", succeeded ? "succ" : "fail");
         if (!succeeded && retriesLeft > 0) {
             SendReport(items, retriesLeft - 1);
         }
@@ -143,7 +139,6 @@ void MyZQManager::BindWxLogin(Callback callback) {
 
 void MyZQManager::GameSystemReport(const std::string& mjsonData) {
     if (!mjsonData.empty()) {
-        Log::Info("openID:{}，json>>>{}", loginId(), mjsonData);
         SendReport(mjsonData, REPORT_RETRIES);
     }
 }

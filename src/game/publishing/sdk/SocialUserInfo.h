@@ -13,10 +13,10 @@ struct SocialUserInfo {
         fields.Field("headimgUrl", headimgUrl);
     }
 
-    // The JSON with the access token masked: the only form that may be logged.
+    // The JSON with the account and its access token masked: the only form that may be logged.
     std::string ForLog() const {
-        return engine::JsonFields::ToString(
-            SocialUserInfo{openid, accesstoken.empty() ? "" : "***", nickname, headimgUrl});
+        return engine::JsonFields::ToString(SocialUserInfo{
+            openid.empty() ? "" : "***", accesstoken.empty() ? "" : "***", nickname, headimgUrl});
     }
 
     std::string openid;
