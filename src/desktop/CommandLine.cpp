@@ -31,6 +31,14 @@ engine::Vec2 ParseSize(const std::string& text) {
     return size;
 }
 
+// An empty folder would be the working one, where the save has no business.
+std::filesystem::path DataFolder(const std::string& text) {
+    if (text.find_first_not_of(" \t") == std::string::npos) {
+        throw CLI::ValidationError("--data-dir", "name a folder");
+    }
+    return text;
+}
+
 // A path to a file is as good as a content name, since the shell can complete it.
 std::string SceneName(const std::filesystem::path& text) {
     return text.extension() == ".yaml" ? std::filesystem::absolute(text).replace_extension() : text;
@@ -47,7 +55,7 @@ CommandLine::~CommandLine() = default;
 
 void CommandLine::AddGameOptions(Options& options) {
     AddOption("--data-dir", "FOLDER", "Where progress and the log are kept",
-              [&](const std::string& text) { options.dataFolder = text; });
+              [&](const std::string& text) { options.dataFolder = DataFolder(text); });
     AddOption("--size", "WxH", "The size of the screen in pixels, like 540x1080",
               [&](const std::string& text) { options.screenSize = ParseSize(text); });
     parser->add_flag("--dev", options.isDevelopment, "Development mode, with cheat keys");

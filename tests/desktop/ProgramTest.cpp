@@ -57,6 +57,16 @@ TEST_F(ProgramTest, BadInputEndsInOneClearLine) {
     }
 }
 
+TEST_F(ProgramTest, AnEmptyDataFolderIsRefusedBeforeAnythingIsWritten) {
+    for (const char* program :
+         {"timeout 20 cindergale --data-dir ''", "playtest --data-dir '' - </dev/null"}) {
+        const ShellResult result = Run(program);
+        EXPECT_EQ(result.status, 2) << program;
+        EXPECT_THAT(result.output, HasSubstr("--data-dir")) << program;
+        EXPECT_TRUE(std::filesystem::is_empty(folder.Path())) << program;
+    }
+}
+
 TEST_F(ProgramTest, HelpAndVersionNeedNothing) {
     EXPECT_THAT(Run("DISPLAY= cindergale --help").output, HasSubstr("--data-dir"));
     const ShellResult version = Run("DISPLAY= cindergale --version");
