@@ -104,6 +104,18 @@ TEST_F(DriverTest, AFaultFailsTheRunAndAnErrorDoesNot) {
     EXPECT_THAT(FailureOf("wait 0.1"), HasSubstr("a bug"));
 }
 
+// A long run that never asks for its errors keeps only the first.
+TEST_F(DriverTest, ErrorsThatNobodyAsksForAreKeptOnlyAtFirst) {
+    for (std::size_t error = 0; error < tools::Driver::MOST_ERRORS + 10; ++error) {
+        Log::Error("error {}", error);
+    }
+    const std::vector<std::string> errors = driver.TakeErrors();
+    ASSERT_EQ(errors.size(), tools::Driver::MOST_ERRORS);
+    EXPECT_EQ(errors.front(), "error 0");
+    Log::Error("later");
+    EXPECT_THAT(driver.TakeErrors(), ElementsAre("later"));
+}
+
 TEST_F(DriverTest, TheBridgeAnswersAndRecordsCalls) {
     driver.Bridge().DefineAnswer("Sdk", "isReady", true);
     NativeBridge& bridge = NativeBridge::Current();

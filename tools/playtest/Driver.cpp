@@ -175,7 +175,7 @@ std::vector<std::string> Driver::TakeCalls() {
 void Driver::Hear(LogLevel level, std::string_view line) {
     if (level == LogLevel::FAULT) {
         faults.emplace_back(line);
-    } else if (level == LogLevel::ERROR) {
+    } else if (level == LogLevel::ERROR && errors.size() < MOST_ERRORS) {
         errors.emplace_back(line);
     }
 }

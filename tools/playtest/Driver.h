@@ -103,10 +103,12 @@ public:
     // Holds over restarts.
     void SetVideo(desktop::PublisherSdk::Video answer);
     const std::filesystem::path& DataFolder() const { return options.dataFolder; }
-    // Bridge calls, web requests and sounds since this was last asked.
+    // Bridge calls, web requests and sounds since this was last asked, or the latest CallLog::MOST_LINES.
     std::vector<std::string> TakeCalls();
-    // Lines of the error log since this was last asked.
+    // Lines of the error log since this was last asked, or the first MOST_ERRORS: a long run that never
+    // asks keeps no more.
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
+    static constexpr std::size_t MOST_ERRORS = 1000;
 
 private:
     void Open();

@@ -1,5 +1,6 @@
 #include "engine/platform/CallLog.h"
 
+#include <deque>
 #include <utility>
 
 #include "engine/base/PerRun.h"
@@ -9,7 +10,7 @@ namespace {
 
 struct State {
     bool recording = false;
-    std::vector<std::string> lines;
+    std::deque<std::string> lines;
 };
 
 PerRun<State> state;
@@ -27,11 +28,15 @@ bool CallLog::IsRecording() {
 void CallLog::Record(std::string line) {
     if (state->recording) {
         state->lines.push_back(std::move(line));
+        if (state->lines.size() > MOST_LINES) {
+            state->lines.pop_front();
+        }
     }
 }
 
 std::vector<std::string> CallLog::Take() {
-    return std::exchange(state->lines, {});
+    const std::deque<std::string> lines = std::exchange(state->lines, {});
+    return {std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end())};
 }
 
 } // namespace engine
