@@ -32,6 +32,7 @@ Rect Button::PressRect() const {
 }
 
 void Button::OnPointerDown(Vec2) {
+    pressBeganOff = !interactable;
     if (interactable && squash > 0) {
         held = true;
         depth = FIRST_DEPTH;
@@ -43,7 +44,7 @@ void Button::OnPointerUp(Vec2) {
 }
 
 void Button::OnClick() {
-    if (interactable) {
+    if (!std::exchange(pressBeganOff, false) && interactable) {
         Call(onClick);
     }
 }

@@ -8,6 +8,7 @@ namespace engine {
 
 // A push button, which sinks and darkens under the finger and springs back. It has two switches: disabled,
 // it hears nothing; not interactable, it is dimmed and never clicks, but still gets the down and up calls.
+// Nor does a press click that began while it was not interactable, whenever the finger comes up.
 class Button : public PointerHandler {
 public:
     void Bind(Fields& fields) override;
@@ -37,7 +38,8 @@ private:
     bool interactable = true;
 
     bool held = false;
-    float depth = 0; // 1 is pressed right in; the spring overshoots both ends.
+    bool pressBeganOff = false; // The press under way began while it was not interactable.
+    float depth = 0;            // 1 is pressed right in; the spring overshoots both ends.
     float speed = 0;
     float shownBrightness = 1;
     float shownFactor = 1;

@@ -96,7 +96,11 @@ TEST_F(PointerTest, ButtonClicksOnlyWhenReleasedOnItAndAllowedTo) {
     Tap({0, 0});
     EXPECT_EQ(button.Take(), "down up ");
 
+    Press({0, 0});
     button.SetInteractable(true);
+    Release();
+    EXPECT_EQ(button.Take(), "down up ") << "a press from before it came on is not its click";
+
     Press({0, 0});
     button.SetEnabled(false);
     Release();

@@ -7,6 +7,7 @@
 #include "game/player/PlayerController.h"
 #include "game/publishing/GameCtrl.h"
 #include "game/publishing/sdk/AndroidBridge.h"
+#include "playtest/Targets.h"
 
 namespace game {
 namespace {
@@ -81,10 +82,32 @@ TEST_F(LevelEndTest, TheCountRunsDownAndGivesUp) {
     driver.Until("修理");
 }
 
+// A player who keeps tapping the fight's buttons as the fight is lost, on until the panel has stood a second,
+// buys no revive, whatever comes up under the finger.
+TEST_F(LevelEndTest, TapsWhereTheFightsButtonsWereBuyNothing) {
+    Store::AddCores(10, true, false);
+    BeginFight();
+    std::vector<Vec2> places;
+    for (const char* button : {"attackRight", "attackLeft", "block", "dodgeLeft", "dodgeRight"}) {
+        if (tools::IsTargetVisible(button)) {
+            places.push_back(tools::LocateTarget(button));
+        }
+    }
+    PlayerController::inst->DealDamage(1000, 1000, DamageType::HARD);
+    for (const double lost = Time::Now(); Time::Now() < lost + 3.4;) {
+        for (const Vec2& place : places) {
+            driver.PressAt(place);
+            driver.Release();
+        }
+    }
+    EXPECT_EQ(Store::cores, 10);
+    EXPECT_EQ(*NX::GameCtrl::revice, 0);
+}
+
 TEST_F(LevelEndTest, ExactlyThePriceInCoresRevivesOnce) {
     Store::AddCores(10, true, false);
     Lose();
-    Play("wait 1\n tap coresButton");
+    Play("wait 1.5\n tap coresButton");
     EXPECT_EQ(Store::cores, 0);
     EXPECT_EQ(*NX::GameCtrl::revice, 1);
     AwaitState(ACTIVE);
@@ -95,7 +118,7 @@ TEST_F(LevelEndTest, ExactlyThePriceInCoresRevivesOnce) {
 TEST_F(LevelEndTest, TheNextFightReportsOnlyItsOwnRevives) {
     Store::AddCores(10, true, false);
     Lose();
-    Play("wait 1\n tap coresButton");
+    Play("wait 1.5\n tap coresButton");
     AwaitState(ACTIVE);
     EnemyController::inst->DealDamage(1000, false, -1);
     EXPECT_THAT(Play("until 胜利了！\n calls"), HasSubstr("IsWin: 1, Revice: 1"));
@@ -109,7 +132,7 @@ TEST_F(LevelEndTest, TheNextFightReportsOnlyItsOwnRevives) {
 
 TEST_F(LevelEndTest, OnlyAWatchedVideoRevivesEvenInTheLastMoment) {
     Lose();
-    Play("wait 1\n video skip\n tap videoButton");
+    Play("wait 1.5\n video skip\n tap videoButton");
     driver.WaitUntil([] { return Digit() == "0"; }, "the end of the count");
     EXPECT_EQ(tools::CurrentState(), LEVEL_LOST);
 
@@ -122,7 +145,7 @@ TEST_F(LevelEndTest, AVideoThatEndsAfterThePanelHasGoneRevivesNobody) {
     Store::AddCores(10, true, false);
     Lose();
     driver.Bridge().DefineAnswer(Zq::AndroidBridge::BRIDGE_CLASS, "openAd", {});
-    Play("wait 1\n tap videoButton\n tap coresButton");
+    Play("wait 1.5\n tap videoButton\n tap coresButton");
     AwaitState(ACTIVE);
     driver.Bridge().Post("ADManager", "VideoCallBack", R"({"adName":"level_fail_qrtb","adResult":0})");
     driver.Wait(1);

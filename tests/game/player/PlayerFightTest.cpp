@@ -190,7 +190,7 @@ TEST_F(PlayerFightTest, AKnockOutDropsTheViewAndAReviveRestoresHealthOnly) {
     EXPECT_FALSE(Player().commonAvailable()) << "the first hit's stagger ended after the knock-out";
 
     PlayerPrefsController::AddCores(10, true, false);
-    Play("wait 1\n tap coresButton\n wait 2.6");
+    Play("wait 1.5\n tap coresButton\n wait 2.6");
     EXPECT_EQ(Player().getHealthPercent(), 1);
     EXPECT_EQ(Player().GetArmorPercent(false), 0);
     EXPECT_NEAR(At("aimRig").Position().y, 3.5f, 0.001f);

@@ -54,8 +54,9 @@ void Menu_Gamover_Fail::Decline() {
     NX::AD::OpenPlaque("restart_game");
 }
 
+// The video opens on the press itself, so the button's own refusal to click would come too late.
 void Menu_Gamover_Fail::AdRevive() {
-    if (!menuActive()) {
+    if (!menuActive() || !reviveTimer->VideoButton().IsInteractable()) {
         return;
     }
     SoundPlayer::inst()->PlayButtonClick();

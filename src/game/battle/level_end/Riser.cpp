@@ -1,5 +1,7 @@
 #include "game/battle/level_end/Riser.h"
 
+#include "engine/ui/Button.h"
+
 namespace game {
 
 void Riser::Bind(Fields& fields) {
@@ -8,11 +10,17 @@ void Riser::Bind(Fields& fields) {
     fields.Optional("showUpTime", showUpTime);
     fields.Optional("hideDownTime", hideDownTime);
     fields.Required("showUpCurve", showUpCurve);
+    fields.Optional("settle", settle);
 }
 
 void Riser::OnCreate() {
     shownPosition = Owner().AnchoredPosition();
-    panel.onShown = [this] { Call(onShown); };
+    panel.onShown = [this] {
+        if (settle > 0) {
+            settling = StartRoutine(Settle());
+        }
+        Call(onShown);
+    };
     panel.onHidden = [this] { Call(onHidden); };
     panel.Deact();
 }
@@ -20,6 +28,10 @@ void Riser::OnCreate() {
 void Riser::Show() {
     topY = shownPosition.y;
     Place(0);
+    if (settle > 0) {
+        settling.Stop();
+        LetPress(false);
+    }
     panel.Show(showUpTime, showUpCurve, delay);
 }
 
@@ -32,6 +44,17 @@ void Riser::Hide() {
 
 bool Riser::IsUp() const {
     return panel.IsOnOrShowing() && Owner().AnchoredPosition().y > (hiddenY + shownPosition.y) / 2;
+}
+
+void Riser::LetPress(bool allowed) {
+    for (Button* button : Owner().GetAllInChildren<Button>(Search::INCLUDE_INACTIVE)) {
+        button->SetInteractable(allowed);
+    }
+}
+
+Routine Riser::Settle() {
+    co_await RealSeconds(settle);
+    LetPress(true);
 }
 
 void Riser::Place(float shown) {
