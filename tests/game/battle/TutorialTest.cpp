@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/tutorial/ShopHint.h"
 #include "game/battle/tutorial/TutorialController.h"
+#include "game/enemy/EnemyController.h"
 #include "game/inventory/loot/Loot.h"
 #include "game/player/PlayerController.h"
 #include "game/player/items/EquipItem.h"
@@ -76,6 +77,22 @@ TEST_F(TutorialTest, TheBlockLessonPutsTheShieldOnAndIsSaved) {
     EXPECT_EQ(Preferences::GetInt("s_id02"), 1);
     EXPECT_FALSE(Tutorial().IsTutorialBlockRequired());
     Play("wait 1.5\n tap attackRight");
+}
+
+TEST_F(TutorialTest, TheHintAfterTheBlockLessonLeavesWithTheFight) {
+    SaveOwned(item::ENERGY_SHIELD);
+    for (const bool hintShown : {true, false}) {
+        Preferences::SetInt("s_id02", 0);
+        FightAtLevel(2, 1);
+        OfferedAt("防御");
+        Play(hintShown ? "tap block\n until hintEnergyShield 2" : "tap block");
+        EnemyController::inst->DealDamage(1000, false, -1);
+        driver.Wait(1);
+        EXPECT_FALSE(driver.Sees("hintEnergyShield")) << hintShown;
+        driver.Wait(2.5f);
+        EXPECT_FALSE(driver.Sees("hintEnergyShield")) << hintShown;
+        driver.Reopen();
+    }
 }
 
 TEST_F(TutorialTest, WithoutAShieldThereIsNoBlockLesson) {

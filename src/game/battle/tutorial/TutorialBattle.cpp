@@ -123,7 +123,7 @@ void TutorialController::CheckOnBlockPressed() {
     PlayerPrefsController::SetTutorialBlockComplete();
     lastHint = nullptr;
     StartRoutine(FreeEnemy());
-    StartRoutine(FollowBlockLesson());
+    hintSteps = StartRoutine(FollowBlockLesson());
 }
 
 void TutorialController::Teach(Lesson next, Routine steps) {
@@ -201,14 +201,21 @@ Routine TutorialController::FollowBlockLesson() {
 void TutorialController::CheckChargeGunTutorial() {
     if (!PlayerPrefsController::IsTutuorialChargeGunComplete() && !hintActive()) {
         PlayerPrefsController::SetTutorialChargeGunComplete();
-        StartRoutine(ShowWeaponHint(hints.chargeGun));
+        hintSteps = StartRoutine(ShowWeaponHint(hints.chargeGun));
     }
 }
 
 void TutorialController::CheckSwordTutorial() {
     if (!PlayerPrefsController::IsTutuorialSwordComplete() && !hintActive()) {
         PlayerPrefsController::SetTutorialSwordComplete();
-        StartRoutine(ShowWeaponHint(hints.sword));
+        hintSteps = StartRoutine(ShowWeaponHint(hints.sword));
+    }
+}
+
+void TutorialController::OnFightOver() {
+    hintSteps.Stop();
+    if (lastHint) {
+        lastHint->Hide();
     }
 }
 

@@ -50,6 +50,8 @@ public:
     // Each shows its hint at the first use of the weapon that no other hint is in the way of.
     void CheckChargeGunTutorial();
     void CheckSwordTutorial();
+    // A fight's hints leave with it, and one that was yet to come never does.
+    void OnFightOver();
 
     // The menu tutorials: TutorialMenus.cpp. A start returns whether it has started.
 
@@ -143,6 +145,7 @@ private:
 
     Lesson waitingFor = Lesson::NONE;
     RoutineHandle lessonSteps;
+    RoutineHandle hintSteps; // A hint that follows a lesson, or the stay of a weapon's hint.
     Ref<TutorialHint> lastHint;
 
     MenuTutorials running;

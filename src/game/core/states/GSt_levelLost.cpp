@@ -6,6 +6,7 @@
 #include "game/battle/hud/HealthBar.h"
 #include "game/battle/level_end/MenuGamover.h"
 #include "game/battle/level_end/Menu_Gamover_Fail.h"
+#include "game/battle/tutorial/TutorialController.h"
 #include "game/core/GameManager.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
@@ -33,6 +34,7 @@ void GSt_levelLost::Apply() {
     GameManager::inst->StartRoutine(ShowDefeat());
     ControlButtonsController::inst->Hide();
     HUD_HealthBar_new::inst->Hide();
+    TutorialController::inst->OnFightOver();
 
     VibrationUnit::VibrateLevelLost();
 

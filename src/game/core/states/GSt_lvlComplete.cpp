@@ -8,6 +8,7 @@
 #include "game/battle/level_end/MenuGamover.h"
 #include "game/battle/level_end/MenuGamover_Win.h"
 #include "game/battle/spectators/StickmenController.h"
+#include "game/battle/tutorial/TutorialController.h"
 #include "game/core/GameManager.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
@@ -61,6 +62,7 @@ void GSt_lvlComplete::Apply() {
 
     ControlButtonsController::inst->Hide();
     HUD_HealthBar_new::inst->Hide();
+    TutorialController::inst->OnFightOver();
 
     goldaForLvlComplete_dull = SettleFight();
     PlayerPrefsController::AddGolda(goldaForLvlComplete_dull, false, false);
