@@ -1,6 +1,8 @@
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Projection.h"
 #include "engine/ui/Text.h"
+#include "game/battle/tutorial/JHand.h"
 #include "game/battle/tutorial/ShopHint.h"
 #include "game/battle/tutorial/TutorialController.h"
 #include "game/enemy/EnemyController.h"
@@ -58,6 +60,19 @@ TEST_F(TutorialTest, EachStepOfTheFirstLessonOffersOnlyItsOwnControl) {
     Play("release\n wait 8");
     EXPECT_FALSE(driver.Sees("松开屏幕攻击"));
     EXPECT_LT(PlayerController::inst->getHealthPercent(), 1) << "the enemy fights on its own now";
+}
+
+// A new player copies the way the hand drags, but not how far.
+TEST_F(TutorialTest, TheLessonsDragLandsHoweverFarTheFingerGoes) {
+    for (const float size : {30.0f, 108.0f, 216.0f}) {
+        FightAtLevel(1, 0);
+        Play("until 闪避\n wait 1\n tap dodgeLeft\n until 拖动屏幕瞄准\n wait 1\n press attackRight");
+        const Vec2 shown = Tutorial().Owner().Find("hand")->Require<JHand>().DemonstratedDrag();
+        driver.Drag(glm::normalize(shown) * size * static_cast<float>(Screen::Height()) / 1080.0f);
+        Play("wait 0.5\n release\n wait 1");
+        EXPECT_LT(EnemyController::inst->getHealthPercent(), 1) << size;
+        driver.Reopen();
+    }
 }
 
 TEST_F(TutorialTest, TheExitPanelDoesNotUndoALessonsFreeze) {

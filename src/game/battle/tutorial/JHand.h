@@ -18,6 +18,8 @@ public:
     void ShowTapOnDodge() { ShowTap(tapDodgePos); }
     void ShowTapOnBlock() { ShowTap(tapBlockPos); }
     void ShowDragPunch();
+    // Where the demonstration drags the attack button, from where it presses it.
+    Vec2 DemonstratedDrag() const { return draggedButtonPos - Vec2(dragPunchFrom.position); }
 
     // Ends whichever demonstration is running.
     void Hide();
