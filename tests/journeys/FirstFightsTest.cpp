@@ -29,6 +29,16 @@ TEST_F(FirstFightsTest, ANewPlayerIsTaughtToFightWinsAndKeepsThePrize) {
     EXPECT_EQ(PlayerPrefsController::golda, 100);
 }
 
+// Slow, never defending, and dragging as far as the finger happens to go, as someone who has never played.
+TEST(FirstFightTest, ACarelessNewcomerWinsTheFirstFight) {
+    for (const uint64_t seed : {1, 2, 3, 4, 5}) {
+        tools::Driver driver({.seed = seed, .scene = START_SCENE});
+        tools::RunScript(driver, "autofight careless");
+        EXPECT_EQ(PlayerPrefsController::level, 2) << "seed " << seed;
+        driver.Close();
+    }
+}
+
 TEST_F(FirstFightsTest, TheBotGetsThroughTheFirstLevelsUnaided) {
     Play("autoplay 5");
     EXPECT_EQ(PlayerPrefsController::level, 5);

@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/math/Random.h"
+#include "engine/platform/Screen.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyController.h"
 #include "game/player/PlayerController.h"
@@ -18,6 +20,13 @@ constexpr float PATIENCE = 600; // Seconds without a new level or the end of a f
 constexpr int FRAMES_BETWEEN_LOOKS = 6;
 constexpr int LOSSES_TO_A_WALL = 12;        // In a row: where a player would give up.
 constexpr float PATIENCE_FOR_A_FIGHT = 120; // Seconds without a scratch on the enemy.
+
+// A slow player, in seconds before each move, and the drags of a finger, in canvas units.
+constexpr float SLOWEST_REACTION = 1.2f;
+constexpr float QUICKEST_REACTION = 0.5f;
+constexpr float SHORTEST_DRAG = 30;
+constexpr float LONGEST_DRAG = 216;
+constexpr float DRAG_WOBBLE = 12; // Degrees either way.
 
 Scorecard::Kind KindOfFight() {
     if (game::PVPscreenMenu::pvpBattleStarted) {
@@ -36,6 +45,9 @@ void Bot::PlayToLevel(int level) {
 
 void Bot::PlayUntil(const std::function<bool()>& isDone) {
     driver.Boot();
+    if (!style.steady) {
+        dice = engine::RandomStream(engine::Random::Range(0, std::numeric_limits<int>::max()));
+    }
     int level = SavedLevel();
     float deadline = engine::Time::Real() + PATIENCE;
     while (!isDone()) {
@@ -49,6 +61,21 @@ void Bot::PlayUntil(const std::function<bool()>& isDone) {
             GiveUp(fmt::format("has lost {} fights in a row at level {}", LOSSES_TO_A_WALL, level));
         }
     }
+}
+
+void Bot::Hesitate() {
+    if (!style.steady) {
+        driver.Wait(dice.Range(QUICKEST_REACTION, SLOWEST_REACTION));
+    }
+}
+
+engine::Vec2 Bot::CarelessDrag(engine::Vec2 direction) {
+    const float angle = std::atan2(direction.x, -direction.y);
+    const bool hasDirection = glm::length(direction) > 0;
+    const float turn = (hasDirection ? angle : 0) + glm::radians(dice.Range(-DRAG_WOBBLE, DRAG_WOBBLE));
+    const float size =
+        dice.Range(SHORTEST_DRAG, LONGEST_DRAG) * static_cast<float>(engine::Screen::Height()) / 1080;
+    return engine::Vec2(std::sin(turn), -std::cos(turn)) * size;
 }
 
 void Bot::GiveUp(std::string_view why) {

@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/math/RandomStream.h"
 #include "playtest/Driver.h"
 #include "playtest/Sight.h"
 #include "playtest/autoplay/Scorecard.h"
@@ -17,6 +18,7 @@ public:
     struct Style {
         bool defends = true;    // Blocks or dodges a blow that is due.
         bool buildsGear = true; // Upgrades and merges whenever it can, not only when a lesson asks.
+        bool steady = true; // Acts at once, and drags as far as the aim needs; else slowly, and by chance.
     };
 
     explicit Bot(Driver& driver) : Bot(driver, Style{}) {}
@@ -36,6 +38,11 @@ public:
     // The same for one of the nodes that Sight finds.
     bool TryTap(const engine::Node& node);
 
+    // For an unsteady player: how long it takes to act, and a drag of the size a finger happens to make,
+    // roughly in that direction (down when there is none).
+    void Hesitate();
+    engine::Vec2 CarelessDrag(engine::Vec2 direction);
+
     Driver& driver;
     const Style style;
 
@@ -52,6 +59,7 @@ private:
     // Adds what the fight under way has just done to the player.
     void WatchFight();
 
+    engine::RandomStream dice;             // Its own, so that it leaves the game's draws alone.
     std::optional<Scorecard::Fight> fight; // Under way.
     float playerHealthSeen = 0;
     float enemyHealthSeen = 1;

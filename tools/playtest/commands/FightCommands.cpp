@@ -30,8 +30,9 @@ Bot::Style ParseStyle(const Words& words, size_t index) {
     if (words.size() <= index) {
         return {};
     }
-    return ParseChoice(words[index], {"careless", "ungeared"}) == 0 ? Bot::Style{.defends = false}
-                                                                    : Bot::Style{.buildsGear = false};
+    return ParseChoice(words[index], {"careless", "ungeared"}) == 0
+               ? Bot::Style{.defends = false, .steady = false}
+               : Bot::Style{.buildsGear = false};
 }
 
 void Autoplay(const Command::Call& call) {
@@ -73,8 +74,8 @@ Commands FightCommands() {
         {"enemy ORDER", "calm, simple, hard, projectile, guard, tease, stun, flinch, fall, or a part to lose",
          Direct},
         {"autoplay LEVEL [STYLE]",
-         "a bot plays by pointer alone until that level is saved; `careless` never blocks or dodges, "
-         "`ungeared` upgrades and merges only when a lesson makes it",
+         "a bot plays by pointer alone until that level is saved; `careless` never blocks or dodges, is slow "
+         "and drags by chance, `ungeared` upgrades and merges only when a lesson makes it",
          Autoplay},
         {"autofight [STYLE]", "the bot plays until a fight is won or lost", FinishFight},
         {"tally", "prints the fights the bots have won and lost since last asked, by ten levels", PrintTally},

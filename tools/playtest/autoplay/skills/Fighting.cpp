@@ -86,15 +86,26 @@ Ref<Collider> ChooseTarget() {
     return best;
 }
 
-void Aim(Driver& driver) {
+// The drag that would put the aim on the target.
+Vec2 DragTowards(Collider& target) {
     const float pixelsPerDegree = Screen::Density() / CENTIMETRES_PER_INCH / DEGREES_PER_CENTIMETRE;
+    const Vec2 error = AimError(target.WorldBounds().Center());
+    return glm::length(error) > AIM_TOLERANCE ? Vec2(error.y, -error.x) * pixelsPerDegree : Vec2(0);
+}
+
+void Aim(Bot& bot) {
     const Ref<Collider> target = ChooseTarget();
+    if (!bot.style.steady) {
+        bot.Hesitate();
+        bot.driver.Drag(bot.CarelessDrag(target ? DragTowards(*target) : Vec2(0)));
+        bot.Hesitate();
+        return;
+    }
     for (int i = 0; i < AIM_CORRECTIONS && target && IsFighting(); ++i) {
-        const Vec2 error = AimError(target->WorldBounds().Center());
-        if (glm::length(error) > AIM_TOLERANCE) {
-            driver.Drag(Vec2(error.y, -error.x) * pixelsPerDegree);
+        if (const Vec2 drag = DragTowards(*target); drag != Vec2(0)) {
+            bot.driver.Drag(drag);
         } else {
-            driver.Wait(0.2f);
+            bot.driver.Wait(0.2f);
         }
     }
 }
@@ -135,13 +146,17 @@ void RollSword(Driver& driver) {
 bool Attack(Bot& bot) {
     const PlayerController& player = *PlayerController::inst;
     const std::optional<bool> hand = ChooseHand();
-    if (!hand || !bot.TryPress(*hand ? "attackRight" : "attackLeft")) {
+    if (!hand) {
+        return false;
+    }
+    bot.Hesitate();
+    if (!bot.TryPress(*hand ? "attackRight" : "attackLeft")) {
         return false;
     }
     if (player.HandDisplayType(*hand) == HandDisplay::SWORD) {
         RollSword(bot.driver);
     } else {
-        Aim(bot.driver);
+        Aim(bot);
     }
     bot.driver.Release();
     return true;

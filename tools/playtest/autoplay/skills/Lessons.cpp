@@ -1,3 +1,4 @@
+#include "game/battle/tutorial/JHand.h"
 #include "game/battle/tutorial/TutorialController.h"
 #include "playtest/autoplay/Bot.h"
 #include "playtest/autoplay/Skills.h"
@@ -9,6 +10,14 @@ using game::TutorialController;
 
 constexpr engine::Vec2 PRACTICE_DRAG{10, 30};
 
+// The way the lesson's hand drags, which a new player copies.
+engine::Vec2 DemonstratedDrag() {
+    const engine::Node& tutorial = TutorialController::inst->Owner();
+    const engine::Node* hand = tutorial.Find("hand");
+    const auto* demonstration = hand ? hand->Get<game::JHand>() : nullptr;
+    return demonstration ? demonstration->DemonstratedDrag() : engine::Vec2(0);
+}
+
 } // namespace
 
 // A lesson offers one control, and only once the fight stands still.
@@ -16,8 +25,9 @@ bool FollowLesson(Bot& bot) {
     if (!TutorialController::inst || TutorialController::inst->lesson() == TutorialController::Lesson::NONE) {
         return false;
     }
+    bot.Hesitate();
     if (bot.TryPress("attackRight")) {
-        bot.driver.Drag(PRACTICE_DRAG);
+        bot.driver.Drag(bot.style.steady ? PRACTICE_DRAG : bot.CarelessDrag(DemonstratedDrag()));
         bot.driver.Until("hintRelease");
         bot.driver.Wait(0.5f);
         bot.driver.Release();
