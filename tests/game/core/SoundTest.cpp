@@ -76,6 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {"boss_roar", "player_knock_out", "defeat"}}),
     [](const testing::TestParamInfo<FightMix>& info) { return std::string(info.param.name); });
 
+TEST_F(SoundTest, ATapIsHeardOverTheMusic) {
+    const engine::TemporaryFolder folder;
+    driver.StartRecording(folder.Path() / "taps.wav");
+    Play(
+        "set s_id008 int 7\n wait 3\n tap tabShop\n wait 1.5\n tap tabInventory\n wait 1.5\n tap "
+        "tabMissions\n wait 1");
+    const tools::MixRecording::Report report = driver.StopRecording();
+    const auto loudness = [&](std::string_view clip) {
+        const auto group = std::ranges::find(report.groups, clip, &tools::MixRecording::Group::clip);
+        return group == report.groups.end() ? -100.0f : group->quietest;
+    };
+    EXPECT_GT(loudness("btn_click"), loudness("music") + 2);
+}
+
 TEST_F(SoundTest, MusicPlaysUntilSoundIsSwitchedOffAndStaysOffAfterARestart) {
     Audio::Attach(Mixer::OpenLoopback());
     EXPECT_GT(Hear(), 0.1f);
