@@ -105,6 +105,16 @@ TEST_F(MainCameraTest, AShakeTakesOverSmoothlyAndEndsAtRest) {
     EXPECT_EQ(ShakeAngles(), Vec3(0));
 }
 
+TEST(FramingTest, TheFightKeepsItsHeightOnAWideScreen) {
+    const auto height = [](float ratio) {
+        return std::tan(glm::radians(framing::FightFov(ratio, 25.5f) / 2)) / ratio;
+    };
+    EXPECT_EQ(framing::FightFov(0.45f, 25.5f), 25.5f);
+    EXPECT_EQ(framing::FightFov(0.5f, 25.5f), 25.5f);
+    EXPECT_NEAR(height(0.75f), height(0.5f), 1e-5f);
+    EXPECT_GT(framing::FightFov(0.75f, 25.5f), 25.5f);
+}
+
 TEST(FramingTest, ViewsWidenWithTheScreenWithinTheirLimits) {
     EXPECT_EQ(framing::FovForRatio(0.4f, 30, 45), 30);
     EXPECT_NEAR(framing::FovForRatio(0.725f, 30, 45), 37.5f, 0.001f);

@@ -98,8 +98,8 @@ void MainCamera::GoFirstPerson() {
     } else {
         skyFade.Stop();
     }
-    Move(PositionState::FIRST_PERSON, {TransformValues::identity, fovStd}, FIRST_PERSON_TIME,
-         goFirstPersonEasing);
+    Move(PositionState::FIRST_PERSON, {TransformValues::identity, framing::FightFov(Screen::Ratio(), fovStd)},
+         FIRST_PERSON_TIME, goFirstPersonEasing);
     ObservableParent::inst->RestoreRotToDef(FIRST_PERSON_TIME);
 }
 
