@@ -1,7 +1,9 @@
 #include "QuietFightTest.h"
+#include "engine/render/Camera.h"
 #include "game/battle/banners/AreaClearedFX.h"
 #include "game/battle/banners/GUImessage.h"
 #include "game/battle/hud/LVL_txt.h"
+#include "playtest/Sight.h"
 
 namespace game {
 namespace {
@@ -19,6 +21,17 @@ TEST_F(BannersTest, AHeldBannerStaysUntilReleasedAndTheWaitingOneFollows) {
     EXPECT_TRUE(driver.Sees("战斗！"));
     driver.Wait(1.3f);
     EXPECT_FALSE(driver.Sees("战斗！"));
+}
+
+TEST_F(BannersTest, TheFightsBannerLandsAboveTheEnemysBar) {
+    BeginFight();
+    GUImessage::inst->ShowFight();
+    driver.Wait(0.8f);
+    const tools::Sight sight;
+    const auto banner = std::ranges::find(sight.Labels(), "战斗！", &tools::Sight::Label::words);
+    ASSERT_NE(banner, sight.Labels().end());
+    const float barTop = Camera::Main()->WorldToScreen(At("enemyHealthBar", "billboard").Position()).y + 16;
+    EXPECT_GT(banner->box.min.y, barTop);
 }
 
 TEST_F(BannersTest, AReleaseDuringTheFlyInEndsTheBannerAndASecondDropsTheWaitingOne) {
