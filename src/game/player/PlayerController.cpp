@@ -259,6 +259,11 @@ HandDisplay PlayerController::HandDisplayType(bool handRight) const {
     return arm.Melee() && arm.Melee()->isSword() ? HandDisplay::SWORD : HandDisplay::FIST;
 }
 
+TexturePtr PlayerController::HandPicture(bool handRight) const {
+    const WeaponParent& gun = robot->Arm(handRight).GunSocket();
+    return gun.hasWeapon() ? gun.weapon()->buttonPicture : nullptr;
+}
+
 bool PlayerController::getBothControlAttackButtons() const {
     return robot->hasWeapon() && !robot->twoHandedWeapon();
 }

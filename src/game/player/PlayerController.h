@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Texture.h"
 #include "game/core/values/TransformValues.h"
 #include "game/enemy/EnemyTypes.h"
 #include "game/player/actions/ActionCycle.h"
@@ -67,6 +68,8 @@ public:
     bool reduceEnemyLaserLength() const;
     float GetOneStrikeDamage() const; // Of both hands together, without the armour's bonus.
     HandDisplay HandDisplayType(bool handRight) const;
+    // The picture of the very weapon in the hand, when it has one of its own.
+    TexturePtr HandPicture(bool handRight) const;
     bool getBothControlAttackButtons() const;
 
     // Actions. One that is not available is ignored.

@@ -1,5 +1,6 @@
 #include "QuietFightTest.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Projection.h"
 #include "game/battle/controls/ControlButtonMover.h"
@@ -42,6 +43,19 @@ TEST_F(ControlsTest, TheEquipmentDecidesWhichButtonsComeAndWhere) {
     EXPECT_NE(At("attackRight").Require<Image>().GetColor(), At("attackLeft").Require<Image>().GetColor());
     driver.Press("block");
     EXPECT_TRUE(PlayerController::inst->blocking());
+}
+
+// A gun of its own shape is not shown as the plain pistol of the family.
+TEST_F(ControlsTest, TheMinigunAndTheRocketLauncherShowTheirOwnPictures) {
+    for (const int gun : {item::ROCKET_LAUNCHER, item::MINIGUN}) {
+        SaveWorn(gun, EquipSlotType::HAND_R);
+        driver.Reopen();
+        driver.Wait(0.5f);
+        BeginFight();
+        const TexturePtr& shown = At("attackRight", "icon").Require<Image>().Picture();
+        EXPECT_NE(shown, Texture::Load("kit/icons/gun.svg")) << gun;
+        EXPECT_NE(shown, Texture::Load("kit/icons/fist.svg")) << gun;
+    }
 }
 
 TEST_F(ControlsTest, TheHeldAttackButtonFollowsTheFingerAndReloadsOnItsWayHome) {

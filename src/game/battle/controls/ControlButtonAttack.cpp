@@ -18,7 +18,7 @@ void ControlButtonAttack::Bind(Fields& fields) {
 
 void ControlButtonAttack::Prepare(bool tweenStart, float delayTime, Mode mode) {
     const Look& look = looks[static_cast<size_t>(displayType)];
-    icon->SetPicture(look.picture);
+    icon->SetPicture(ownPicture ? ownPicture : look.picture);
     colorActive = look.color;
     ControlButton::Prepare(tweenStart, delayTime, mode);
 }

@@ -16,8 +16,11 @@ public:
 
     void Prepare(bool tweenStart, float delayTime, Mode mode) override;
 
-    // It counts from the next Prepare.
-    void SetDisplayType(HandDisplay type) { displayType = type; }
+    // It counts from the next Prepare. A weapon's own picture, if any, takes the place of its family's.
+    void SetDisplayType(HandDisplay type, TexturePtr weaponPicture = nullptr) {
+        displayType = type;
+        ownPicture = std::move(weaponPicture);
+    }
 
 private:
     struct Look {
@@ -31,6 +34,7 @@ private:
 
     std::array<Look, 3> looks; // Of a fist, a gun and a sword.
     HandDisplay displayType{};
+    TexturePtr ownPicture;
 };
 
 } // namespace game

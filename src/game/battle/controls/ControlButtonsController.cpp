@@ -54,8 +54,8 @@ void ControlButtonsController::OnGoActive() {
     const PlayerController& player = *PlayerController::inst;
     const bool hasShield = EquipSlotsController::inst->CheckSlotNotEmpty(EquipSlotType::SHIELD);
     const bool bothHands = player.getBothControlAttackButtons();
-    buttonAttackRight->SetDisplayType(player.HandDisplayType(true));
-    buttonAttackLeft->SetDisplayType(player.HandDisplayType(false));
+    buttonAttackRight->SetDisplayType(player.HandDisplayType(true), player.HandPicture(true));
+    buttonAttackLeft->SetDisplayType(player.HandDisplayType(false), player.HandPicture(false));
 
     buttonAttackRight->Prepare(true, 0, ModeFor(bothHands));
     if (bothHands) {

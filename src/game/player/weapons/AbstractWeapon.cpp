@@ -9,6 +9,7 @@ namespace game {
 void AbstractWeapon::Bind(Fields& fields) {
     fields.Optional("splashRadius", splashRadius);
     fields.Optional("cameraUpgradePos", cameraUpgradePos);
+    fields.Optional("buttonPicture", buttonPicture);
 }
 
 void AbstractWeapon::Disable() {

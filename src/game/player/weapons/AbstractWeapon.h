@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Texture.h"
 #include "game/core/values/TransformValues.h"
 #include "game/player/items/AbstractEquipment.h"
 #include "game/player/items/OutlineFlash.h"
@@ -35,6 +36,7 @@ public:
     const WeaponType weaponType;
     float splashRadius = 0;
     std::optional<TransformValues> cameraUpgradePos; // Where it has a view of its own.
+    TexturePtr buttonPicture; // On the attack button of its hand, in place of the family's.
 
 protected:
     explicit AbstractWeapon(WeaponType weaponType) : weaponType(weaponType) {}
