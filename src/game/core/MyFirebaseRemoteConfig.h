@@ -73,6 +73,9 @@ struct MyFirebaseRemoteConfig {
         {PlanetType::ALIEN_3, 2000},
     }};
     static constexpr int PVP_feature_unlocked_at_x_medals = 100;
+
+    // Where the values would come from outside. They are fixed, so there is nothing to fetch.
+    static void GetMyValues() {}
 };
 
 } // namespace game
