@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include "engine/data/Content.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "playtest/Sight.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -106,6 +109,116 @@ TEST_F(SightTest, ReportsTextsThatDoNotFit) {
     EXPECT_THAT(driver.Misfits(), ElementsAre(HasSubstr("leaves its box"), HasSubstr("side of the screen"),
                                               HasSubstr("overlaps '四五六'")));
 }
+
+// One screen for each kind of fault of a layout, and beside some of them the same done soundly.
+struct LayoutCase {
+    std::string children;
+    std::string fault; // Empty for a sound screen.
+};
+
+void PrintTo(const LayoutCase& layout, std::ostream* out) {
+    *out << layout.children;
+}
+
+class LayoutFaultTest : public SightTest, public testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(LayoutFaultTest, IsReportedOnceOrNotAtAll) {
+    Show(GetParam().children);
+    const std::vector<std::string> misfits = driver.Misfits();
+    if (GetParam().fault.empty()) {
+        EXPECT_THAT(misfits, IsEmpty());
+    } else {
+        EXPECT_THAT(misfits, ElementsAre(HasSubstr(GetParam().fault)));
+    }
+}
+
+// A list 300 wide with rows 60 high, and what lies over it.
+std::string Rows(int height, const std::string& over = "") {
+    return fmt::format(R"(
+- use: scrollView
+  size: [300, {}]
+  override:
+    content:
+      GridLayout: {{cell: [300, 60], columns: 1, hug: true}}
+      children: [{{each: 3, name: row$i, Image: {{color: $white}}}}]
+{})",
+                       height, over);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LayoutFaultTest,
+    testing::Values(
+        LayoutCase{R"(- {use: label, with: {text: "6 天 _3:59"}})", "holds a stray '_'"},
+        LayoutCase{"- {use: label, with: {text: Echo_x}, Text: {verbatim: true}}", ""},
+        LayoutCase{"- {use: label, with: {text: 小字, size: 20}, scale: 0.8}", "16 high, under 18"},
+        LayoutCase{"- {use: label, with: {text: 正好, size: 20}, scale: 0.9}", ""},
+        LayoutCase{"- {use: bar}\n- {use: label, with: {text: 战斗}, at: [0, 6]}", "lies over the bar"},
+        LayoutCase{"- {use: bar, with: {text: 60}}\n- {use: label, with: {text: 敌人}, at: [0, 40]}", ""},
+        LayoutCase{"- {use: bar}\n- {use: icon, at: [120, 0]}", "ui/icon lies over the bar"},
+        LayoutCase{"- {name: patrol, children: [{use: label, with: {text: 巡逻巡逻}}]}\n- {use: panel, at: "
+                   "[70, 0], size: 100}",
+                   "is partly covered by ui/panel"},
+        LayoutCase{"- {use: roundButton, with: {icon: close, size: 40}}", "touch target of 52 by 52"},
+        LayoutCase{"- {use: roundButton, with: {icon: close, size: 44}}", ""}, LayoutCase{Rows(120), ""},
+        LayoutCase{Rows(100), "row1 is cut by the edge of its list"},
+        LayoutCase{Rows(120, "- {use: panel, at: [0, -52], size: [320, 16]}"), "row1 is cut by ui/panel"}));
+
+// A figure 4 high, 9 ahead of the eye as an enemy stands, with a box that may stand before it and what the
+// interface lays over it.
+struct StageCase {
+    float figureX;
+    float propZ;
+    std::string interface;
+    std::string fault;
+};
+
+void PrintTo(const StageCase& stage, std::ostream* out) {
+    *out << "figure at x " << stage.figureX << ", prop at z " << stage.propZ << ", " << stage.interface;
+}
+
+class FigureFaultTest : public GameTest, public testing::WithParamInterface<StageCase> {
+protected:
+    FigureFaultTest() : GameTest({.scene = "test/stage"}) {
+        const StageCase& stage = GetParam();
+        Content::Define("test/stage", fmt::format(R"(
+import: [kit/kit]
+name: stage
+children:
+  - {{name: eye, at: [0, 3.5, 0], Camera: {{fov: 25.5}}}}
+  - {{name: figure, at: [{}, 0, 9], shapes: [{{box: [2, 4, 1], at: [0, 2, 0], paint: "#ff0000"}}]}}
+  - {{name: prop, at: [0, 0, {}], shapes: [{{box: [1.6, 2.4, 1], at: [0, 1.2, 0], paint: "#00ff00"}}]}}
+  - name: ui
+    Canvas: {{}}
+    children: [{}]
+)",
+                                                  stage.figureX, stage.propZ, stage.interface));
+        driver.Step(3);
+    }
+};
+
+TEST_P(FigureFaultTest, IsReportedOnceOrNotAtAll) {
+    Node* figure = Scene::Root().FindDescendant("figure");
+    Node* prop = Scene::Root().FindDescendant("prop");
+    const std::vector<std::string> misfits = tools::Sight({{{figure, "the enemy"}}, {prop}}).Misfits();
+    if (GetParam().fault.empty()) {
+        EXPECT_THAT(misfits, IsEmpty());
+    } else {
+        EXPECT_THAT(misfits, ElementsAre(HasSubstr(GetParam().fault)));
+    }
+}
+
+// The prop stands behind the figure unless it is brought before it.
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FigureFaultTest,
+    testing::Values(StageCase{0, 12, "", ""},
+                    StageCase{1.6f, 12, "", "the enemy (stage/figure) leaves the screen"},
+                    StageCase{0, 12, "{use: panel, size: [300, 300]}",
+                              "is hidden: 43% of it, most behind stage/ui/panel"},
+                    StageCase{0, 12, "{use: panel, size: [300, 40]}", ""},
+                    StageCase{0, 12, "{use: label, with: {text: 战斗！}}", ""},
+                    StageCase{0, 5, "", "is hidden: 43% of it, most behind stage/prop"},
+                    StageCase{0, 12, "{use: bar, at: [0, -100]}", "crosses the bar stage/ui/bar"},
+                    StageCase{0, 12, "{use: bar, at: [0, 300]}", ""}));
 
 } // namespace
 } // namespace game

@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 #include "playtest/Driver.h"
+#include "playtest/Fights.h"
 #include "playtest/Sight.h"
 #include "playtest/Targets.h"
 
@@ -26,7 +27,7 @@ std::vector<std::string> Driver::Buttons() {
 
 std::vector<std::string> Driver::Misfits() {
     Boot();
-    return Sight().Misfits();
+    return Sight(StageInView()).Misfits();
 }
 
 } // namespace tools

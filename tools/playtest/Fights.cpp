@@ -14,8 +14,11 @@
 #include "game/enemy/herd/SmallEnemiesHerd.h"
 #include "game/enemy/herd/SmallEnemyAbstract.h"
 #include "game/enemy/modules/EnemyModule.h"
+#include "game/inventory/loot_boxes/stage/LootBox.h"
+#include "game/inventory/loot_boxes/stage/LootBoxSceneController.h"
 #include "game/menus/tab_bar/NewMainMenu.h"
 #include "game/player/PlayerController.h"
+#include "game/player/robot/PlayerRobot.h"
 #include "game/worldmap/screen/PlanetsMenu.h"
 #include "playtest/PlaytestError.h"
 
@@ -145,6 +148,34 @@ void DirectEnemy(std::string_view order) {
         throw PlaytestError(fmt::format("'{}' is neither an order nor a part of the enemy", order));
     }
     orders[order]();
+}
+
+Sight::Stage StageInView() {
+    using Pose = MainCamera::PositionState;
+    Sight::Stage stage;
+    const MainCamera* camera = MainCamera::inst;
+    if (!camera || camera->IsMoving()) {
+        return stage;
+    }
+    const Pose pose = camera->positionState();
+    Enemy* enemy = EnemyController::inst ? EnemyController::inst->enemyCurr() : nullptr;
+    if (pose == Pose::FIRST_PERSON && CurrentState() == GameStateType::ACTIVE && enemy &&
+        enemy->Owner().IsActive()) {
+        stage.figures.push_back({&enemy->Owner(), "the enemy"});
+    }
+    const bool showsRobot = pose == Pose::PREPARE || pose == Pose::INVENTORY ||
+                            pose == Pose::LOOTBOX_PREPARE_IN || pose == Pose::LOOTBOX_SHOW ||
+                            pose == Pose::CUSTOMIZATION;
+    PlayerRobot* robot = PlayerController::inst ? PlayerController::inst->playerRobot() : nullptr;
+    if (showsRobot && robot && robot->Owner().IsActive()) {
+        stage.figures.push_back({&robot->Owner(), "the robot"});
+    }
+    if (LootBoxSceneController::inst) {
+        for (const LootBox* box : LootBoxSceneController::inst->Owner().GetAllInChildren<LootBox>()) {
+            stage.props.push_back(&box->Owner());
+        }
+    }
+    return stage;
 }
 
 void ShowLocation(std::string_view name) {

@@ -4,6 +4,7 @@
 
 #include "game/core/states/GameState.h"
 #include "game/enemy/EnemyTypes.h"
+#include "playtest/Sight.h"
 
 // Where the game stands, and fights started past the menus, for the scripts and the bot.
 
@@ -21,6 +22,10 @@ game::GameStateType CurrentState();
 // The state, the saved level and, once there is an enemy, both healths: "ACTIVE level 1 player 100% enemy 0
 // 50%".
 std::string DescribeState();
+
+// The models that a player should see whole at this moment: the enemy of a fight, the robot in a menu that
+// shows it, and the loot boxes that may stand before it.
+Sight::Stage StageInView();
 
 // Moves the game to the location with that node name, such as backgroundMoon, until the next prepare state.
 void ShowLocation(std::string_view name);

@@ -2,16 +2,21 @@
 
 #include <fmt/format.h>
 
+#include "engine/model/MeshData.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputArea.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/PointerHit.h"
 #include "engine/ui/Projection.h"
+#include "engine/ui/RowLayout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "playtest/PlaytestError.h"
@@ -23,8 +28,25 @@ using namespace engine;
 
 constexpr float LEAST_TEXT_ALPHA = 0.05f;
 constexpr float LEAST_COVER_ALPHA = 0.3f;
+// A light picture over a text or a model, such as a passing gleam, leaves it readable.
+constexpr float LEAST_HIDING_ALPHA = 0.5f;
 // The boxes of two texts may share this much of the lesser height before their letters touch.
 constexpr float TOLERATED_OVERLAP = 0.2f;
+// In canvas units, which are pixels on a screen 1080 high.
+constexpr float LEAST_TEXT_SIZE = 18;
+constexpr float LEAST_TARGET_SIDE = 56;
+constexpr float ROUNDING = 0.5f;
+// A text with more of its sample points than this hidden, but not all, is partly covered.
+constexpr int TOLERATED_HIDDEN_SAMPLES = 2;
+// A row shows less than this share of its height where it is cut.
+constexpr float WHOLE_ROW = 0.9f;
+// Shares of a figure's parts, by the area that they take on the screen.
+constexpr float TOLERATED_FIGURE_OFF_SCREEN = 0.03f;
+constexpr float TOLERATED_FIGURE_HIDDEN = 0.15f;
+// A bar is crossed when something takes this share of its area.
+constexpr float TOLERATED_BAR_CROSSING = 0.1f;
+// A picture this large is a backdrop or a dimmer, which hides nothing in particular.
+constexpr float BACKDROP_SHARE = 0.9f;
 
 Rect WholeScreen() {
     return {Vec2(0), Screen::Size()};
@@ -81,14 +103,96 @@ bool Overlap(const Rect& a, const Rect& b) {
     return std::min(shared.x, shared.y) > TOLERATED_OVERLAP * std::min(a.Size().y, b.Size().y);
 }
 
+float Area(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
+}
+
+float ToCanvasUnits(float pixels) {
+    return pixels * Canvas::HEIGHT / Screen::Height();
+}
+
+bool IsBackdrop(const Rect& box) {
+    return Area(box.Intersection(WholeScreen())) >= BACKDROP_SHARE * Area(WholeScreen());
+}
+
+// The kit's bar: a track with a fill.
+bool IsBar(const Node& node) {
+    const auto* track = node.Get<Image>();
+    const Node* fill = node.Find("fill");
+    return track && track->IsLive() && fill && fill->IsActive() && fill->Get<Image>();
+}
+
+// What goes with a bar: its value, icon and marks, and its fellows in the group that holds it.
+bool BelongsToBar(const Node& node, const Node& bar) {
+    const Node* group = bar.Parent();
+    return node.IsInside(bar) || bar.IsInside(node) ||
+           (group && !group->Get<Canvas>() && node.IsInside(*group));
+}
+
+// The rows of a list: the cells of its grids and of its columns.
+bool IsRow(const Node& node, const Node& list) {
+    const Node* parent = node.Parent();
+    if (!parent || !parent->IsInside(list) || node.LocalRect().IsEmpty()) {
+        return false;
+    }
+    const auto* column = parent->Get<RowLayout>();
+    return parent->Get<GridLayout>() || (column && column->IsVertical());
+}
+
+// A part of a figure as the camera sees it: its box on the screen and how far it is.
+struct SeenPart {
+    const Node* node;
+    Rect box;
+    float depth;
+};
+
+std::vector<SeenPart> SeenParts(Node& figure) {
+    std::vector<SeenPart> parts;
+    const Camera* camera = Camera::Main();
+    if (!camera) {
+        return parts;
+    }
+    for (MeshRenderer* renderer : figure.GetAllInChildren<MeshRenderer>()) {
+        const auto& mesh = renderer->Mesh();
+        if (!renderer->IsLive() || !mesh) {
+            continue;
+        }
+        const Bounds world = mesh->bounds.Transformed(renderer->Owner().WorldMatrix());
+        Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        float depth = std::numeric_limits<float>::max();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? world.max.x : world.min.x, corner & 2 ? world.max.y : world.min.y,
+                             corner & 4 ? world.max.z : world.min.z};
+            const Vec3 seen = camera->WorldToScreen(point);
+            box = {glm::min(box.min, Vec2(seen)), glm::max(box.max, Vec2(seen))};
+            depth = std::min(depth, seen.z);
+        }
+        if (depth > 0 && !box.IsEmpty()) {
+            parts.push_back({&renderer->Owner(), box, depth});
+        }
+    }
+    return parts;
+}
+
 } // namespace
 
 bool Sight::Standing::IsOver(const Standing& other) const {
     return std::tie(canvasOrder, layer, index) > std::tie(other.canvasOrder, other.layer, other.index);
 }
 
-Sight::Sight() {
+Sight::Sight(Stage stage) : stage(std::move(stage)) {
     Survey(Scene::Root(), std::nullopt);
+    for (const Node* node : nodes) {
+        const auto* image = node->Get<Image>();
+        const auto standing = standings.find(node);
+        if (image && image->IsLive() && !image->IsSoft() && image->Alpha() >= LEAST_HIDING_ALPHA &&
+            standing != standings.end()) {
+            const Rect box = ScreenBounds(*node, node->LocalRect()).Intersection(standing->second.window);
+            if (!box.IsEmpty() && !IsBackdrop(box)) {
+                hidingPictures.emplace_back(node, box);
+            }
+        }
+    }
     for (const Node* node : nodes) {
         if (const auto* text = node->Get<Text>(); text && text->IsLive()) {
             NoteLabel(*text);
@@ -145,28 +249,219 @@ std::vector<Sight::Pressable> Sight::Pressables() const {
 std::vector<std::string> Sight::Misfits() const {
     std::vector<std::string> lines;
     for (const Label& label : labels) {
-        const Node& node = label.text->Owner();
-        const auto report = [&](std::string_view fault) {
-            lines.push_back(fmt::format("'{}' ({}) {}", label.words, node.Path(), fault));
-        };
-        if (!label.text->Fits()) {
-            report("leaves its box");
+        CheckLabel(label, lines);
+    }
+    CheckBars(lines);
+    CheckTargets(lines);
+    CheckRows(lines);
+    for (const Figure& figure : stage.figures) {
+        CheckFigure(figure, lines);
+    }
+    return lines;
+}
+
+void Sight::CheckLabel(const Label& label, std::vector<std::string>& lines) const {
+    const Node& node = label.text->Owner();
+    const auto report = [&](std::string_view fault) {
+        lines.push_back(fmt::format("'{}' ({}) {}", label.words, node.Path(), fault));
+    };
+    if (!label.text->Fits()) {
+        report("leaves its box");
+    }
+    if (!label.text->IsVerbatim() && label.words.find('_') != std::string::npos) {
+        report("holds a stray '_'");
+    }
+    const Rect extent = label.text->Extent();
+    if (const std::optional<Rect> whole = Projected(node, extent); whole && extent.Size().y > 0) {
+        const float size = ToCanvasUnits(label.text->LeastLetterSize() * whole->Size().y / extent.Size().y);
+        if (size < LEAST_TEXT_SIZE - ROUNDING) {
+            report(fmt::format("is {:.0f} high, under {:.0f}", size, LEAST_TEXT_SIZE));
         }
-        if (!standings.contains(&node)) {
+    }
+    if (!standings.contains(&node)) {
+        return;
+    }
+    if (label.box.min.x <= 0 || label.box.max.x >= Screen::Width()) {
+        report("is cut by the side of the screen");
+    }
+    for (const Label& other : std::span(labels.data(), &label)) {
+        // Equal words on top of each other are a text and its shadow.
+        if (standings.contains(&other.text->Owner()) && other.words != label.words &&
+            Overlap(label.box, other.box)) {
+            report(fmt::format("overlaps '{}'", other.words));
+        }
+    }
+    int hidden = 0;
+    const Node* hider = nullptr;
+    for (const Vec2& point : Samples(node, extent)) {
+        if (const Node* cover = HiderAt(node, point)) {
+            ++hidden;
+            hider = cover;
+        }
+    }
+    if (hidden > TOLERATED_HIDDEN_SAMPLES && hidden < static_cast<int>(Samples(node, extent).size())) {
+        report(fmt::format("is partly covered by {}", hider->Path()));
+    }
+}
+
+void Sight::CheckBars(std::vector<std::string>& lines) const {
+    for (const Node* bar : nodes) {
+        if (!IsBar(*bar) || !Sees(*bar)) {
             continue;
         }
-        if (label.box.min.x <= 0 || label.box.max.x >= Screen::Width()) {
-            report("is cut by the side of the screen");
+        const std::optional<Rect> barBox = OnScreen(*bar, bar->LocalRect());
+        if (!barBox) {
+            continue;
         }
-        for (const Label& other : std::span(labels.data(), &label)) {
-            // Equal words on top of each other are a text and its shadow.
-            if (standings.contains(&other.text->Owner()) && other.words != label.words &&
-                Overlap(label.box, other.box)) {
-                report(fmt::format("overlaps '{}'", other.words));
+        for (const Label& label : labels) {
+            if (!BelongsToBar(label.text->Owner(), *bar) && Overlap(label.box, *barBox)) {
+                lines.push_back(fmt::format("'{}' ({}) lies over the bar {}", label.words,
+                                            label.text->Owner().Path(), bar->Path()));
+            }
+        }
+        const auto barStanding = standings.find(bar);
+        for (const Node* node : nodes) {
+            const auto* image = node->Get<Image>();
+            const auto standing = standings.find(node);
+            if (!image || !image->IsLive() || image->Alpha() < LEAST_COVER_ALPHA ||
+                standing == standings.end() || BelongsToBar(*node, *bar) ||
+                (barStanding != standings.end() && !standing->second.IsOver(barStanding->second))) {
+                continue;
+            }
+            const std::optional<Rect> box = OnScreen(*node, node->LocalRect());
+            if (box && !IsBackdrop(*box) &&
+                Area(box->Intersection(*barBox)) > TOLERATED_BAR_CROSSING * Area(*barBox)) {
+                lines.push_back(fmt::format("{} lies over the bar {}", node->Path(), bar->Path()));
             }
         }
     }
-    return lines;
+}
+
+void Sight::CheckTargets(std::vector<std::string>& lines) const {
+    for (const auto& [node, point] : Pressables()) {
+        const auto* handler = node->Get<PointerHandler>();
+        const Vec2 size = ScreenBounds(*node, handler->PressRect()).Size();
+        const float side = ToCanvasUnits(std::min(size.x, size.y));
+        if (side < LEAST_TARGET_SIDE - ROUNDING) {
+            lines.push_back(fmt::format("{} is a touch target of {:.0f} by {:.0f}, under {:.0f}",
+                                        node->Path(), ToCanvasUnits(size.x), ToCanvasUnits(size.y),
+                                        LEAST_TARGET_SIDE));
+        }
+    }
+}
+
+// A list ends on a whole row: none is cut by the edge of its list or by what lies over it, such as a tab bar.
+void Sight::CheckRows(std::vector<std::string>& lines) const {
+    for (const Node* list : nodes) {
+        const auto* scroller = list->Get<ScrollView>();
+        if (!scroller || !scroller->IsLive() || !standings.contains(list) || !Sees(*list)) {
+            continue;
+        }
+        for (const Node* row : nodes) {
+            const auto standing = standings.find(row);
+            if (standing == standings.end() || !IsRow(*row, *list)) {
+                continue;
+            }
+            const Rect whole = ScreenBounds(*row, row->LocalRect());
+            const Rect shown = whole.Intersection(standing->second.window).Intersection(WholeScreen());
+            if (shown.IsEmpty()) {
+                continue;
+            }
+            if (shown.Size().y < WHOLE_ROW * whole.Size().y) {
+                lines.push_back(fmt::format("the row {} is cut by the edge of its list", row->Path()));
+                continue;
+            }
+            const Node* middle = HiderAt(*row, whole.Center());
+            for (const float y : {0.06f, 0.94f}) {
+                const Node* hider = HiderAt(*row, whole.PointAt({0.5f, y}));
+                if (!middle && hider && !hider->IsInside(*list)) {
+                    lines.push_back(fmt::format("the row {} is cut by {}", row->Path(), hider->Path()));
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// A figure is whole on the screen, not hidden behind the interface or a prop, and clear of the bars.
+void Sight::CheckFigure(const Figure& figure, std::vector<std::string>& lines) const {
+    const std::vector<SeenPart> parts = SeenParts(*figure.node);
+    std::vector<SeenPart> props;
+    for (Node* prop : stage.props) {
+        std::ranges::copy(SeenParts(*prop), std::back_inserter(props));
+    }
+    float total = 0;
+    float offScreen = 0;
+    float hidden = 0;
+    std::unordered_map<const Node*, float> hiders;
+    for (const SeenPart& part : parts) {
+        const float area = Area(part.box);
+        const Rect shown = part.box.Intersection(WholeScreen());
+        total += area;
+        offScreen += area - Area(shown);
+        if (shown.IsEmpty()) {
+            continue;
+        }
+        constexpr float SHARES[] = {1 / 14.0f, 3 / 14.0f, 5 / 14.0f, 0.5f, 9 / 14.0f, 11 / 14.0f, 13 / 14.0f};
+        for (const float y : SHARES) {
+            for (const float x : SHARES) {
+                const Vec2 point = shown.PointAt({x, y});
+                const Node* hider = HiderAt(*figure.node, point);
+                for (const SeenPart& prop : props) {
+                    if (!hider && prop.depth < part.depth && prop.box.Contains(point)) {
+                        hider = prop.node;
+                    }
+                }
+                if (hider) {
+                    const float share = Area(shown) / std::size(SHARES) / std::size(SHARES);
+                    hidden += share;
+                    hiders[hider] += share;
+                }
+            }
+        }
+    }
+    if (total <= 0) {
+        return;
+    }
+    if (offScreen > TOLERATED_FIGURE_OFF_SCREEN * total) {
+        lines.push_back(fmt::format("{} ({}) leaves the screen: {:.0f}% of it", figure.name,
+                                    figure.node->Path(), 100 * offScreen / total));
+    }
+    if (hidden > TOLERATED_FIGURE_HIDDEN * total) {
+        const auto most = std::ranges::max_element(hiders, {}, &std::pair<const Node* const, float>::second);
+        lines.push_back(fmt::format("{} ({}) is hidden: {:.0f}% of it, most behind {}", figure.name,
+                                    figure.node->Path(), 100 * hidden / total, most->first->Path()));
+    }
+    for (const Node* bar : nodes) {
+        if (!IsBar(*bar) || !Sees(*bar) || bar->IsInside(*figure.node)) {
+            continue;
+        }
+        const std::optional<Rect> barBox = OnScreen(*bar, bar->LocalRect());
+        const bool crossed =
+            barBox && std::ranges::any_of(parts, [&](const SeenPart& part) {
+                return Area(part.box.Intersection(*barBox)) > TOLERATED_BAR_CROSSING * Area(*barBox);
+            });
+        if (crossed) {
+            lines.push_back(
+                fmt::format("{} ({}) crosses the bar {}", figure.name, figure.node->Path(), bar->Path()));
+        }
+    }
+}
+
+// A picture of the interface drawn over the node, or over the world when the node is in it, at that point.
+// What the node's own group draws over it, such as a gleam across a panel, is its design. A backdrop hides
+// everything alike, so it is taken for a screen that the node is not on.
+const Node* Sight::HiderAt(const Node& node, Vec2 point) const {
+    const auto hidden = standings.find(&node);
+    const Node* hider = nullptr;
+    for (const auto& [part, box] : hidingPictures) {
+        if (box.Contains(point) && !part->IsInside(node) && !node.IsInside(*part) &&
+            (hidden == standings.end() || (standings.at(part).IsOver(hidden->second) &&
+                                           !(node.Parent() && part->IsInside(*node.Parent()))))) {
+            hider = part;
+        }
+    }
+    return hider;
 }
 
 std::vector<const Node*> Sight::Find(std::string_view target) const {
@@ -244,16 +539,25 @@ std::optional<Vec2> Sight::TryReach(const Node& node) const {
     return std::nullopt;
 }
 
-std::optional<Rect> Sight::OnScreen(const Node& node, const Rect& rect) const {
-    Rect box;
-    if (const auto standing = standings.find(&node); standing != standings.end()) {
-        box = ScreenBounds(node, rect).Intersection(standing->second.window);
-    } else if (const Camera* camera = Camera::Main()) {
+std::optional<Rect> Sight::Projected(const Node& node, const Rect& rect) const {
+    if (standings.contains(&node)) {
+        return ScreenBounds(node, rect);
+    }
+    if (const Camera* camera = Camera::Main()) {
         const Vec3 first = camera->WorldToScreen(node.ToWorld(Vec3(rect.min, 0)));
         const Vec3 second = camera->WorldToScreen(node.ToWorld(Vec3(rect.max, 0)));
         if (first.z > 0 && second.z > 0) {
-            box = WholeScreen().Intersection({glm::min(first, second), glm::max(first, second)});
+            return Rect{glm::min(Vec2(first), Vec2(second)), glm::max(Vec2(first), Vec2(second))};
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<Rect> Sight::OnScreen(const Node& node, const Rect& rect) const {
+    Rect box;
+    if (const std::optional<Rect> whole = Projected(node, rect)) {
+        const auto standing = standings.find(&node);
+        box = whole->Intersection(standing != standings.end() ? standing->second.window : WholeScreen());
     }
     return box.IsEmpty() ? std::nullopt : std::optional(box);
 }

@@ -32,6 +32,9 @@ public:
     float Amount() const { return amount; }
     void SetAmount(float share) { amount = Clamp01(share); }
 
+    // A glow: light rather than a picture, which hides nothing.
+    bool IsSoft() const { return soft; }
+
     bool Blocks() const { return blocks; }
     void SetBlocks(bool isBlocking) { blocks = isBlocking; }
 

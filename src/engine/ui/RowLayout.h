@@ -10,6 +10,7 @@ public:
     RowLayout() : LayoutGroup(Alignment::CENTER) {}
 
     void Bind(Fields& fields) override;
+    bool IsVertical() const { return vertical; }
 
 private:
     void ArrangeChildren(std::span<Node* const> children) override;

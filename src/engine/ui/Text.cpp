@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/data/Fields.h"
@@ -37,6 +39,7 @@ void Text::Bind(Fields& fields) {
     fields.Optional("align", align);
     fields.Optional("wrap", wrap);
     fields.Optional("rich", rich);
+    fields.Optional("verbatim", verbatim);
     fields.Optional("bold", baseStyle.bold);
     fields.Optional("italic", baseStyle.italic);
     fields.Optional("paint", look.paint);
@@ -77,6 +80,7 @@ void Text::SetText(std::string newText) {
 }
 
 void Text::SetTextShortened(std::string_view newText, Cut cut) {
+    verbatim = true;
     SetText(std::string(newText));
     const std::u32string codes = DecodeUtf8(newText);
     if (codes.size() < 2 || Fits()) {
@@ -95,6 +99,12 @@ void Text::SetTextShortened(std::string_view newText, Cut cut) {
         }
     }
     SetText(Shortened(codes, fitting, cut));
+}
+
+float Text::LeastLetterSize() const {
+    const std::vector<TextLayout::Placed>& placed = Arranged().letters;
+    const auto least = std::ranges::min_element(placed, {}, &TextLayout::Placed::size);
+    return least == placed.end() ? 0 : least->size;
 }
 
 std::string Text::ShownText() const {

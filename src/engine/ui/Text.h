@@ -23,8 +23,12 @@ public:
     void SetText(std::string newText);
     // Where a line too long for the rectangle, even at the least size, gives up letters for a "…".
     enum class Cut { END, START };
-    // For what the player typed or named: a line that may be too long. It is shown whole if it fits.
+    // For what the player typed or named: a line that may be too long. It is shown whole if it fits. The
+    // text is verbatim from then on.
     void SetTextShortened(std::string_view newText, Cut cut = Cut::END);
+    // Its letters are not the game's own words: a name, what a player typed, or an effect that plays with
+    // the letters. A mark such as "_" in them is meant.
+    bool IsVerbatim() const { return verbatim; }
     // As the player reads it: without tags.
     std::string ShownText() const;
     // Off for what a player has typed, so that nothing in it is taken for a tag.
@@ -45,6 +49,8 @@ public:
     bool Fits() const { return Arranged().fits; }
     // What the letters cover, in the node's own space.
     Rect Extent() const;
+    // The size of its smallest letter as it is laid out, in the node's own units; 0 without letters.
+    float LeastLetterSize() const;
 
 private:
     void OnCreate() override { Hug(); }
@@ -64,6 +70,7 @@ private:
     Alignment align = Alignment::CENTER;
     bool wrap = false;
     bool rich = true;
+    bool verbatim = false;
     Letter baseStyle;
     TextPainter::Look look;
 

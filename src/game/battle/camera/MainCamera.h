@@ -42,6 +42,7 @@ public:
     Node& projectileTarget() const { return *target; }
     // The pose that it is in or on its way to.
     PositionState positionState() const { return state; }
+    bool IsMoving() const { return tweenCameraGo.IsActive(); }
 
     float fov() const;
     void SetFov(float degrees);
