@@ -364,7 +364,7 @@ void Sight::CheckRows(std::vector<std::string>& lines) const {
             }
             const Rect whole = ScreenBounds(*row, row->LocalRect());
             const Rect shown = whole.Intersection(standing->second.window).Intersection(WholeScreen());
-            if (shown.IsEmpty()) {
+            if (shown.IsEmpty() || ToCanvasUnits(shown.Size().y) < 1) {
                 continue;
             }
             if (shown.Size().y < WHOLE_ROW * whole.Size().y) {
