@@ -406,7 +406,7 @@ void Sight::CheckFigure(const Figure& figure, std::vector<std::string>& lines) c
         for (const float y : SHARES) {
             for (const float x : SHARES) {
                 const Vec2 point = shown.PointAt({x, y});
-                const Node* hider = HiderAt(*figure.node, point);
+                const Node* hider = HiderAt(*figure.node, point, true);
                 for (const SeenPart& prop : props) {
                     if (!hider && prop.depth < part.depth && prop.box.Contains(point)) {
                         hider = prop.node;
@@ -448,16 +448,23 @@ void Sight::CheckFigure(const Figure& figure, std::vector<std::string>& lines) c
     }
 }
 
-// A picture of the interface drawn over the node, or over the world when the node is in it, at that point.
-// What the node's own group draws over it, such as a gleam across a panel, is its design. A backdrop hides
-// everything alike, so it is taken for a screen that the node is not on.
-const Node* Sight::HiderAt(const Node& node, Vec2 point) const {
+// A picture of the interface drawn over the node, or over the world when the node is in it, at that point;
+// with `panelsOnly`, only a panel, a plate or a button, not a sprite such as a pointing hand. What the node's
+// own group draws over it, such as a gleam across its button, is its design. A backdrop hides everything
+// alike, so it is taken for a screen that the node is not on.
+const Node* Sight::HiderAt(const Node& node, Vec2 point, bool panelsOnly) const {
     const auto hidden = standings.find(&node);
+    const Node* group = hidden != standings.end() && node.Parent() ? node.Parent()->Parent() : nullptr;
+    if (group && group->Get<Canvas>()) {
+        group = nullptr;
+    }
     const Node* hider = nullptr;
     for (const auto& [part, box] : hidingPictures) {
+        const auto* image = part->Get<Image>();
         if (box.Contains(point) && !part->IsInside(node) && !node.IsInside(*part) &&
-            (hidden == standings.end() || (standings.at(part).IsOver(hidden->second) &&
-                                           !(node.Parent() && part->IsInside(*node.Parent()))))) {
+            (!panelsOnly || image->Blocks() || image->IsSliced()) &&
+            (hidden == standings.end() ||
+             (standings.at(part).IsOver(hidden->second) && !(group && part->IsInside(*group))))) {
             hider = part;
         }
     }

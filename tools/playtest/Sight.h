@@ -79,8 +79,7 @@ private:
     void CheckTargets(std::vector<std::string>& lines) const;
     void CheckRows(std::vector<std::string>& lines) const;
     void CheckFigure(const Figure& figure, std::vector<std::string>& lines) const;
-    // The part of a label, a row or a figure that something drawn over it hides at that point.
-    const engine::Node* HiderAt(const engine::Node& node, engine::Vec2 point) const;
+    const engine::Node* HiderAt(const engine::Node& node, engine::Vec2 point, bool panelsOnly = false) const;
 
     // The whole box on the screen, and the part of it that masks and the screen leave.
     std::optional<engine::Rect> Projected(const engine::Node& node, const engine::Rect& rect) const;

@@ -34,6 +34,8 @@ public:
 
     // A glow: light rather than a picture, which hides nothing.
     bool IsSoft() const { return soft; }
+    // Nine-sliced, as the surfaces of panels, plates and bars are.
+    bool IsSliced() const { return slice.has_value(); }
 
     bool Blocks() const { return blocks; }
     void SetBlocks(bool isBlocking) { blocks = isBlocking; }

@@ -27,8 +27,9 @@ public:
     // text is verbatim from then on.
     void SetTextShortened(std::string_view newText, Cut cut = Cut::END);
     // Its letters are not the game's own words: a name, what a player typed, or an effect that plays with
-    // the letters. A mark such as "_" in them is meant.
+    // the letters, such as a cursor. A mark such as "_" in them is meant.
     bool IsVerbatim() const { return verbatim; }
+    void SetVerbatim(bool isVerbatim) { verbatim = isVerbatim; }
     // As the player reads it: without tags.
     std::string ShownText() const;
     // Off for what a player has typed, so that nothing in it is taken for a tag.

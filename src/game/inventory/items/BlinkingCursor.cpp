@@ -12,6 +12,7 @@ BlinkingCursor::BlinkingCursor(float period) : beat(period, [](float) {}) {
 void BlinkingCursor::MoveTo(Text& newText) {
     Stop();
     text = &newText;
+    text->SetVerbatim(true);
     beat.Start();
 }
 
@@ -19,6 +20,7 @@ void BlinkingCursor::Stop() {
     beat.Break();
     if (text) {
         SetShown(false);
+        text->SetVerbatim(false);
     }
 }
 

@@ -114,6 +114,8 @@ void PVPscreenMenu::Init() {
     stargazerPos = rt_stargazer->AnchoredPosition();
     wreckerPos = rt_wrecker->AnchoredPosition();
     timerAlpha = text_timer->Alpha();
+    // Its letters carry the underscore that sweeps along it.
+    text_timer->SetVerbatim(true);
 
     tween_decorations.onUpdate = [this](float v) {
         rt_stargazer->SetAnchoredPosition(stargazerPos + Vec2(0, DECORATION_REACH * v));
