@@ -115,6 +115,20 @@ TEST(FramingTest, TheFightKeepsItsHeightOnAWideScreen) {
     EXPECT_GT(framing::FightFov(0.75f, 25.5f), 25.5f);
 }
 
+class WideScreenCameraTest : public GameTest {
+protected:
+    WideScreenCameraTest() : GameTest({.screenSize = Vec2(810, 1080)}) {}
+};
+
+TEST_F(WideScreenCameraTest, TheLootBoxPosesKeepTheirFieldOfView) {
+    driver.Wait(0.5f);
+    MainCamera::inst->GoLootBoxShowPos();
+    driver.Wait(0.5f);
+    for (const Camera* view : MainCamera::inst->transform().GetAllInChildren<Camera>()) {
+        EXPECT_FLOAT_EQ(view->Fov(), 35);
+    }
+}
+
 TEST(FramingTest, ViewsWidenWithTheScreenWithinTheirLimits) {
     EXPECT_EQ(framing::FovForRatio(0.4f, 30, 45), 30);
     EXPECT_NEAR(framing::FovForRatio(0.725f, 30, 45), 37.5f, 0.001f);
@@ -122,7 +136,24 @@ TEST(FramingTest, ViewsWidenWithTheScreenWithinTheirLimits) {
 
     EXPECT_NEAR(framing::PlanetsView(0.6f, false).pitch, -57.5f, 0.001f);
     EXPECT_EQ(framing::PlanetsView(1, true).fov, 48);
-    EXPECT_NEAR(framing::MissionView(0.6f, true).fov, 42, 0.001f);
+}
+
+// Pitch and field of view of the selected mission, from the narrowest screen to the widest, with the banner
+// and without it.
+TEST(FramingTest, TheSelectedMissionsViewFollowsTheScreensShare) {
+    struct View {
+        float ratio;
+        bool hasBanner;
+        float pitch;
+        float fov;
+    };
+    for (const View& view :
+         {View{0.4f, true, -68, 34}, View{0.6f, true, -67.5f, 42}, View{0.75f, true, -67, 50},
+          View{0.45f, false, -70, 30}, View{0.6f, false, -69, 39}, View{1, false, -68, 48}}) {
+        const framing::MapView seen = framing::MissionView(view.ratio, view.hasBanner);
+        EXPECT_NEAR(seen.pitch, view.pitch, 0.001f) << view.ratio << (view.hasBanner ? " with" : " without");
+        EXPECT_NEAR(seen.fov, view.fov, 0.001f) << view.ratio << (view.hasBanner ? " with" : " without");
+    }
 }
 
 } // namespace

@@ -35,9 +35,8 @@ MapView PlanetsView(float ratio, bool hasBanner) {
     return hasBanner ? Between(ratio, {-55.5f, 30}, {-55.5f, 48}) : Between(ratio, {-58, 30}, {-57, 43});
 }
 
-// It looks down less steeply than it might, so that a marker at the planet's foot stays over the tab bar.
 MapView MissionView(float ratio, bool hasBanner) {
-    return hasBanner ? Between(ratio, {-66.5f, 34}, {-64, 50}) : Between(ratio, {-68.5f, 30}, {-65, 48});
+    return hasBanner ? Between(ratio, {-68, 34}, {-67, 50}) : Between(ratio, {-70, 30}, {-68, 48});
 }
 
 } // namespace game::framing

@@ -26,7 +26,6 @@ constexpr float HIDE_BODY_AT = 0.7f;
 
 constexpr float CUSTOMIZATION_FOV_NARROW = 30;
 constexpr float CUSTOMIZATION_FOV_WIDE = 45;
-constexpr float LOOT_BOX_FOV_WIDE = 66;
 constexpr float BOMB_FORCE = 1.2f;
 constexpr Vec3 KNOCKED_OUT_ROLL{0, 0, -10};
 
@@ -186,9 +185,8 @@ MainCamera::Shot MainCamera::InventoryShot(const TransformValues& pose) const {
     return {pose, framing::FovForRatio(Screen::Ratio(), fovStd, fovPrepare)};
 }
 
-// The boxes must keep to the height between the panels, however wide the screen is.
 MainCamera::Shot MainCamera::LootBoxShot(const TransformValues& pose) const {
-    return {pose, framing::FovForRatio(Screen::Ratio(), fovLootBox, LOOT_BOX_FOV_WIDE)};
+    return {pose, fovLootBox};
 }
 
 MainCamera::Shot MainCamera::PlanetsShot() const {
