@@ -14,6 +14,7 @@
 #include "game/enemy/herd/SmallEnemiesHerd.h"
 #include "game/enemy/herd/SmallEnemyAbstract.h"
 #include "game/enemy/modules/EnemyModule.h"
+#include "game/inventory/loot_boxes/LootBoxesMenuController.h"
 #include "game/inventory/loot_boxes/stage/LootBox.h"
 #include "game/inventory/loot_boxes/stage/LootBoxSceneController.h"
 #include "game/menus/tab_bar/NewMainMenu.h"
@@ -163,9 +164,11 @@ Sight::Stage StageInView() {
         enemy->Owner().IsActive()) {
         stage.figures.push_back({&enemy->Owner(), "the enemy"});
     }
-    const bool showsRobot = pose == Pose::PREPARE || pose == Pose::INVENTORY ||
-                            pose == Pose::LOOTBOX_PREPARE_IN || pose == Pose::LOOTBOX_SHOW ||
-                            pose == Pose::CUSTOMIZATION;
+    // Among the boxes only while they wait to be chosen: the loot, when it comes, is shown over everything.
+    const bool amongBoxes = (pose == Pose::LOOTBOX_PREPARE_IN || pose == Pose::LOOTBOX_SHOW) &&
+                            LootBoxesMenuController::inst && LootBoxesMenuController::inst->OffersAChoice();
+    const bool showsRobot =
+        pose == Pose::PREPARE || pose == Pose::INVENTORY || pose == Pose::CUSTOMIZATION || amongBoxes;
     PlayerRobot* robot = PlayerController::inst ? PlayerController::inst->playerRobot() : nullptr;
     if (showsRobot && robot && robot->Owner().IsActive()) {
         stage.figures.push_back({&robot->Owner(), "the robot"});

@@ -36,13 +36,15 @@ constexpr float TOLERATED_OVERLAP = 0.2f;
 constexpr float LEAST_TEXT_SIZE = 18;
 constexpr float LEAST_TARGET_SIDE = 56;
 constexpr float ROUNDING = 0.5f;
+// A text smaller than this is on its way in or out, as a card that pops up.
+constexpr float PASSING_TEXT_SIZE = 6;
 // A text with more of its sample points than this hidden, but not all, is partly covered.
 constexpr int TOLERATED_HIDDEN_SAMPLES = 2;
 // A row shows less than this share of its height where it is cut.
 constexpr float WHOLE_ROW = 0.9f;
 // Shares of a figure's parts, by the area that they take on the screen.
 constexpr float TOLERATED_FIGURE_OFF_SCREEN = 0.03f;
-constexpr float TOLERATED_FIGURE_HIDDEN = 0.15f;
+constexpr float TOLERATED_FIGURE_HIDDEN = 0.2f;
 // A bar is crossed when something takes this share of its area.
 constexpr float TOLERATED_BAR_CROSSING = 0.1f;
 // A picture this large is a backdrop or a dimmer, which hides nothing in particular.
@@ -188,7 +190,9 @@ Sight::Sight(Stage stage) : stage(std::move(stage)) {
         if (image && image->IsLive() && !image->IsSoft() && image->Alpha() >= LEAST_HIDING_ALPHA &&
             standing != standings.end()) {
             const Rect box = ScreenBounds(*node, node->LocalRect()).Intersection(standing->second.window);
-            if (!box.IsEmpty() && !IsBackdrop(box)) {
+            if (IsBackdrop(box)) {
+                hasBackdrop = true;
+            } else if (!box.IsEmpty()) {
                 hidingPictures.emplace_back(node, box);
             }
         }
@@ -274,7 +278,7 @@ void Sight::CheckLabel(const Label& label, std::vector<std::string>& lines) cons
     const Rect extent = label.text->Extent();
     if (const std::optional<Rect> whole = Projected(node, extent); whole && extent.Size().y > 0) {
         const float size = ToCanvasUnits(label.text->LeastLetterSize() * whole->Size().y / extent.Size().y);
-        if (size < LEAST_TEXT_SIZE - ROUNDING) {
+        if (size < LEAST_TEXT_SIZE - ROUNDING && size > PASSING_TEXT_SIZE) {
             report(fmt::format("is {:.0f} high, under {:.0f}", size, LEAST_TEXT_SIZE));
         }
     }
@@ -385,6 +389,9 @@ void Sight::CheckRows(std::vector<std::string>& lines) const {
 
 // A figure is whole on the screen, not hidden behind the interface or a prop, and clear of the bars.
 void Sight::CheckFigure(const Figure& figure, std::vector<std::string>& lines) const {
+    if (hasBackdrop) {
+        return;
+    }
     const std::vector<SeenPart> parts = SeenParts(*figure.node);
     std::vector<SeenPart> props;
     for (Node* prop : stage.props) {

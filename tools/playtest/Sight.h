@@ -96,6 +96,8 @@ private:
     std::vector<Label> labels;
     // The pictures that hide what lies under them, with what of them is on the screen, in drawing order.
     std::vector<std::pair<const engine::Node*, engine::Rect>> hidingPictures;
+    // A dimmer or a wall lies over the world, so that no figure is on show.
+    bool hasBackdrop = false;
 };
 
 } // namespace tools

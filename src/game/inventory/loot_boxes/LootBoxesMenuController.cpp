@@ -126,6 +126,10 @@ bool LootBoxesMenuController::CanChangeBoxType() const {
            (currModule->flowChecker().IsOn() || module_NOKO->flowChecker().IsOn());
 }
 
+bool LootBoxesMenuController::OffersAChoice() const {
+    return CanChangeBoxType() && swipeBoxesController->IsShown();
+}
+
 LootBoxSeller* LootBoxesMenuController::BestModuleWithBoxes() const {
     LootBoxSeller* best = nullptr;
     for (LootBoxSeller* module : sm_modules_buy) {

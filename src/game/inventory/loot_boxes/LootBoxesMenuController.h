@@ -50,6 +50,8 @@ public:
     LootBoxSubMenu* currBuyModule() const { return currModule; }
     LootGuarantee& lootGuarantee() const;
     bool CanChangeBoxType() const;
+    // The boxes stand to be chosen, with no loot on its way or on show.
+    bool OffersAChoice() const;
     void SwitchToSubMenu(LootBoxSubMenu& newModule);
     void OnTapComplete();
 

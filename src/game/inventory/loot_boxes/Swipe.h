@@ -14,6 +14,7 @@ public:
 
     void ShowUp();
     void HideDown();
+    bool IsShown() const { return panel.IsOn(); }
 
 private:
     bool IsListening() const;
