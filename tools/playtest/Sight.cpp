@@ -36,8 +36,9 @@ constexpr float TOLERATED_OVERLAP = 0.2f;
 constexpr float LEAST_TEXT_SIZE = 18;
 constexpr float LEAST_TARGET_SIDE = 56;
 constexpr float ROUNDING = 0.5f;
-// A text smaller than this is on its way in or out, as a card that pops up.
+// A text or a target smaller than this is on its way in or out, as a card that pops up.
 constexpr float PASSING_TEXT_SIZE = 6;
+constexpr float PASSING_TARGET_SIDE = 12;
 // A text with more of its sample points than this hidden, but not all, is partly covered.
 constexpr int TOLERATED_HIDDEN_SAMPLES = 2;
 // A row shows less than this share of its height where it is cut.
@@ -45,6 +46,7 @@ constexpr float WHOLE_ROW = 0.9f;
 // Shares of a figure's parts, by the area that they take on the screen.
 constexpr float TOLERATED_FIGURE_OFF_SCREEN = 0.03f;
 constexpr float TOLERATED_FIGURE_HIDDEN = 0.2f;
+constexpr float WHOLLY_HIDDEN = 0.85f;
 // A bar is crossed when something takes this share of its area.
 constexpr float TOLERATED_BAR_CROSSING = 0.1f;
 // A picture this large is a backdrop or a dimmer, which hides nothing in particular.
@@ -346,7 +348,7 @@ void Sight::CheckTargets(std::vector<std::string>& lines) const {
         const auto* handler = node->Get<PointerHandler>();
         const Vec2 size = ScreenBounds(*node, handler->PressRect()).Size();
         const float side = ToCanvasUnits(std::min(size.x, size.y));
-        if (side < LEAST_TARGET_SIDE - ROUNDING) {
+        if (side < LEAST_TARGET_SIDE - ROUNDING && side > PASSING_TARGET_SIDE) {
             lines.push_back(fmt::format("{} is a touch target of {:.0f} by {:.0f}, under {:.0f}",
                                         node->Path(), ToCanvasUnits(size.x), ToCanvasUnits(size.y),
                                         LEAST_TARGET_SIDE));
@@ -434,8 +436,11 @@ void Sight::CheckFigure(const Figure& figure, std::vector<std::string>& lines) c
         lines.push_back(fmt::format("{} ({}) leaves the screen: {:.0f}% of it", figure.name,
                                     figure.node->Path(), 100 * offScreen / total));
     }
-    if (hidden > TOLERATED_FIGURE_HIDDEN * total) {
-        const auto most = std::ranges::max_element(hiders, {}, &std::pair<const Node* const, float>::second);
+    const auto most = std::ranges::max_element(hiders, {}, &std::pair<const Node* const, float>::second);
+    // Wholly hidden, the figure is under a screen of its own, such as a popup without a dimmer, rather than
+    // misplaced.
+    const bool underAScreen = hidden > WHOLLY_HIDDEN * total;
+    if (hidden > TOLERATED_FIGURE_HIDDEN * total && !underAScreen) {
         lines.push_back(fmt::format("{} ({}) is hidden: {:.0f}% of it, most behind {}", figure.name,
                                     figure.node->Path(), 100 * hidden / total, most->first->Path()));
     }
