@@ -311,7 +311,7 @@ TEST_P(LootBoxesLayoutTest, EveryTextFits) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, LootBoxesLayoutTest, testing::Values(486, 810));
+INSTANTIATE_TEST_SUITE_P(Widths, LootBoxesLayoutTest, testing::Values(486, 540, 810));
 
 } // namespace
 } // namespace game

@@ -179,7 +179,7 @@ TEST_P(MenuFitTest, NoTextLeavesItsPlace) {
         "optionsCog\nwait 0.5\nfits");
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, MenuFitTest, Values(486, 810));
+INSTANTIATE_TEST_SUITE_P(Widths, MenuFitTest, Values(486, 540, 810));
 
 } // namespace
 } // namespace game

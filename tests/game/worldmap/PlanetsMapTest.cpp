@@ -199,7 +199,7 @@ TEST_P(MapLayoutTest, EveryTextFits) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, MapLayoutTest, testing::Values(486, 810));
+INSTANTIATE_TEST_SUITE_P(Widths, MapLayoutTest, testing::Values(486, 540, 810));
 
 } // namespace
 
