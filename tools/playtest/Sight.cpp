@@ -297,6 +297,10 @@ void Sight::CheckLabel(const Label& label, std::vector<std::string>& lines) cons
             report(fmt::format("overlaps '{}'", other.words));
         }
     }
+    // In a list that scrolls, a text slides under the list's frame; whether its row is cut is judged below.
+    if (node.GetInParents<ScrollView>()) {
+        return;
+    }
     int hidden = 0;
     const Node* hider = nullptr;
     for (const Vec2& point : Samples(node, extent)) {

@@ -139,7 +139,7 @@ TEST_F(ItemScreenTest, LootIsSortedInAndTheLastOfALongListCanBeReached) {
     EXPECT_EQ(second.Owner().SiblingIndex(), 1);
 
     OpenInventory();
-    Play("press 270,250\ndrag 0 500\nrelease\nwait 1");
+    Play("press 270,300\ndrag 0 500\nrelease\nwait 1");
     TapCard(last.itemID_tuple);
     EXPECT_TRUE(driver.Sees(last.itemName));
 
