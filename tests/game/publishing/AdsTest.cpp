@@ -265,25 +265,48 @@ protected:
     }
 };
 
-TEST_F(AdPanelsTest, TheMenuShowsTheStripAndTheEndOfAFightTheMessageBlock) {
+TEST_F(AdPanelsTest, TheEndOfAFightShowsTheMessageBlockUntilThePlayerMovesOn) {
     driver.Wait(2);
-    EXPECT_THAT(Calls("YsAd"), Contains(StartsWith(R"(openYsAd("mini_video")")));
-    EXPECT_EQ(CountNatives(), 1);
-
     Play("fight 0");
     AwaitState(GameStateType::ACTIVE);
-    EXPECT_THAT(Calls("closeAd"), Contains(R"(closeAd("mini_video"))"));
-    EXPECT_EQ(CountNatives(), 0);
-
     EnemyController::inst->DealDamage(1e9f, false, 0);
     AwaitState(GameStateType::LEVEL_COMPLETE);
     driver.Wait(5);
-    EXPECT_THAT(Calls("YsAd"), ElementsAre(StartsWith(R"(openYsAd("load_msg")")));
+    EXPECT_THAT(Calls("YsAd"), Contains(StartsWith(R"(openYsAd("load_msg")")));
     EXPECT_EQ(CountNatives(), 1);
 
     Play("tap next");
     driver.Wait(3);
     EXPECT_THAT(Calls("load_msg"), Contains(R"(closeAd("load_msg"))"));
+}
+
+// Once the planets map is open, which has room for the strip of other games beside the planet.
+class MapAdPanelsTest : public AdPanelsTest {
+protected:
+    MapAdPanelsTest() {
+        for (const auto& [key, value] : {std::pair{"s_id008", 4},
+                                         {"s_id02t", 2},
+                                         {"s_id02iap", 1},
+                                         {"s_id0114", 150},
+                                         {"s_id02", 1},
+                                         {"s_id02pvp", 1},
+                                         {"s_id02mrg", 1},
+                                         {"s_id02upgr", 1}}) {
+            Preferences::SetInt(key, value);
+        }
+    }
+};
+
+TEST_F(MapAdPanelsTest, TheMapShowsTheStripClearOfItsButtonsAndAFightClosesIt) {
+    driver.Wait(4);
+    EXPECT_THAT(Calls("YsAd"), Contains(StartsWith(R"(openYsAd("mini_video")")));
+    EXPECT_EQ(CountNatives(), 1);
+    EXPECT_TRUE(driver.Misfits().empty()) << testing::PrintToString(driver.Misfits());
+
+    Play("fight 0");
+    AwaitState(GameStateType::ACTIVE);
+    EXPECT_THAT(Calls("closeAd"), Contains(R"(closeAd("mini_video"))"));
+    EXPECT_EQ(CountNatives(), 0);
 }
 
 } // namespace
