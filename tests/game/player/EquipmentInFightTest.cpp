@@ -1,3 +1,5 @@
+#include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/battle/controls/ControlButtonsController.h"
 #include "game/core/GameManager.h"
 #include "game/enemy/Enemy.h"
@@ -6,6 +8,7 @@
 #include "game/player/aim/PlayerRobotParent.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/robot/PlayerRobot.h"
+#include "game/player/shields/EnergyShieldPart.h"
 #include "game/player/shields/PoweredShield.h"
 #include "game/player/weapons/guns/WeaponMinigun.h"
 #include "support/GameTest.h"
@@ -239,9 +242,18 @@ TEST_F(EquipmentTest, ABubbleShattersCoolsDownAndBlocksAgainAtHalf) {
     driver.Wait(0.5f);
     Hit(0.3f);
     EXPECT_FALSE(Player().blocking());
-    EXPECT_TRUE(shield.Owner().Find("fragments")->IsActive());
+    Node& fragments = *shield.Owner().Find("fragments");
+    EXPECT_TRUE(fragments.IsActive());
     driver.Release();
-    driver.Wait(2.9f);
+    driver.Wait(1.1f);
+    // Gone with the shards, which stay out of sight and out of the physics until the next shatter.
+    EXPECT_FALSE(fragments.IsActive());
+    for (const EnergyShieldPart* part :
+         fragments.GetAllInChildren<EnergyShieldPart>(Search::INCLUDE_INACTIVE)) {
+        EXPECT_FALSE(part->Owner().Require<MeshRenderer>().IsEnabled());
+        EXPECT_TRUE(part->Owner().Require<RigidBody>().IsKinematic());
+    }
+    driver.Wait(1.8f);
     EXPECT_EQ(shield.EnergyShare(), 0);
     driver.Wait(3.4f);
     EXPECT_FALSE(button.IsReady());

@@ -64,7 +64,12 @@ void ShieldBubble::Shatter() {
             part->SetScale(size);
         }
     };
-    tweenParts.onComplete = [this] { partsParent->SetActive(false); };
+    tweenParts.onComplete = [this, parts] {
+        for (EnergyShieldPart* part : parts) {
+            part->Disable();
+        }
+        partsParent->SetActive(false);
+    };
     tweenParts.Start();
 }
 
