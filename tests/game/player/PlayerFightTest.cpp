@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Material.h"
 #include "game/battle/QuietFightTest.h"
@@ -6,6 +7,7 @@
 #include "game/enemy/Enemy.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
+#include "game/player/robot/UpgradeFX.h"
 
 namespace game {
 namespace {
@@ -214,6 +216,31 @@ TEST_F(PlayerFightTest, ALostFightLeavesAWholeButDamagedRobotUntilItIsRepaired) 
     EXPECT_FALSE(At("brokenFace").IsActive());
     EXPECT_EQ(paint.GetColor().r, 1);
     EXPECT_EQ(Preferences::GetInt("plr_03314"), 0);
+}
+
+TEST_F(PlayerFightTest, ANewItemsFlourishPlaysAtItsHandOrOverTheBody) {
+    using enum EquipSlotType;
+    ParticleSystem& hand = At("handFX").Require<ParticleSystem>();
+    ParticleSystem& body = At("repairFX").Require<ParticleSystem>();
+    const std::tuple<EquipSlotType, Vec3, bool> cases[] = {
+        {HAND_R, {1.4f, 1.9f, 0.9f}, false},
+        {HAND_L, {-1.4f, 1.9f, 0.9f}, false},
+        {SHIELD, {}, true},
+        {ARMOUR_TOP, {}, true},
+        {ARMOUR_BOTTOM, {}, true},
+    };
+    for (const auto& [slot, at, overBody] : cases) {
+        SCOPED_TRACE(EnumName(slot));
+        driver.Wait(2);
+        UpgradeFX::inst->Play(slot, false);
+        driver.Step();
+        EXPECT_EQ(hand.IsAlive(), !overBody);
+        EXPECT_EQ(body.IsAlive(), overBody);
+        if (!overBody) {
+            EXPECT_EQ(hand.Owner().LocalPosition(), at);
+            EXPECT_EQ(hand.Owner().LocalScale(), Vec3(2.25f));
+        }
+    }
 }
 
 } // namespace

@@ -4,6 +4,12 @@
 #include "game/core/sound/SoundPlayer.h"
 
 namespace game {
+namespace {
+
+// The effect is authored a little under half the size it shows at in the hand.
+constexpr float HAND_FX_SCALE = 2.25f;
+
+} // namespace
 
 void UpgradeFX::Bind(Fields& fields) {
     fields.Required("handFX", handFX);
@@ -27,6 +33,7 @@ void UpgradeFX::Play(Mode mode, bool withUpgradeSFX) {
     switch (mode) {
     case Mode::WEAPON:
     case Mode::MELEE:
+        handFX->Owner().SetLocalScale(HAND_FX_SCALE);
         handFX->Owner().SetLocalPosition(mode == Mode::WEAPON ? posWeapon : posMelee);
         handFX->Play();
         break;
