@@ -11,6 +11,8 @@ enum class ShieldType { DEFAULT, ENERGY };
 class Equip_Shield : public AbstractEquipment {
 public:
     void Init() override {}
+    // The plain shield binds itself as well, so that once it is taken off it stops answering for the
+    // player's defense, instead of lingering until another shield is put on.
     void SelectThisEquip() override;
     void Unselect() override;
 
