@@ -43,6 +43,7 @@ public:
     Color GetRarityColor(bool getNext) const;
 
     bool Equals(const EquipItem* other) const { return other && other->itemID_tuple == itemID_tuple; }
+    int GetUniqueID() const { return Item_Unique_ID; }
 
     // From the catalogue.
     int Item_Unique_ID = 0;

@@ -62,10 +62,14 @@ std::string EquipmentSpec::CalculateNextRarityLvl(bool apply, std::string& newVa
     return ChangeText(change);
 }
 
+float EquipmentSpec::StepAt(int level) const {
+    const float baseStep = upStepAsPercent ? valueStd * upStep : upStep;
+    return baseStep + baseStep * (levelProgressPercent * static_cast<float>(level));
+}
+
 EquipmentSpec::Reading EquipmentSpec::ReadAt(int level, int rarityLvl) const {
     const float levels = static_cast<float>(level);
-    const float baseStep = upStepAsPercent ? valueStd * upStep : upStep;
-    const float step = baseStep + baseStep * (levelProgressPercent * levels);
+    const float step = StepAt(level);
     const float value = valueStd + step * (InvisibleLevels(rarityLvl) + levels);
     if (!valueTop) {
         return {value, false};

@@ -23,6 +23,8 @@ public:
     std::string CalculateNextRarityLvl(bool apply, std::string& newValueTxt);
 
     float currValue() const { return current.value; }
+    // What one level adds at the spec's level.
+    float CorrectUpStep() const { return StepAt(currLevel); }
     bool canUpgrade() const { return !current.isAtTop; }
     std::string CurrValueToString() const { return WithUnit(current.value); }
 
@@ -39,6 +41,7 @@ private:
         bool isAtTop = false;
     };
 
+    float StepAt(int level) const;
     Reading ReadAt(int level, int rarityLvl) const;
     std::string WithUnit(float value) const;
     std::string ChangeText(float change) const;
