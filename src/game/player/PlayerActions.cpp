@@ -137,8 +137,7 @@ void PlayerController::PreparePunch() {
     PrepareAction(
         timing.punchPrepareTime, [this](bool cancelled) { ReleasePunch(cancelled); }, true);
     robot->PreparePunch(attackHandRight);
-    Scope::inst->Show(HandDisplayType(attackHandRight) == HandDisplay::SWORD ? ScopeMode::SWORD
-                                                                             : ScopeMode::DEFAULT);
+    Scope::inst->Show(robot->GetMeleeWeaponScopeMode(attackHandRight));
     TutorialController::inst->CheckOnPunchPrepared();
 }
 
@@ -164,8 +163,9 @@ Routine PlayerController::LandPunch(bool handRight) {
     co_await Seconds(timing.punchAttackTime - HIT_LEAD);
     const RobotArm& arm = robot->Arm(handRight);
     if (ObservableParent::inst->IsRaycastingEnemy(arm.MeleeSocket().GetSplashRadius())) {
+        float damage = punchDamage;
         float crit = MeleeWeapon::NO_CRIT;
-        const float damage = arm.Melee() ? arm.Melee()->GetDamage(crit) : punchDamage;
+        robot->GetMeleeAttackDamage(handRight, damage, crit);
         EnemyController::inst->DealDamage(damage * weaponDamageMultiplier(), false,
                                           crit * weaponDamageMultiplier());
         PunchFX::inst->Play();
@@ -201,7 +201,7 @@ void PlayerController::StartBlocking() {
         timing.blockingTimeMin, [this](bool) { EndBlocking(); }, false);
     isBlocking = true;
     ObservableParent::inst->RestoreRotToDef(0.5f);
-    robot->Animate(RobotParameter::BLOCK);
+    robot->StartBlocking();
     TutorialController::inst->CheckOnBlockPressed();
 }
 
@@ -210,7 +210,7 @@ void PlayerController::EndBlocking() {
     if (health() <= 0) {
         return;
     }
-    robot->Animate(RobotParameter::IDLE);
+    robot->EndBlocking();
     if (HasEnergyShield()) {
         selectedShield->OnBlockEnd();
     } else {

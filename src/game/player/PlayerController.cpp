@@ -96,7 +96,7 @@ void PlayerController::Prepare() {
     TakeEquipmentFromSlots();
     Renderer::RequestWarmUp(Owner());
     if (!PlayerPrefsController::playerRobotIsDamaged) {
-        robot->Animate(RobotParameter::UPGRADE);
+        AnimateUpgrade();
     }
 }
 
@@ -153,7 +153,11 @@ void PlayerController::Tease() {
 }
 
 void PlayerController::OnLvlComplete() {
-    robot->Animate(RobotParameter::VICTORY);
+    robot->GoVictory();
+}
+
+void PlayerController::AnimateUpgrade() {
+    robot->AnimateUpgrade(false);
 }
 
 void PlayerController::Revive() {
@@ -194,7 +198,7 @@ void PlayerController::SetShield(Equip_Shield* shield) {
     selectedShield = shield;
     if (shield) {
         shieldParentValuesPrepare.ApplyTo(*shieldParent);
-        robot->Animate(RobotParameter::BLOCK_UPGRADE);
+        robot->AnimateUpgrade(true);
     }
 }
 
@@ -211,7 +215,7 @@ void PlayerController::Wear(Ref<PlayerArmourComponent>& place, PlayerArmourCompo
     if (piece) {
         piece->Prepare();
     }
-    robot->Animate(RobotParameter::UPGRADE);
+    AnimateUpgrade();
 }
 
 void PlayerController::PlayLvlUpParticles() {
@@ -262,6 +266,10 @@ HandDisplay PlayerController::HandDisplayType(bool handRight) const {
 TexturePtr PlayerController::HandPicture(bool handRight) const {
     const WeaponParent& gun = robot->Arm(handRight).GunSocket();
     return gun.hasWeapon() ? gun.weapon()->buttonPicture : nullptr;
+}
+
+std::optional<TransformValues> PlayerController::GetOwnCameraUpgradePos(bool left) const {
+    return robot->GetOwnCameraUpgradePos(left);
 }
 
 bool PlayerController::getBothControlAttackButtons() const {

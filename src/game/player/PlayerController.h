@@ -46,6 +46,7 @@ public:
     void Tease();
     void OnEnemyDefeated();
     void OnLvlComplete();
+    void AnimateUpgrade();
     void Revive();
     void Disable();
     void Repair();
@@ -70,6 +71,8 @@ public:
     HandDisplay HandDisplayType(bool handRight) const;
     // The picture of the very weapon in the hand, when it has one of its own.
     TexturePtr HandPicture(bool handRight) const;
+    // The pose that the upgrade screen's camera takes for the weapon in that hand, if it has its own.
+    std::optional<TransformValues> GetOwnCameraUpgradePos(bool left) const;
     bool getBothControlAttackButtons() const;
 
     // Actions. One that is not available is ignored.

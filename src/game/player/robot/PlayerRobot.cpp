@@ -133,7 +133,7 @@ void PlayerRobot::ShrinkBody(float share) {
 }
 
 void PlayerRobot::GoActive() {
-    Animate(IDLE);
+    GoIdle();
     for (const bool right : BOTH_HANDS) {
         GetWeaponParent(right).OnGoActive();
         GetMeleeWeaponParent(right).OnGoActive();
@@ -187,7 +187,7 @@ void PlayerRobot::Disable() {
 
 void PlayerRobot::Repair() {
     SetViewNotDamaged(true);
-    Animate(UPGRADE);
+    AnimateUpgrade(false);
     UpgradeFX::inst->Play(UpgradeFX::Mode::REPAIR, true);
 }
 
@@ -302,7 +302,7 @@ void PlayerRobot::SetWeapon(WeaponFireAbstract* weapon, bool rightHand) {
         GetMeleeWeaponParent(rightHand).SetWeapon(nullptr);
     }
     SetAnimatorWeaponsParams();
-    Animate(UPGRADE);
+    AnimateUpgrade(false);
 }
 
 void PlayerRobot::SetMeleeWeapon(MeleeWeapon* weapon, bool rightHand) {
@@ -312,7 +312,7 @@ void PlayerRobot::SetMeleeWeapon(MeleeWeapon* weapon, bool rightHand) {
     }
     Arm(rightHand).OverrideHandScale(GetMeleeWeaponParent(rightHand).GetOverridenHandScale());
     SetAnimatorWeaponsParams();
-    Animate(UPGRADE);
+    AnimateUpgrade(false);
 }
 
 bool PlayerRobot::hasWeapon() const {
@@ -322,6 +322,19 @@ bool PlayerRobot::hasWeapon() const {
 std::optional<TransformValues> PlayerRobot::GetOwnCameraUpgradePos(bool left) const {
     const AbstractWeapon* weapon = Arm(!left).Weapon();
     return weapon ? weapon->cameraUpgradePos : std::nullopt;
+}
+
+bool PlayerRobot::GetMeleeAttackDamage(bool handR, float& damage, float& critDamage) const {
+    const MeleeWeapon* weapon = Arm(handR).Melee();
+    if (weapon) {
+        damage = weapon->GetDamage(critDamage);
+    }
+    return weapon;
+}
+
+ScopeMode PlayerRobot::GetMeleeWeaponScopeMode(bool handR) const {
+    const MeleeWeapon* weapon = Arm(handR).Melee();
+    return weapon ? weapon->getScopeMode() : ScopeMode::DEFAULT;
 }
 
 void PlayerRobot::SetAnimatorWeaponsParams() {

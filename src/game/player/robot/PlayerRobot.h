@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battle/hud/ScopeMode.h"
 #include "game/core/tween/TweenValue.h"
 #include "game/core/values/TransformValues.h"
 #include "game/player/robot/RobotParameter.h"
@@ -43,6 +44,13 @@ public:
     // Moves.
 
     void Animate(RobotParameter trigger);
+    void GoIdle() { Animate(RobotParameter::IDLE); }
+    void GoVictory() { Animate(RobotParameter::VICTORY); }
+    void StartBlocking() { Animate(RobotParameter::BLOCK); }
+    void EndBlocking() { GoIdle(); }
+    void AnimateUpgrade(bool block) {
+        Animate(block ? RobotParameter::BLOCK_UPGRADE : RobotParameter::UPGRADE);
+    }
     void PreparePunch(bool handR);
     bool ReleasePunch(bool handR); // Whether a weapon strikes, which then sees to its own reload.
     void PrepareFire(bool handR);
@@ -56,6 +64,9 @@ public:
     void SetMeleeWeapon(MeleeWeapon* weapon, bool rightHand);
     bool hasWeapon() const;
     std::optional<TransformValues> GetOwnCameraUpgradePos(bool left) const;
+    // Rolls the strike of the melee weapon in that hand; false when the hand has none.
+    bool GetMeleeAttackDamage(bool handR, float& damage, float& critDamage) const;
+    ScopeMode GetMeleeWeaponScopeMode(bool handR) const;
     bool twoHandedWeapon() const { return twoHanded; }
 
     void FirePrepared(WeaponParent& socket);

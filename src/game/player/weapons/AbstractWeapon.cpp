@@ -26,7 +26,7 @@ void AbstractWeapon::CheckBreakReloadTween() {
 void AbstractWeapon::TakeInHand(bool handRight) {
     Owner().SetActive(true);
     armedToHandRight = handRight;
-    outlineFlash.Play(Owner());
+    HighlightOnSelect();
 }
 
 PlayerRobot& AbstractWeapon::Robot() {

@@ -45,6 +45,8 @@ protected:
 
     void TakeInHand(bool handRight);
     bool IsInRightSlot() const;
+    // Flashes the outline, as when it is taken in hand. The scene may call it to show the weapon off.
+    void HighlightOnSelect() { outlineFlash.Play(Owner()); }
     void ReportReadiness(float readiness) const;
 
     bool armedToHandRight = false;

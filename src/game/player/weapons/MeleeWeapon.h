@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/battle/hud/ScopeMode.h"
 #include "game/player/weapons/AbstractWeapon.h"
 
 namespace game {
@@ -32,6 +33,7 @@ public:
     virtual void OnAttackBroken() {}
 
     bool isSword() const { return meleeWeaponType >= MeleeWeaponType::GRIP_SWORD; }
+    ScopeMode getScopeMode() const { return isSword() ? ScopeMode::SWORD : ScopeMode::DEFAULT; }
 
     MeleeWeaponType meleeWeaponType = MeleeWeaponType::DEFAULT_FIST;
     std::optional<Vec3> manualHandScale; // The size of the hand that holds it, if not the usual.
