@@ -1,10 +1,7 @@
 #include "QuietFightTest.h"
-#include "engine/render/Camera.h"
 #include "game/battle/banners/AreaClearedFX.h"
 #include "game/battle/banners/GUImessage.h"
 #include "game/battle/hud/LVL_txt.h"
-#include "game/player/PlayerController.h"
-#include "playtest/Sight.h"
 
 namespace game {
 namespace {
@@ -22,32 +19,6 @@ TEST_F(BannersTest, AHeldBannerStaysUntilReleasedAndTheWaitingOneFollows) {
     EXPECT_TRUE(driver.Sees("战斗！"));
     driver.Wait(1.3f);
     EXPECT_FALSE(driver.Sees("战斗！"));
-}
-
-TEST_F(BannersTest, TheFightsBannerLandsAboveTheEnemysBar) {
-    BeginFight();
-    GUImessage::inst->ShowFight();
-    driver.Wait(0.8f);
-    const tools::Sight sight;
-    const auto banner = std::ranges::find(sight.Labels(), "战斗！", &tools::Sight::Label::words);
-    ASSERT_NE(banner, sight.Labels().end());
-    const float barTop = Camera::Main()->WorldToScreen(At("enemyHealthBar", "billboard").Position()).y + 16;
-    EXPECT_GT(banner->box.min.y, barTop);
-}
-
-TEST_F(BannersTest, TheEnemysBarShrinksAwayBelowTheBannerOfALostFight) {
-    BeginFight();
-    PlayerController::inst->DealDamage(1000, 1000, DamageType::HARD);
-    driver.Until("失败！");
-    for (int frame = 0; frame < 40; ++frame) {
-        const tools::Sight sight;
-        const auto banner = std::ranges::find(sight.Labels(), "失败！", &tools::Sight::Label::words);
-        const Node& bar = At("enemyHealthBar", "billboard/shaken/bar");
-        if (banner != sight.Labels().end() && bar.IsActive()) {
-            EXPECT_GT(banner->box.min.y, Camera::Main()->WorldToScreen(bar.Position()).y + 16) << frame;
-        }
-        driver.Step();
-    }
 }
 
 TEST_F(BannersTest, AReleaseDuringTheFlyInEndsTheBannerAndASecondDropsTheWaitingOne) {

@@ -10,6 +10,7 @@
 namespace game {
 namespace {
 
+constexpr Vec2 LANDING{0, -140};
 constexpr std::array<Vec2, 3> STARTS{Vec2(0, 60), Vec2(-300, -135), Vec2(300, -135)};
 constexpr float MAX_TILT = 3.5f;
 constexpr float LOWEST_RANDOM_Y = -20;
@@ -40,7 +41,6 @@ void GUImessage::Bind(Fields& fields) {
     fields.Required("styles", styles);
     fields.Required("curveWin", curveWin);
     fields.Required("curveLoose", curveLoose);
-    fields.Optional("txt_stdPos", txt_stdPos);
 }
 
 void GUImessage::OnCreate() {
@@ -125,7 +125,7 @@ void GUImessage::PrepareText() {
 
 void GUImessage::FlyIn(float progress) {
     const float eased = Easing::OutBack(progress);
-    txtRT->SetAnchoredPosition(Lerp(txtStartPos, txt_stdPos, eased));
+    txtRT->SetAnchoredPosition(Lerp(txtStartPos, LANDING, eased));
     txtRT->SetLocalScale({eased, eased, 1});
     SetAlpha(progress);
 }

@@ -52,7 +52,6 @@ private:
     std::array<BannerStyle, 4> styles; // By type.
     Curve curveWin;                    // The scale of a pulse.
     Curve curveLoose;                  // The tilt of one, in degrees.
-    Vec2 txt_stdPos{0, -140};          // Where the text lands, below the node.
 
     std::optional<Message> current;
     std::optional<Message> next;
