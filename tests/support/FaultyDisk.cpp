@@ -53,6 +53,10 @@ int Refuse(int code) {
     return code;
 }
 
+bool IsReadOnly() {
+    return disk.active && disk.fault == FaultyDisk::Fault::READ_ONLY;
+}
+
 int FaultCode() {
     return disk.fault == FaultyDisk::Fault::FULL ? SQLITE_FULL : SQLITE_IOERR_WRITE;
 }
@@ -102,6 +106,14 @@ int Sync(sqlite3_file* file, int flags) {
     return result;
 }
 
+int Truncate(sqlite3_file* file, sqlite3_int64 size) {
+    if (IsReadOnly()) {
+        return Refuse(SQLITE_IOERR_TRUNCATE);
+    }
+    sqlite3_file* real = Of(file)->Real();
+    return real->pMethods->xTruncate(real, size);
+}
+
 // The rest goes straight to the real file.
 template <auto Method, class... Arguments>
 int Forward(sqlite3_file* file, Arguments... arguments) {
@@ -129,7 +141,7 @@ const sqlite3_io_methods METHODS = {
     .xClose = Close,
     .xRead = Read,
     .xWrite = Write,
-    .xTruncate = Forward<&sqlite3_io_methods::xTruncate, sqlite3_int64>,
+    .xTruncate = Truncate,
     .xSync = Sync,
     .xFileSize = Forward<&sqlite3_io_methods::xFileSize, sqlite3_int64*>,
     .xLock = Forward<&sqlite3_io_methods::xLock, int>,
@@ -149,9 +161,13 @@ const sqlite3_io_methods METHODS = {
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
     File& shim = *Of(file);
     shim.base.pMethods = nullptr;
+    // As the real disk does when it may not write: it opens what is there for reading, and makes nothing.
+    if (IsReadOnly() && (flags & SQLITE_OPEN_READWRITE) != 0) {
+        flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+    }
     const int result = disk.real->xOpen(disk.real, name, shim.Real(), flags, outFlags);
     if (result != SQLITE_OK) {
-        return result;
+        return IsReadOnly() ? Refuse(SQLITE_CANTOPEN) : result;
     }
     shim.name = new std::string(name ? name : "");
     disk.names.insert(*shim.name);
@@ -160,6 +176,9 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
 }
 
 int Delete(sqlite3_vfs*, const char* name, int syncDirectory) {
+    if (IsReadOnly()) {
+        return Refuse(SQLITE_IOERR_DELETE);
+    }
     disk.unsynced.erase(name);
     return disk.real->xDelete(disk.real, name, syncDirectory);
 }

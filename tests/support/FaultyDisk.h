@@ -8,10 +8,12 @@
 namespace engine {
 
 // Puts every database file that is opened while it lives on a disk that a test controls: one that holds
-// only so many bytes, or one whose writes all fail. Reads always work.
+// only so many bytes, one whose writes all fail, or one that has become read-only. Reads always work.
 class FaultyDisk {
 public:
-    enum class Fault { NONE, FULL, BROKEN };
+    // READ_ONLY is a folder whose rights were taken or whose disk was mounted again read-only: open files
+    // refuse writes, files open for reading only, and none can be made or removed.
+    enum class Fault { NONE, FULL, BROKEN, READ_ONLY };
 
     static constexpr std::uintmax_t UNLIMITED = std::numeric_limits<std::uintmax_t>::max();
 
@@ -24,7 +26,7 @@ public:
     void LimitTo(std::uintmax_t bytes);
     // Leaves as much room as the files take now.
     void FillUp() { LimitTo(Used()); }
-    // Makes every write and sync fail, as if the disk were full or broken, until Fail(NONE).
+    // Makes every write fail as `fault` has it, until Fail(NONE).
     void Fail(Fault fault);
 
     // The bytes that the files take now.

@@ -51,13 +51,28 @@ protected:
     FaultyDisk disk;
 };
 
-// The disk fills in mid-play and is freed later: the game plays on and says why it can't save, and once it
-// has room again, both copies hold the last frame.
+// The files in the data folder whose names say they were set aside as damaged.
+std::vector<std::string> SetAside(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().find(".damaged") != std::string::npos) {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    return names;
+}
+
+// The disk fills, fails or turns read-only in mid-play and recovers later: the game plays on and says why it
+// can't save, takes no sound file for a damaged one, and once it can write again, both copies hold the last
+// frame.
 TEST_F(SaveOnDiskTest, AFullDiskIsShownWhileItLastsAndLosesNothing) {
     const std::pair<FaultyDisk::Fault, const char*> faults[] = {
-        {FaultyDisk::Fault::FULL, SaveNotice::NO_ROOM}, {FaultyDisk::Fault::BROKEN, SaveNotice::DISK_FAILS}};
+        {FaultyDisk::Fault::FULL, SaveNotice::NO_ROOM},
+        {FaultyDisk::Fault::BROKEN, SaveNotice::DISK_FAILS},
+        {FaultyDisk::Fault::READ_ONLY, SaveNotice::DISK_FAILS}};
     driver.Boot();
     driver.Wait(1);
+    int golda = *PlayerPrefsController::golda;
     for (const auto& [fault, message] : faults) {
         EXPECT_FALSE(driver.Sees(message));
         disk.Fail(fault);
@@ -67,10 +82,12 @@ TEST_F(SaveOnDiskTest, AFullDiskIsShownWhileItLastsAndLosesNothing) {
         }
         EXPECT_TRUE(driver.Sees(message));
         EXPECT_GT(disk.Refused(), 0);
+        EXPECT_EQ(*PlayerPrefsController::golda, golda += 1000) << message;
         disk.Fail(FaultyDisk::Fault::NONE);
         driver.Wait(3);
         EXPECT_FALSE(driver.Sees(message));
         EXPECT_EQ(Preferences::Trouble(), SaveTrouble::NONE);
+        EXPECT_THAT(SetAside(driver.DataFolder()), testing::IsEmpty());
         for (const char* file : {SaveFolder::SAVE_NAME, SaveFolder::SPARE_NAME}) {
             EXPECT_THAT(OnDisk(driver.DataFolder() / file), ElementsAreArray(InMemory())) << file;
         }
