@@ -218,7 +218,14 @@ TEST_F(PreferencesTest, AWatcherHearsOfEachFrameBeforeAKillCanLeaveItOnDisk) {
                 Preferences::Watch([&] { *heard = Preferences::GetInt("frame"); });
                 SaveFramesUntilKilled([](int) {});
             },
-            [&](pid_t) { std::this_thread::sleep_for(std::chrono::microseconds(3000 + random() % 20000)); });
+            [&](pid_t child) {
+                // Every kill comes after a frame at least, however slowly a loaded disk lets them commit.
+                const int before = *heard;
+                while (*heard == before && waitpid(child, nullptr, WNOHANG) == 0) {
+                    std::this_thread::yield();
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(3000 + random() % 20000));
+            });
         ASSERT_LE(WholeFrame(), heard->load()) << "round " << round;
     }
     EXPECT_GT(*heard, 40);
