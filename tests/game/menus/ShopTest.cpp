@@ -19,6 +19,10 @@ protected:
         driver.Wait(0.5f);
     }
 
+    static MyButton& TwoVideoButton() {
+        return Scene::Root().FindDescendant("coresForTwoVideos")->FindDescendant("card")->Require<MyButton>();
+    }
+
     void UseUpTheDay() {
         OpenShop();
         for (int video = 0; video < 4; ++video) {
@@ -72,17 +76,19 @@ TEST_F(ShopTest, TwoVideosMakeAGrantAndTwoGrantsADay) {
     OpenShop();
     EXPECT_TRUE(driver.Sees("明天再来"));
     EXPECT_THAT(driver.Texts(), Contains(StartsWith("13:59:")));
+    EXPECT_FALSE(TwoVideoButton().IsEnabled());
     // Even a press that got past the lock would be refused.
-    Node& card = *Scene::Root().FindDescendant("coresForTwoVideos")->FindDescendant("card");
-    card.Require<MyButton>().OnClick();
+    TwoVideoButton().OnClick();
     driver.Wait(4);
     EXPECT_EQ(Preferences::GetInt("levelTimes"), 4);
 }
 
 TEST_F(ShopTest, TheDailyLockLiftsEvenWhenMidnightWasMissed) {
     UseUpTheDay();
+    EXPECT_FALSE(TwoVideoButton().IsEnabled());
     Play("clock +15h\nwait 1.1");
     EXPECT_FALSE(driver.Sees("明天再来"));
+    EXPECT_TRUE(TwoVideoButton().IsEnabled());
     WatchVideoOn("coresForTwoVideos/card");
     EXPECT_TRUE(driver.Sees("领取(1/2)"));
 }

@@ -1,6 +1,7 @@
 #include "game/menus/shop/DailyLimit.h"
 
 #include "engine/ui/Text.h"
+#include "game/battle/buttons/MyButton.h"
 #include "game/publishing/GameCtrl.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void DailyLimit::Bind(Fields& fields) {
     fields.Required("text_watchTimes", text_watchTimes);
     fields.Required("cooldDown", cooldDown);
     fields.Required("TimeText", timeText);
+    fields.Required("btnMask", btnMask);
 }
 
 bool DailyLimit::CheckLock() {
@@ -24,6 +26,11 @@ bool DailyLimit::CheckLock() {
         GameCtrl::ResetBuyTime();
     }
     const bool isLocked = *GameCtrl::curBuyTimes >= GRANTS_A_DAY;
+    // Lifting the lock gives the press back; otherwise the button stays as the shop set it, which keeps it
+    // off during the shop's lesson.
+    if (isLocked || cooldDown->IsActiveSelf()) {
+        btnMask->SetEnabled(!isLocked);
+    }
     cooldDown->SetActive(isLocked);
     if (isLocked) {
         timeText->SetText(GameCtrl::ToTommorwStr());

@@ -8,6 +8,8 @@ class Text;
 
 namespace game {
 
+class MyButton;
+
 // The part of the two-video tile that counts its videos, and locks it after the day's second grant until
 // midnight.
 class DailyLimit : public Component {
@@ -27,6 +29,7 @@ private:
     Ref<Text> text_watchTimes;
     Ref<Node> cooldDown;
     Ref<Text> timeText;
+    Ref<MyButton> btnMask; // Takes no press while the lock is on.
 };
 
 } // namespace game
