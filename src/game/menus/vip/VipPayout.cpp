@@ -17,7 +17,9 @@ using Prefs = PlayerPrefsController;
 
 constexpr float POPUP_SPACING = 40;
 constexpr float POPUP_TIME = 5;
-constexpr float POPUP_HEIGHT = 200; // One row: no reward has more than three elements.
+constexpr float POPUP_HEIGHT = 200;
+constexpr float POPUP_HEIGHT_TWO_ROWS = 300;
+constexpr std::size_t ELEMENTS_IN_A_ROW = 4;
 constexpr float POPUP_DELAY = 0.35f;
 
 } // namespace
@@ -71,7 +73,8 @@ void VipPayout::TryPlayAndResetRewardFX() {
         elements.insert(elements.end(), income_look.begin(), income_look.end());
     }
     if (!elements.empty()) {
-        Income::inst->PrepareAndShow_var1(elements, 0, POPUP_SPACING, POPUP_TIME, POPUP_HEIGHT, POPUP_DELAY);
+        const float height = elements.size() > ELEMENTS_IN_A_ROW ? POPUP_HEIGHT_TWO_ROWS : POPUP_HEIGHT;
+        Income::inst->PrepareAndShow_var1(elements, 0, POPUP_SPACING, POPUP_TIME, height, POPUP_DELAY);
         pe_confetti->Play();
     }
 }
