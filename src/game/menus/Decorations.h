@@ -18,9 +18,9 @@ public:
         }
     }
 
-    void Start(float maxStartDelay = 0) const {
+    void Start() const {
         for (const Ref<IAP_offerFX>& effect : effects) {
-            effect->StartFX(maxStartDelay);
+            effect->StartFX();
         }
     }
 

@@ -27,7 +27,6 @@ float Bounce(float progress) {
 void IAP_offerFX::Bind(Fields& fields) {
     fields.Optional("rt_star", rt_star);
     fields.Optional("rt_item", rt_item);
-    fields.Optional("pausesFirst", pausesFirst);
 }
 
 void IAP_offerFX::Init() {
@@ -37,13 +36,13 @@ void IAP_offerFX::Init() {
     }
 }
 
-void IAP_offerFX::StartFX(float maxStartDelay) {
+void IAP_offerFX::StartFX() {
     if (rt_star) {
         tweenStar.SetTime(Tween::RandomRange(TIME_STAR_FX_MIN, TIME_STAR_FX_MAX));
         tweenStar.Start();
     }
     if (rt_item) {
-        StartMotion(maxStartDelay > 0 ? Tween::RandomRange(0, maxStartDelay) : -1);
+        StartMotion();
     }
 }
 
@@ -52,7 +51,7 @@ void IAP_offerFX::StopFX() {
     tweenItem.Break();
 }
 
-void IAP_offerFX::StartMotion(float startDelay) {
+void IAP_offerFX::StartMotion() {
     rt_item->SetLocalScale(item_stdScale);
     rt_item->SetAnchoredPosition(item_stdPos);
     motion = static_cast<Motion>(Random::Range(0, MOTION_COUNT));
@@ -64,11 +63,12 @@ void IAP_offerFX::StartMotion(float startDelay) {
         tweenItem.SetDelay(-1);
     } else {
         tweenItem.looping = Tween::Looping::REPEAT;
-        tweenItem.startState = pausesFirst ? Tween::State::DELAY : Tween::State::INIT;
+        // A spring or a hop waits its pause before its first run too.
+        tweenItem.startState = Tween::State::DELAY;
         tweenItem.SetTime(motion == Motion::SPRING ? SPRING_TIME : HOP_TIME);
         tweenItem.SetDelay(Tween::RandomRange(PAUSE_MIN, PAUSE_MAX));
     }
-    tweenItem.Start(startDelay);
+    tweenItem.Start();
 }
 
 void IAP_offerFX::Move(float progress) {

@@ -12,20 +12,18 @@ public:
     // Takes the picture's pose as its rest.
     void Init();
 
-    // The picture begins after a random wait of up to `maxStartDelay`.
-    void StartFX(float maxStartDelay = 0);
+    void StartFX();
     // The picture keeps its pose until the next start.
     void StopFX();
 
 private:
     enum class Motion { BREATHE, SPRING, HOP };
 
-    void StartMotion(float startDelay);
+    void StartMotion();
     void Move(float progress);
 
     Ref<Node> rt_star;
     Ref<Node> rt_item;
-    bool pausesFirst = true; // A spring or a hop waits before its first run too.
 
     Vec3 item_stdScale;
     Vec2 item_stdPos;

@@ -1,6 +1,7 @@
 #include "game/menus/vip/VipRewardPage.h"
 
 #include "engine/ui/Text.h"
+#include "game/pvp/tournament/TournamentDecoFX.h"
 
 namespace game {
 namespace {
@@ -36,6 +37,26 @@ void VipRewardPage::Bind(Fields& fields) {
     fields.Required("cores", cores);
     fields.Required("nothing", nothing);
     fields.Required("text_timer", text_timer);
+}
+
+void VipRewardPage::Init() {
+    for (TournamentDecoFX* decoration :
+         Owner().GetAllInChildren<TournamentDecoFX>(Search::INCLUDE_INACTIVE)) {
+        decoration->Init();
+        decorations.emplace_back(decoration);
+    }
+}
+
+void VipRewardPage::OnEnable() {
+    for (const Ref<TournamentDecoFX>& decoration : decorations) {
+        decoration->StartFX(0);
+    }
+}
+
+void VipRewardPage::OnDisable() {
+    for (const Ref<TournamentDecoFX>& decoration : decorations) {
+        decoration->StopFX();
+    }
 }
 
 void VipRewardPage::Present(const VipReward& reward, DateTime lookUntil,

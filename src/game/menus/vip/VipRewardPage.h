@@ -1,7 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/platform/DateTime.h"
-#include "game/menus/Decorations.h"
+#include "game/Prelude.h"
 #include "game/menus/vip/VipReward.h"
 
 namespace engine {
@@ -10,12 +12,14 @@ class Text;
 
 namespace game {
 
+class TournamentDecoFX;
+
 // A page of the VIP panel that presents a reward. The weekly one, which also brings the gift of a new level,
 // has a place for every kind of prize; the daily one only for coins and cores.
 class VipRewardPage : public Component {
 public:
     void Bind(Fields& fields) override;
-    void Init() { decorations = Decorations(Owner()); }
+    void Init();
 
     // The timer is written this once, and stands still. It shows dashes when no reward is to come.
     void Present(const VipReward& reward, DateTime lookUntil, std::optional<TimeSpan> untilNextDaily);
@@ -30,8 +34,8 @@ private:
         void Show(int amount) const { Show(amount > 0, std::to_string(amount)); }
     };
 
-    void OnEnable() override { decorations.Start(); }
-    void OnDisable() override { decorations.Stop(); }
+    void OnEnable() override;
+    void OnDisable() override;
 
     Prize look;
     Prize boxes;
@@ -40,7 +44,7 @@ private:
     Ref<Node> nothing; // Fills the page at the levels whose days and weeks bring nothing.
     Ref<Text> text_timer;
 
-    Decorations decorations;
+    std::vector<Ref<TournamentDecoFX>> decorations;
 };
 
 } // namespace game
