@@ -16,7 +16,8 @@ bool AdsController::CheckVideoReady(float toastY) {
     return isReady;
 }
 
-void AdsController::ShowRewardedAd(const Action& /*onSuccessAdEvent*/) {
+void AdsController::ShowRewardedAd(const Action& /*onSuccessAdEvent*/, const Action& /*onFailedAdEvent*/,
+                                   const Action& /*onFinishAdEvent*/, const Action& /*onStartAdEvent*/) {
     Log::Error("视频广告位-点我干啥");
 }
 

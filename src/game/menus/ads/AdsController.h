@@ -24,7 +24,8 @@ public:
     void HideBanner() {}
     void Interstitial_LevelFinished(bool /*win*/) {}
     // Plays nothing and never answers.
-    void ShowRewardedAd(const Action& onSuccessAdEvent);
+    void ShowRewardedAd(const Action& onSuccessAdEvent, const Action& onFailedAdEvent = {},
+                        const Action& onFinishAdEvent = {}, const Action& onStartAdEvent = {});
 };
 
 } // namespace game
