@@ -2,11 +2,15 @@
 #include "engine/audio/Audio.h"
 #include "engine/data/Content.h"
 #include "game/enemy/EnemyController.h"
+#include "game/menus/vip/VipPack.h"
 #include "game/publishing/GameCtrl.h"
 #include "game/publishing/GameTest.h"
 #include "game/publishing/ads/AD.h"
 #include "game/publishing/ads/NativeAds.h"
+#include "game/publishing/exit/SettingEixtManager.h"
 #include "game/publishing/sdk/ads/ADManager.h"
+#include "game/pvp/tournament/MedalTournament.h"
+#include "game/worldmap/patrol/PatrolScreen.h"
 
 namespace game {
 namespace {
@@ -308,6 +312,47 @@ TEST_F(MapAdPanelsTest, TheMapShowsTheStripClearOfItsButtonsAndAFightClosesIt) {
     EXPECT_THAT(Calls("closeAd"), Contains(R"(closeAd("mini_video"))"));
     EXPECT_EQ(CountNatives(), 0);
 }
+
+// Each window that opens over the map puts the strip away while it shows, and brings it back after.
+struct OverTheMap {
+    const char* name;
+    int level;
+    std::function<void()> open; // None for a window that opens by itself.
+    std::function<void()> close;
+};
+
+void PrintTo(const OverTheMap& window, std::ostream* out) {
+    *out << window.name;
+}
+
+class WindowOverTheMapTest : public MapAdPanelsTest, public testing::WithParamInterface<OverTheMap> {
+protected:
+    WindowOverTheMapTest() { Preferences::SetInt("s_id008", GetParam().level); }
+};
+
+TEST_P(WindowOverTheMapTest, PutsTheStripAwayWhileItShows) {
+    driver.Wait(4);
+    if (GetParam().open) {
+        ASSERT_EQ(CountNatives(), 1);
+        GetParam().open();
+        driver.Wait(1.5f);
+    }
+    EXPECT_EQ(CountNatives(), 0);
+    GetParam().close();
+    driver.Wait(1.5f);
+    EXPECT_EQ(CountNatives(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowOverTheMapTest,
+    testing::Values(OverTheMap{"Vip", 4, [] { VipPack::inst->TryToShowUp(false, true); },
+                               [] { VipPack::inst->TryToHideDown(); }},
+                    OverTheMap{"Tournament", 6, {}, [] { MedalTournament::inst->HideDown(false); }},
+                    OverTheMap{"Settings", 4, [] { NX::SettingEixtManager::inst->ShowOrHideSetting(true); },
+                               [] { NX::SettingEixtManager::inst->ShowOrHideSetting(false); }},
+                    OverTheMap{"Patrol", 4, [] { PatrolScreen::inst->ShowUp(); },
+                               [] { PatrolScreen::inst->HideDown(); }}),
+    [](const testing::TestParamInfo<OverTheMap>& info) { return std::string(info.param.name); });
 
 } // namespace
 
