@@ -10,7 +10,6 @@
 #include "game/inventory/customization/PlayerCustomizerRotator.h"
 #include "game/inventory/customization/SprayBtn.h"
 #include "game/inventory/items/InventoryMenu.h"
-#include "game/menus/ads/AdsController.h"
 #include "game/menus/tab_bar/MM_Btn_Inventory.h"
 
 namespace game {
@@ -37,8 +36,6 @@ void CustomizationMenu::Bind(Fields& fields) {
     fields.Required("rotator", rotator);
     fields.Required("nameChanger", nameChanger);
     fields.Required("tabSound", tabSound);
-    fields.Optional("hiddenY", hiddenY);
-    fields.Optional("stdPosY_noAds", stdPosY_noAds);
 }
 
 void CustomizationMenu::OnCreate() {
@@ -107,8 +104,7 @@ void CustomizationMenu::Press(size_t tab) {
 }
 
 void CustomizationMenu::Place(float shown) {
-    const float shownY = AdsController::ReservesBanner() ? 0 : stdPosY_noAds;
-    panel.node->SetAnchoredPosition({0, Lerp(hiddenY, shownY, shown)});
+    panel.node->SetAnchoredPosition({0, POS_Y_HIDDEN + POS_Y_DELTA * shown});
 }
 
 const CustomizationMenu::Cells& CustomizationMenu::GetCellsOfType(CustomizationType kind) const {

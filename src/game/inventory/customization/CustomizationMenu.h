@@ -55,8 +55,9 @@ private:
     Ref<PlayerCustomizerRotator> rotator;
     Ref<NameChanger> nameChanger;
     AudioClip tabSound;
-    float hiddenY = -510;
-    float stdPosY_noAds = 0;
+    // The sheet rises from this far below its place, where it stays once it has gone down again.
+    static constexpr float POS_Y_HIDDEN = -510;
+    static constexpr float POS_Y_DELTA = 510;
 
     size_t currTab = 0;
     SlidingPanel panel{*this, [this](float shown) { Place(shown); }};
