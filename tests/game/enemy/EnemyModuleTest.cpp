@@ -70,6 +70,27 @@ TEST_F(EnemyModuleTest, APartGrowsBackOnlyWhileTheFightLasts) {
     EXPECT_FALSE(claw.Owner().IsActive());
 }
 
+// The core's glow sits where the part says, and a part that names no place for it shows none.
+TEST_F(EnemyModuleTest, TheCoreGlowsOnlyWhereThePartPlacesIt) {
+    EnemyModule& placed = Build(R"([
+      {use: part, name: placed, with: {core: [0, 0.5, 0]}, shapes: [{box: 1}], collider: box},
+      {use: part, name: unplaced, shapes: [{box: 1}], collider: box, EnemyModule: {coreBoostedFX_parent: ~}}])");
+    EnemyModule& unplaced = holder->Child(1).Require<EnemyModule>();
+    unplaced.Init();
+    const Node& glow = *EnemyController::inst->Owner().FindDescendant("coreBoostedPE");
+
+    placed.Prepare(1, false, true);
+    driver.Step();
+    EXPECT_TRUE(glow.IsActive());
+    EXPECT_LT(glm::distance(glow.Position(), placed.Owner().FindDescendant("coreAnchor")->Position()), 1e-4f);
+    placed.Disable();
+
+    unplaced.Prepare(1, false, true);
+    driver.Step();
+    EXPECT_FALSE(glow.IsActive());
+    EXPECT_TRUE(unplaced.IsCoreBoosted());
+}
+
 TEST_F(EnemyModuleTest, AnInvisiblePartBreaksWithoutDebris) {
     EnemyModule& spot = Build(
         "[{collider: {sphere: 1}, EnemyModuleTrigger: {}, EnemyModule: {maxHealthPercent: 1, invisible: "

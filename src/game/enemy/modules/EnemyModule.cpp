@@ -161,7 +161,10 @@ void EnemyModule::Prepare(float enemyHealthTotal, bool isWeaken, bool isCoreBoos
     if (isCoreBoosted && !parentModule) {
         tweenOutlineBlink.direction = Tween::Direction::FORWARD;
         tweenOutlineBlink.Start();
-        EnemyAuras::inst->PlayCoreBoostedPE(coreBoostedFX_parent ? *coreBoostedFX_parent : Owner());
+        // A part with no place for the glow shows its core by its outline alone.
+        if (coreBoostedFX_parent) {
+            EnemyAuras::inst->PlayCoreBoostedPE(*coreBoostedFX_parent);
+        }
     } else {
         tweenOutlineBlink.Break();
     }
