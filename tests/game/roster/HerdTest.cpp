@@ -362,6 +362,10 @@ TEST_F(HerdTest, AfterARevivedPlayerTheFarJellyfishStillComeToTheCloseStructure)
     EnemyController::inst->OnPlayerDefeated();
     driver.Wait(4);
     EnemyController::inst->SetBehaviourAllowed(true);
+    // The stranded set off again at the next check of their behaviour, the others at once.
+    for (const SmallEnemyAbstract* member : Members()) {
+        EXPECT_EQ(member->IsHovering(), !member->IsStranded());
+    }
     std::set<const SmallEnemyAbstract*> arrived;
     for (int frame = 0; frame < 20 * 60; ++frame) {
         driver.Step();

@@ -164,7 +164,8 @@ void SmallEnemyAbstract::SetAllowBehaviour(bool allowed) {
     } else {
         BreakAttack(false);
     }
-    if (allowAction()) {
+    // One that is stranded flies on at the next check of its behaviour.
+    if (allowAction() && !IsStranded()) {
         tweenMoveAround.Resume();
     }
 }
@@ -174,9 +175,12 @@ bool SmallEnemyAbstract::allowAction() const {
     return allowBehaviour && !attacking && !takingDamage;
 }
 
+bool SmallEnemyAbstract::IsStranded() const {
+    return smallEnemyType == SmallEnemyType::MELEE && !closeRange;
+}
+
 bool SmallEnemyAbstract::CheckAction() {
-    const bool isStranded = smallEnemyType == SmallEnemyType::MELEE && !closeRange;
-    if (!allowAction() || isStranded || !Herd().AllowAttackWindow(smallEnemyType) ||
+    if (!allowAction() || IsStranded() || !Herd().AllowAttackWindow(smallEnemyType) ||
         Time::Real() - lastTimeAttackPerformed < delayBetweenActionsCurr) {
         return false;
     }

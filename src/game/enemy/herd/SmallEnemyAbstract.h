@@ -47,6 +47,12 @@ public:
     bool IsAttacking() const { return attacking; }
     bool IsWindingUp() const { return attackPreparing; }
     bool IsCloseRange() const { return closeRange; }
+    // A melee one on the far structure, out of reach of the player.
+    bool IsStranded() const;
+    // Between seats, or waiting to set off again; not held while it may not act.
+    bool IsHovering() const {
+        return tweenMoveAround.IsActive() && tweenMoveAround.GetState() != Tween::State::PAUSE;
+    }
     Node& Body() const { return *body; }
 
     // What is done to it: SmallEnemyDamage.cpp.
