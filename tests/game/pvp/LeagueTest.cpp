@@ -109,6 +109,28 @@ TEST_F(LeagueTest, AFullHealthWinPaysTwoHundredCoinsAndTenThousandPointsThenRest
     EXPECT_EQ(board(), before);
 }
 
+// Each step of the count swells the points upwards; the finish then swells their holder evenly, and the
+// last step's swell must not distort it.
+TEST_F(LeagueTest, TheCountSwellsThePointsAndTheFinishTheirHolder) {
+    OpenLeague();
+    FightAndWin();
+    float tallestPoints = 1;
+    float largestHolder = 1;
+    for (int frame = 0; frame < 8 * tools::Driver::FRAMES_PER_SECOND; ++frame) {
+        driver.Step();
+        const Node* points = Scene::Find("pointsCounter/gainedHolder/gained");
+        if (!points) {
+            continue;
+        }
+        const Vec3 holder = points->Parent()->LocalScale();
+        ASSERT_FLOAT_EQ(holder.x, holder.y) << "frame " << frame;
+        tallestPoints = std::max(tallestPoints, points->LocalScale().y);
+        largestHolder = std::max(largestHolder, holder.x);
+    }
+    EXPECT_GT(tallestPoints, 1.1f);
+    EXPECT_GT(largestHolder, 1.05f);
+}
+
 TEST_F(LeagueTest, AMilestoneIsPaidOnceAndTheNextWeekStartsAfterTheClaim) {
     OpenLeague();
     // As if the week had gone well: the player stands on place 500.

@@ -64,6 +64,7 @@ void PvpAddPointsTarget::StartFx(int pointsToAdd, bool win) {
     text_quantity->SetColor(win ? color_txt_win : Color::WHITE);
     Slide(0);
     rt_txtParent->SetLocalScale(1);
+    text_quantity->Owner().SetLocalScale(1);
     rt_image->SetLocalScale(1);
     rt_ray->SetAnchoredPosition({rayStartX, rt_ray->AnchoredPosition().y});
     points_toAdd = pointsToAdd;
@@ -101,10 +102,11 @@ void PvpAddPointsTarget::SetPointsText(int points) {
     text_quantity->SetText("+" + GroupedNumber(points));
 }
 
+// The text itself, for the finish scales its parent and may start while the last pulse runs.
 void PvpAddPointsTarget::Pulse(float progress) {
     const float swell = 1 + PULSE * EquipSlotsController::Bounce(progress);
     rt_image->SetLocalScale({1, swell, 1});
-    rt_txtParent->SetLocalScale({1, swell, 1});
+    text_quantity->Owner().SetLocalScale({1, swell, 1});
 }
 
 void PvpAddPointsTarget::Finish(float progress) {
