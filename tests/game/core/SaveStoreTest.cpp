@@ -123,6 +123,54 @@ TEST_F(SaveStoreTest, NonsenseReadsAsAbsent) {
     EXPECT_EQ(Preferences::GetText("m_79578"), "") << "cleared even so";
 }
 
+// What is taken is gone, what is done once is not done again, and an absent count leaves the caller's.
+TEST_F(SaveStoreTest, ReadingTakesAndOnceIsOnce) {
+    Store::Init();
+    Store::SetLastCompleteMission({PlanetType::ALIEN_1, 4}, 30);
+    const auto completed = Store::GetLastCompleteMissionAndPPrewardData();
+    ASSERT_TRUE(completed);
+    EXPECT_EQ(completed->mission, (MissionID{PlanetType::ALIEN_1, 4}));
+    EXPECT_EQ(completed->planetPointsReward, 30);
+    EXPECT_FALSE(Store::GetLastCompleteMissionAndPPrewardData());
+
+    Store::TrackLastBattleResult_set(false, {1, 2, 3, 4});
+    EXPECT_THAT(Store::TrackLastBattleResult_get(), testing::ElementsAre(1, 0, 100, 200, 300, 400));
+    EXPECT_EQ(Store::TrackLastBattleResult_get(), std::vector(6, -1));
+
+    Store::AddTrackedLootBoxesOpened(2);
+    Store::AddTrackedLootBoxesOpened(3);
+    EXPECT_EQ(Store::GetTrackedLootBoxesOpened(), 5);
+    EXPECT_EQ(Store::GetTrackedLootBoxesOpened(), 0);
+
+    EXPECT_EQ(Store::RenewPVPprevPlace(70), -1);
+    EXPECT_EQ(Store::RenewPVPprevPlace(60), 70);
+
+    Store::WriteBannerActivated();
+    const int banner = Preferences::GetInt("s_id8944");
+    Store::WriteBannerActivated();
+    EXPECT_EQ(Preferences::GetInt("s_id8944"), banner);
+    EXPECT_GE(banner, 3);
+    EXPECT_LT(banner, 100000);
+
+    for (int call = 0; call < 4; ++call) {
+        Store::AddTutorialLootBoxStage();
+    }
+    EXPECT_EQ(Store::tutorialLootBoxStage, 2);
+    EXPECT_EQ(Preferences::GetInt("s_id02t"), 2);
+
+    int timesUsed = 9;
+    Store::EnemyTimesUsed_sync(5, timesUsed, true);
+    EXPECT_EQ(timesUsed, 9) << "nothing stored yet";
+    Store::EnemyTimesUsed_sync(5, timesUsed, false);
+    timesUsed = 0;
+    Store::EnemyTimesUsed_sync(5, timesUsed, true);
+    EXPECT_EQ(timesUsed, 9);
+
+    Preferences::SetInt("s_id010", 500);
+    Store::Init();
+    EXPECT_EQ(Store::golda, 0) << "a second start of the store reads nothing again";
+}
+
 TEST_F(SaveStoreTest, ALongNameIsCutBetweenCharacters) {
     const std::string most(33, 'a');
     EXPECT_EQ(CutPlayerName(most + "玩家们"), most + "玩家");
