@@ -1,5 +1,6 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/WallClock.h"
+#include "engine/ui/Text.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemy/EnemyController.h"
 #include "game/pvp/league/LeagueBoard.h"
@@ -164,6 +165,31 @@ TEST_F(LeagueTest, AMilestoneIsPaidOnceAndTheNextWeekStartsAfterTheClaim) {
 }
 
 // A running week whose league and place were lost is rebuilt from its points, and pays no milestone.
+// The line that says a tap closes the popup fades in over a fifth of a second once the popup has paid.
+TEST_F(LeagueTest, TheMilestonesTapToCloseLineFadesInAsItPays) {
+    OpenLeague();
+    Prefs::SetPVPpoints(900000);
+    Play("tap tabMissions\n wait 1\n tap tabPvp\n wait 1.5");
+    FightAndWin();
+    tools::Bot(driver).PlayUntil([] { return PVPscreenMenu::inst->IsShown(); });
+    const int unpaid = Prefs::golda;
+    std::vector<float> fade;
+    for (int frame = 0; frame < 3 * tools::Driver::FRAMES_PER_SECOND && fade.size() < 16; ++frame) {
+        driver.Step();
+        const Node* popup = Scene::Find("milestonePopup");
+        const float alpha = popup ? popup->FindDescendant("tapToClose")->Require<Text>().Alpha() : 0;
+        if (Prefs::golda == unpaid) {
+            EXPECT_EQ(alpha, 0) << "frame " << frame;
+        } else {
+            fade.push_back(alpha);
+        }
+    }
+    ASSERT_EQ(fade.size(), 16u) << "the milestone was never paid";
+    EXPECT_GT(fade[6], 0.2f);
+    EXPECT_LT(fade[6], 0.8f);
+    EXPECT_EQ(fade.back(), 1);
+}
+
 TEST_F(LeagueTest, ARunningWeekThatLostItsPlaceIsRebuiltAndPaysNothing) {
     OpenLeague();
     ASSERT_EQ(Prefs::GetPVPcurrState(), PvpCurrState::ACTIVE);

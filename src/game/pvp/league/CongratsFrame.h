@@ -26,6 +26,9 @@ public:
         }
     };
 
+    // How long the "tap to close" line takes to fade in, once a tap may close the popup, and out.
+    static constexpr float TAP_TO_CLOSE_FADE = 0.2f;
+
     void Bind(Fields& fields);
     void Init();
 

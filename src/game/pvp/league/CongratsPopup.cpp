@@ -30,6 +30,7 @@ void CongratsPopup::Init() {
 void CongratsPopup::Open(float delay) {
     panel.Show(SHOW_TIME, {}, delay > 0 ? delay : -1);
     frame.Place(0);
+    tween_tapToClose.Break();
     frame.SetTapToCloseAlpha(0);
     popup_steps::Prepare(Owner());
     frame.StartRays();
@@ -42,7 +43,8 @@ Routine CongratsPopup::Appear(float delay) {
     popup_steps::Play(Owner());
     co_await Seconds(SHOW_TIME);
     CollectReward();
-    frame.SetTapToCloseAlpha(1);
+    tween_tapToClose.direction = Tween::Direction::FORWARD;
+    tween_tapToClose.Start();
     co_await Seconds(TAP_TO_CLOSE_DELAY);
     WaitAndHide();
 }
@@ -59,6 +61,8 @@ bool CongratsPopup::HideDown() {
     }
     tween_waitAndHide.Break();
     panel.Hide(HIDE_TIME);
+    tween_tapToClose.direction = Tween::Direction::BACKWARD;
+    tween_tapToClose.Start();
     Income::inst->HideDown(false);
     PVPscreenMenu::inst->RestartWeeklyPrizesPE();
     OnHiding();
@@ -78,6 +82,7 @@ void CongratsPopup::Deact() {
 
 void CongratsPopup::Clear() {
     tween_waitAndHide.Break();
+    tween_tapToClose.Break();
     StopAllRoutines();
     Income::inst->HideDown(false);
     OnGone();

@@ -46,6 +46,8 @@ private:
     Ref<MyButton> button;
     SlidingPanel panel{*this, [this](float shown) { frame.Place(shown); }};
     TweenValue tween_waitAndHide{3};
+    TweenValue tween_tapToClose{CongratsFrame::TAP_TO_CLOSE_FADE,
+                                [this](float alpha) { frame.SetTapToCloseAlpha(alpha); }};
 };
 
 } // namespace game

@@ -32,7 +32,7 @@ void PvpCongratsWeekly_fail::Init() {
         }
     };
     panel.onShown = [this] {
-        text_tapToClose->SetAlpha(1);
+        FadeTapToClose(Tween::Direction::FORWARD);
         tween_waitAndHide.Start();
         PVPscreenMenu::inst->OnWeeklyRewardCollected();
     };
@@ -43,7 +43,8 @@ void PvpCongratsWeekly_fail::Init() {
 
 bool PvpCongratsWeekly_fail::ShowUp(int place) {
     text_place->SetText(std::to_string(place));
-    text_tapToClose->SetAlpha(0);
+    tween_tapToClose.Break();
+    SetTapToCloseAlpha(0);
     Place(0);
     panel.Show(SHOW_TIME);
     popup_steps::Prepare(Owner());
@@ -56,12 +57,21 @@ void PvpCongratsWeekly_fail::Place(float shown) {
     rt_innerWrapper->SetLocalScale(curve_showHide_rt.Evaluate(shown));
 }
 
+void PvpCongratsWeekly_fail::FadeTapToClose(Tween::Direction direction) {
+    tween_tapToClose.direction = direction;
+    tween_tapToClose.Start();
+}
+
+void PvpCongratsWeekly_fail::SetTapToCloseAlpha(float alpha) {
+    text_tapToClose->SetAlpha(alpha);
+}
+
 bool PvpCongratsWeekly_fail::HideDown() {
     if (!panel.IsOn()) {
         return false;
     }
     tween_waitAndHide.Break();
-    text_tapToClose->SetAlpha(0);
+    FadeTapToClose(Tween::Direction::BACKWARD);
     panel.Hide(HIDE_TIME);
     PVPscreenMenu::inst->RestartWeeklyPrizesPE();
     PVPscreenMenu::inst->PrepareNewTournament(true);
@@ -72,6 +82,7 @@ void PvpCongratsWeekly_fail::Deact() {
     if (!panel.IsOff()) {
         panel.Deact();
         tween_waitAndHide.Break();
+        tween_tapToClose.Break();
     }
 }
 

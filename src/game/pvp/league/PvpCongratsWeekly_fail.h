@@ -3,6 +3,7 @@
 #include "engine/math/Curve.h"
 #include "game/core/SlidingPanel.h"
 #include "game/core/tween/TweenValue.h"
+#include "game/pvp/league/CongratsFrame.h"
 
 namespace engine {
 class Image;
@@ -25,6 +26,8 @@ public:
 
 private:
     void Place(float shown);
+    void FadeTapToClose(Tween::Direction direction);
+    void SetTapToCloseAlpha(float alpha);
 
     Ref<Node> rt_innerWrapper;
     Curve curve_showHide_rt;
@@ -36,6 +39,8 @@ private:
     float bgAlpha = 1;
     SlidingPanel panel{*this, [this](float shown) { Place(shown); }};
     TweenValue tween_waitAndHide{5};
+    TweenValue tween_tapToClose{CongratsFrame::TAP_TO_CLOSE_FADE,
+                                [this](float alpha) { SetTapToCloseAlpha(alpha); }};
 };
 
 } // namespace game

@@ -115,7 +115,6 @@ void PvpCongratsWeekly_ok::CollectReward() {
 }
 
 void PvpCongratsWeekly_ok::OnHiding() {
-    frame.SetTapToCloseAlpha(0);
     PVPscreenMenu::inst->PrepareNewTournament(true);
 }
 
