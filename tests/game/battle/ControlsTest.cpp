@@ -2,6 +2,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputArea.h"
 #include "engine/ui/Projection.h"
 #include "game/battle/controls/ControlButtonMover.h"
 #include "game/battle/controls/ControlButtonsController.h"
@@ -96,6 +97,27 @@ TEST_F(ControlsTest, AnInputHandlerMayReplaceItselfWhileItRuns) {
     };
     driver.Step();
     EXPECT_EQ(holders, 2) << "the running handler still has its captures";
+}
+
+// However content places the listener, its area reaches every edge of the canvas.
+TEST_F(ControlsTest, TheInputAreaCoversTheWholeCanvas) {
+    BeginFight();
+    int presses = 0;
+    InputListener::inst->MouseDown_delegate = [&] { ++presses; };
+    const auto tapNearTheEdge = [&] {
+        driver.PressAt({Screen::Width() * 0.03f, Screen::Height() * 0.6f});
+        driver.Release();
+    };
+    Node& listener = InputListener::inst->Owner();
+    listener.SetAnchors({Vec2(0.5f), Vec2(0.5f)});
+    listener.SetSizeDelta(Vec2(100));
+    listener.Require<InputArea>().SetSize(Vec2(100));
+    tapNearTheEdge();
+    ASSERT_EQ(presses, 0);
+
+    InputListener::inst->UpdateInputAreaSize();
+    tapNearTheEdge();
+    EXPECT_EQ(presses, 1);
 }
 
 TEST_F(ControlsTest, AReloadingButtonKeepsThePressFromTheAim) {

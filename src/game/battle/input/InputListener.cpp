@@ -12,10 +12,14 @@ void InputListener::Bind(Fields& fields) {
 
 void InputListener::OnCreate() {
     inst = this;
-    auto& area = Owner().Require<InputArea>();
-    area.onDown = [this] { OnMouseDown(); };
-    area.onDrag = [this] { Forward(MouseDrag_delegate); };
-    area.onUp = [this] { Forward(MouseUp_delegate); };
+    inputAreaCollider = &Owner().Require<InputArea>();
+    inputAreaCollider->onDown = [this] { OnMouseDown(); };
+    inputAreaCollider->onDrag = [this] { Forward(MouseDrag_delegate); };
+    inputAreaCollider->onUp = [this] { Forward(MouseUp_delegate); };
+}
+
+void InputListener::UpdateInputAreaSize() {
+    inputAreaCollider->SetSize(Owner().Parent()->LocalRect().Size());
 }
 
 void InputListener::ClearSlots() {

@@ -2,6 +2,10 @@
 
 #include "game/Prelude.h"
 
+namespace engine {
+class InputArea;
+}
+
 namespace game {
 
 // The input area behind the whole interface. It passes the pointer and the per-frame calls on to five
@@ -14,6 +18,9 @@ public:
 
     void ClearSlots();
 
+    // Stretches the area over the whole of the canvas that holds it.
+    void UpdateInputAreaSize();
+
     // The handlers read the pointer's position for themselves.
     Action MouseDown_delegate;
     Action MouseDrag_delegate;
@@ -23,12 +30,14 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override { UpdateInputAreaSize(); }
     void Update() override { Call(Update_delegate); }
     void FixedUpdate() override { Call(FixedUpdate_delegate); }
 
     void OnMouseDown();
     void Forward(const Action& slot) const;
 
+    Ref<InputArea> inputAreaCollider;
     bool ignoreInput = false;
 };
 
