@@ -5,6 +5,7 @@
 #include "engine/ui/InputArea.h"
 #include "engine/ui/Projection.h"
 #include "game/battle/controls/ControlButtonMover.h"
+#include "game/battle/controls/ControlButtonWobble.h"
 #include "game/battle/controls/ControlButtonsController.h"
 #include "game/battle/input/InputListener.h"
 #include "game/player/PlayerController.h"
@@ -118,6 +119,38 @@ TEST_F(ControlsTest, TheInputAreaCoversTheWholeCanvas) {
     InputListener::inst->UpdateInputAreaSize();
     tapNearTheEdge();
     EXPECT_EQ(presses, 1);
+}
+
+// The press, the hit and the breath each turn the button by a layer of their own, and the button shows the
+// sum.
+TEST_F(ControlsTest, APressAndAHitTurnTheButtonTogetherAndEachEndsAlone) {
+    using Wobble = ControlButtonWobble;
+    BeginFight();
+    ControlButton& key = *ControlButtonsController::inst->buttonAttackRight;
+    const auto expectShowsItsLayers = [&] {
+        const Vec3 sum = key.GetRotation(Wobble::ROT_LAYER_ONPRESS) +
+                         key.GetRotation(Wobble::ROT_LAYER_SHAKE) +
+                         key.GetRotation(Wobble::ROT_LAYER_BREATHE);
+        EXPECT_LT(glm::distance(SignedAngles(key.Owner().LocalAngles()), sum), 0.01f);
+    };
+
+    Play("press attackRight\n wait 0.3");
+    EXPECT_NEAR(key.GetRotation(Wobble::ROT_LAYER_ONPRESS).x, 16, 0.01f);
+    ControlButtonsController::inst->ShakeButtons(1);
+    driver.Wait(0.1f);
+    EXPECT_GT(glm::length(key.GetRotation(Wobble::ROT_LAYER_SHAKE)), 0.1f);
+    expectShowsItsLayers();
+
+    Play("release\n wait 0.4");
+    EXPECT_NEAR(key.GetRotation(Wobble::ROT_LAYER_ONPRESS).x, 0, 0.01f);
+    EXPECT_GT(glm::length(key.GetRotation(Wobble::ROT_LAYER_SHAKE)), 0.1f)
+        << "the shake goes on without the press";
+    expectShowsItsLayers();
+
+    key.SetRotation(Wobble::ROT_LAYER_ONPRESS, {0, 0, 20});
+    expectShowsItsLayers();
+    key.RestoreRotLayers();
+    EXPECT_EQ(key.Owner().LocalAngles(), Vec3(0));
 }
 
 TEST_F(ControlsTest, AReloadingButtonKeepsThePressFromTheAim) {

@@ -220,6 +220,18 @@ void ControlButton::EnableShaking(float force) {
     wobble->Shake(force);
 }
 
+void ControlButton::SetRotation(uint8_t layerID, Vec3 rotation) {
+    wobble->SetRotation(layerID, rotation);
+}
+
+Vec3 ControlButton::GetRotation(uint8_t layerID) const {
+    return wobble->GetRotation(layerID);
+}
+
+void ControlButton::RestoreRotLayers() {
+    wobble->RestoreRotLayers();
+}
+
 void ControlButton::StickToPos(Vec2 position, float time, Easing easing, Action onComplete,
                                bool returnToStdAfter) {
     if (returnToStdAfter) {

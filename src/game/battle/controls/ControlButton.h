@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/Prelude.h"
 #include "game/battle/controls/ControlButtonPresentationMode.h"
 #include "game/core/tween/Easing.h"
@@ -43,6 +45,12 @@ public:
     void SetButtonEnabled(bool enabled, bool disableAnyway);
 
     void EnableShaking(float force);
+
+    // The button's turn is the sum of three layers, by ControlButtonWobble's numbers: the press, the shake
+    // and the breath.
+    void SetRotation(uint8_t layerID, Vec3 rotation);
+    Vec3 GetRotation(uint8_t layerID) const;
+    void RestoreRotLayers();
 
     // For the tutorial's hand, which drags the button as a finger would.
     void StickToPos(Vec2 position, float time, Easing easing, Action onComplete, bool returnToStdAfter);

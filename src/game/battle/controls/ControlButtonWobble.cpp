@@ -33,10 +33,19 @@ void ControlButtonWobble::Rest() {
     tweenRotOnPress.Break();
     tweenShaking.Break();
     tweenBreathe.Break();
-    pressPitch = pitchTo = breathPitch = 0;
-    shakeRotation = Vec3(0);
+    pitchTo = 0;
     Owner().SetAnchoredPosition(Vec2(0));
-    Turn();
+    RestoreRotLayers();
+}
+
+void ControlButtonWobble::SetRotation(uint8_t layerID, Vec3 rotation) {
+    displacementLayers.at(layerID) = rotation;
+    Owner().SetLocalAngles(displacementLayers[0] + displacementLayers[1] + displacementLayers[2]);
+}
+
+void ControlButtonWobble::RestoreRotLayers() {
+    displacementLayers = {};
+    Owner().SetLocalAngles(Vec3(0));
 }
 
 void ControlButtonWobble::TiltDown() {
@@ -55,7 +64,7 @@ void ControlButtonWobble::TiltBack(bool atOnce) {
 }
 
 void ControlButtonWobble::Tilt(float degrees, float time, Easing easing) {
-    pitchFrom = pressPitch;
+    rotOnPressFrom = GetRotation(ROT_LAYER_ONPRESS);
     pitchTo = degrees;
     tweenRotOnPress.onComplete = nullptr;
     tweenRotOnPress.Play(Tween::Direction::FORWARD, time, std::move(easing));
@@ -66,30 +75,23 @@ void ControlButtonWobble::Shake(float force) {
         return;
     }
     shakingForce = FORCE_GAIN * force;
-    correctionRot = shakeRotation;
+    correctionRot = GetRotation(ROT_LAYER_SHAKE);
     correctionPos = Owner().AnchoredPosition();
     tweenShaking.Start();
 }
 
 void ControlButtonWobble::StepTilt(float progress) {
-    pressPitch = Lerp(pitchFrom, pitchTo, progress);
-    Turn();
+    SetRotation(ROT_LAYER_ONPRESS, Lerp(rotOnPressFrom, RIGHT_AXIS * pitchTo, progress));
 }
 
 void ControlButtonWobble::StepShake(float progress) {
     const Vec3 swing = signs * shakingForce * curveBomb.Evaluate(progress);
-    shakeRotation = swing * DEGREES_PER_FORCE + correctionRot * (1 - progress);
+    SetRotation(ROT_LAYER_SHAKE, swing * DEGREES_PER_FORCE + correctionRot * (1 - progress));
     Owner().SetAnchoredPosition(Vec2(swing) * OFFSET_PER_FORCE + correctionPos * (1 - progress));
-    Turn();
 }
 
 void ControlButtonWobble::StepBreath(float progress) {
-    breathPitch = Lerp(-BREATH_PITCH, BREATH_PITCH, progress);
-    Turn();
-}
-
-void ControlButtonWobble::Turn() {
-    Owner().SetLocalAngles(shakeRotation + RIGHT_AXIS * (pressPitch + breathPitch));
+    SetRotation(ROT_LAYER_BREATHE, RIGHT_AXIS * Lerp(-BREATH_PITCH, BREATH_PITCH, progress));
 }
 
 } // namespace game

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "game/core/tween/TweenLoop.h"
 
 namespace game {
@@ -8,9 +11,18 @@ namespace game {
 // hit, and breathes. Each is a layer of rotation, and the node takes their sum. All run in real time.
 class ControlButtonWobble : public Component {
 public:
+    static constexpr uint8_t ROT_LAYER_ONPRESS = 0;
+    static constexpr uint8_t ROT_LAYER_SHAKE = 1;
+    static constexpr uint8_t ROT_LAYER_BREATHE = 2;
+
     void Bind(Fields& fields) override;
 
     void Init();
+
+    // In degrees.
+    void SetRotation(uint8_t layerID, Vec3 rotation);
+    Vec3 GetRotation(uint8_t layerID) const { return displacementLayers.at(layerID); }
+    void RestoreRotLayers();
 
     void StartBreathing();
     void Rest();
@@ -27,23 +39,20 @@ private:
     void StepTilt(float progress);
     void StepShake(float progress);
     void StepBreath(float progress);
-    void Turn();
 
     Curve curveBomb;
+    std::array<Vec3, 3> displacementLayers{};
 
-    float pressPitch = 0;
-    float pitchFrom = 0;
+    Vec3 rotOnPressFrom;
     float pitchTo = 0;
     TweenValue tweenRotOnPress{1, [this](float progress) { StepTilt(progress); }};
 
-    Vec3 shakeRotation;
     float shakingForce = 0;
     Vec3 signs{1};
     Vec3 correctionRot;
     Vec2 correctionPos;
     TweenValue tweenShaking{0.75f, 1, [this](float progress) { StepShake(progress); }};
 
-    float breathPitch = 0;
     TweenLoop tweenBreathe{2, 2, [this](float progress) { StepBreath(progress); }};
 };
 
