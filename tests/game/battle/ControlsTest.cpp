@@ -153,6 +153,28 @@ TEST_F(ControlsTest, APressAndAHitTurnTheButtonTogetherAndEachEndsAlone) {
     EXPECT_EQ(key.Owner().LocalAngles(), Vec3(0));
 }
 
+TEST_F(ControlsTest, AButtonComesInFromItsLayoutsEdgeToItsLayoutsPlace) {
+    BeginFight(); // Bare fists: the one attack button stands in its alternative place.
+    ControlButton& key = *ControlButtonsController::inst->buttonAttackRight;
+    const Node& place = At("attackRightPlace");
+    const auto expectAt = [&](Vec2 expected) {
+        EXPECT_LT(glm::distance(place.AnchoredPosition(), expected), 0.01f);
+    };
+    expectAt(key.posStd());
+    const Vec2 alternativeEdge = key.getPosPrepare();
+    const Vec2 alternativePlace = key.posStd();
+
+    key.SetPosStd({30, 200});
+    EXPECT_EQ(key.posStd(), alternativePlace) << "only the default layout's place moves";
+    key.Prepare(true, 0, ControlButtonPresentationMode::DEFAULT);
+    EXPECT_NE(key.getPosPrepare(), alternativeEdge);
+    const Vec2 start = place.AnchoredPosition();
+    EXPECT_LT(glm::distance(start, key.getPosPrepare()), glm::distance(start, Vec2(30, 200)));
+    driver.Wait(0.5f);
+    expectAt({30, 200});
+    EXPECT_EQ(key.posStd(), Vec2(30, 200));
+}
+
 TEST_F(ControlsTest, AReloadingButtonKeepsThePressFromTheAim) {
     BeginFight();
     int presses = 0;

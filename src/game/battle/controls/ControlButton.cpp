@@ -56,6 +56,26 @@ void ControlButton::Init(Action onDown, Action onUp) {
     Disable();
 }
 
+Vec2 ControlButton::posStd() const {
+    return mover->posStd();
+}
+
+Vec3 ControlButton::rotStd() const {
+    return mover->rotStd();
+}
+
+void ControlButton::SetPosStd(Vec2 position) {
+    mover->SetPosStd(position);
+}
+
+void ControlButton::SetRotStd(Vec3 rotation) {
+    mover->SetRotStd(rotation);
+}
+
+Vec2 ControlButton::getPosPrepare() const {
+    return mover->getPosPrepare();
+}
+
 bool ControlButton::IsShown() const {
     return mover->Owner().IsActiveSelf();
 }

@@ -56,6 +56,14 @@ public:
     void StickToPos(Vec2 position, float time, Easing easing, Action onComplete, bool returnToStdAfter);
     void StickToPosStd();
 
+    // The place of the layout in force, and where that layout comes in from. Setting the place moves the
+    // default layout's.
+    Vec2 posStd() const;
+    Vec3 rotStd() const;
+    void SetPosStd(Vec2 position);
+    void SetRotStd(Vec3 rotation);
+    Vec2 getPosPrepare() const;
+
     bool IsShown() const;
     bool IsReady() const { return ready; }
 

@@ -33,8 +33,7 @@ void ControlButtonMover::Init() {
 
 void ControlButtonMover::SlideIn(ControlButtonPresentationMode mode, float delay) {
     presentationMode = mode;
-    const bool alternative = mode == ControlButtonPresentationMode::ALTERNATIVE_1;
-    Put({alternative ? posPrepareAlt : posPrepare, Home().rotation});
+    Put({getPosPrepare(), Home().rotation});
     Move(Home(), SLIDE_IN_TIME, Easing::OutQuad, delay, {});
 }
 
@@ -74,6 +73,10 @@ void ControlButtonMover::Update() {
     if (!tweenStickTo.IsActive()) {
         Put(to);
     }
+}
+
+Vec2 ControlButtonMover::getPosPrepare() const {
+    return presentationMode == ControlButtonPresentationMode::ALTERNATIVE_1 ? posPrepareAlt : posPrepare;
 }
 
 const ControlButtonMover::Place& ControlButtonMover::Home() const {

@@ -26,6 +26,14 @@ public:
     void StopFollowing();
     bool IsFollowing() const { return following; }
 
+    // The place of the layout in force. Setting it moves the default layout's place.
+    Vec2 posStd() const { return Home().position; }
+    Vec3 rotStd() const { return Home().rotation; }
+    void SetPosStd(Vec2 position) { placeStd.position = position; }
+    void SetRotStd(Vec3 rotation) { placeStd.rotation = rotation; }
+    // Where the layout in force comes in from.
+    Vec2 getPosPrepare() const;
+
 private:
     struct Place {
         Vec2 position;
