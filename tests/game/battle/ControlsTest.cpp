@@ -7,6 +7,7 @@
 #include "game/battle/controls/ControlButtonMover.h"
 #include "game/battle/controls/ControlButtonWobble.h"
 #include "game/battle/controls/ControlButtonsController.h"
+#include "game/battle/controls/HintArrowParent.h"
 #include "game/battle/input/InputListener.h"
 #include "game/player/PlayerController.h"
 #include "support/Outfitting.h"
@@ -173,6 +174,25 @@ TEST_F(ControlsTest, AButtonComesInFromItsLayoutsEdgeToItsLayoutsPlace) {
     driver.Wait(0.5f);
     expectAt({30, 200});
     EXPECT_EQ(key.posStd(), Vec2(30, 200));
+}
+
+TEST_F(ControlsTest, TheDragHintsLeaveWhileTheButtonReloadsAndComeBackWhenItIsReady) {
+    BeginFight();
+    const auto hinted = [] {
+        const auto arrows =
+            At("attackRight", "hints").GetAllInChildren<HintArrowParent>(Search::INCLUDE_INACTIVE);
+        const auto shown = std::ranges::count_if(
+            arrows, [](const HintArrowParent* arrow) { return arrow->Owner().IsActive(); });
+        EXPECT_TRUE(shown == 0 || shown == std::ssize(arrows)) << "the arrows come and go together";
+        return shown > 0;
+    };
+    EXPECT_TRUE(hinted());
+    Play("press attackRight\n wait 0.8");
+    EXPECT_FALSE(hinted()) << "not while it follows the finger";
+    Play("release\n wait 0.3");
+    EXPECT_FALSE(hinted()) << "not while it reloads";
+    driver.Wait(2.5f);
+    EXPECT_TRUE(hinted());
 }
 
 TEST_F(ControlsTest, AReloadingButtonKeepsThePressFromTheAim) {

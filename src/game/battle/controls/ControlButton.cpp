@@ -231,8 +231,13 @@ void ControlButton::SetRaised(bool raised) {
 }
 
 void ControlButton::ShowHints(bool visible) {
-    if (hintArrows) {
-        hintArrows->Owner().SetActive(visible);
+    if (!hintArrows) {
+        return;
+    }
+    if (visible) {
+        hintArrows->Show();
+    } else {
+        hintArrows->Hide();
     }
 }
 

@@ -10,6 +10,7 @@ public:
     void Bind(Fields& fields) override { fields.Required("blinkScaleCurve", blinkScaleCurve); }
 
     void PlayBlink() { tweenArrowBlink.Start(); }
+    void SetVisible(bool visible) { Owner().SetActive(visible); }
 
 private:
     static constexpr Vec3 SCALE_MIN{1, 0.75f, 1};

@@ -27,14 +27,26 @@ void HintArrows::Init() {
 }
 
 void HintArrows::Prepare(ControlButtonPresentationMode mode) {
-    Owner().SetLocalAngles(mode == ControlButtonPresentationMode::ALTERNATIVE_1 ? rotAlt : rotStd);
-    Owner().SetActive(true);
+    Owner().SetLocalAngles(GetRot(mode));
+    Show();
     tweenArrowsBlink.Start();
 }
 
 void HintArrows::Disable() {
-    Owner().SetActive(false);
+    Hide();
     tweenArrowsBlink.Break();
+}
+
+Vec3 HintArrows::GetRot(ControlButtonPresentationMode mode) const {
+    return mode == ControlButtonPresentationMode::ALTERNATIVE_1 ? rotAlt : rotStd;
+}
+
+void HintArrows::SetVisible(bool isVisible) {
+    if (std::exchange(visible, isVisible) != isVisible) {
+        for (HintArrowParent* arrow : arrowParents) {
+            arrow->SetVisible(isVisible);
+        }
+    }
 }
 
 } // namespace game

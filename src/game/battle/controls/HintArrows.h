@@ -15,13 +15,22 @@ public:
     void Bind(Fields& fields) override;
 
     void Init();
+    // Turns the group for the layout, shows it and starts the blinking.
     void Prepare(ControlButtonPresentationMode mode);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    // Hides it and stops the blinking.
     void Disable();
 
+    Vec3 GetRot(ControlButtonPresentationMode mode) const;
+
 private:
+    void SetVisible(bool isVisible);
+
     std::array<Ref<HintArrowParent>, 4> arrowParents;
     Vec3 rotAlt;
     Vec3 rotStd;
+    bool visible = true;
     TweenValue tweenArrowsBlink{0.55f};
 };
 
