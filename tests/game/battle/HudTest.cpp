@@ -85,6 +85,27 @@ TEST_F(HudTest, HealthBlinksFromAFifthDownAndNotInTheNextFight) {
     EXPECT_FALSE(At("playerHud", "shaken/armour").IsActive());
 }
 
+TEST_F(HudTest, EachLineAndItsTrailCanBeSetAlone) {
+    BeginFight();
+    const auto amount = [](std::string_view path) { return At("playerHud", path).Require<Image>().Amount(); };
+    HUD_HealthBar_new& hud = *HUD_HealthBar_new::inst;
+    hud.SetHealthPercent(0.5f, false);
+    hud.SetArmorPercent(0.7f, true);
+    EXPECT_EQ(amount("shaken/health/fill"), 0.5f);
+    EXPECT_EQ(amount("shaken/health/trail"), 1);
+    EXPECT_EQ(amount("shaken/armour/trail"), 0.7f);
+
+    // The next hit shrinks the trail from where it was put.
+    hud.SetHealthPercent(0.8f, true);
+    hud.GoHealthPercent(0.4f, 0.1f);
+    driver.Wait(0.1f);
+    EXPECT_LT(amount("shaken/health/trail"), 0.8f);
+    EXPECT_GT(amount("shaken/health/trail"), 0.4f);
+
+    hud.SetHealthColor(0);
+    EXPECT_EQ(At("playerHud", "shaken/health/fill").Require<Image>().GetColor(), Color::WHITE);
+}
+
 TEST_F(HudTest, TheHitCrossKeepsTheStrongestColourUntilItHasFaded) {
     const Image& cross = At("hitCross").Require<Image>();
     Scope::inst->ShowHitCross(HitCrossMode::KNOCK_OUT);

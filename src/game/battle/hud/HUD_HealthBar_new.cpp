@@ -66,6 +66,14 @@ void HUD_HealthBar_new::GoArmorPercent(float val) {
     armourBar->DropTo(val, Easing::InOutQuad);
 }
 
+void HUD_HealthBar_new::SetHealthPercent(float val, bool damageLine) {
+    healthBar->SetPart(val, damageLine);
+}
+
+void HUD_HealthBar_new::SetArmorPercent(float val, bool damageLine) {
+    armourBar->SetPart(val, damageLine);
+}
+
 void HUD_HealthBar_new::Place(float shown) {
     Owner().SetAnchoredPosition(posShown + Vec2(0, HIDDEN_RISE * (1 - Easing::InOutQuad(shown))));
     Owner().SetLocalAngles(ROT_HIDDEN * (1 - shown));

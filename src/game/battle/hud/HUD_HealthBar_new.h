@@ -25,9 +25,14 @@ public:
     void GoHealthPercent(float val, float damage);
     void GoArmorPercent(float val);
 
+    // A line at once, or with `damageLine` the trail behind it.
+    void SetHealthPercent(float val, bool damageLine);
+    void SetArmorPercent(float val, bool damageLine);
+    // The health line's colour, from the other one of the blink at 0 to its own at 1.
+    void SetHealthColor(float normal);
+
 private:
     void Place(float shown);
-    void SetHealthColor(float normal);
 
     Ref<Shaker> shaker;
     Ref<TrailingBar> healthBar;

@@ -16,6 +16,10 @@ void TrailingBar::Set(float share) {
     trail->SetEnabled(false);
 }
 
+void TrailingBar::SetPart(float share, bool isTrail) {
+    (isTrail ? trail : fill)->SetAmount(share);
+}
+
 bool TrailingBar::DropTo(float share, Easing easing) {
     fill->SetAmount(share);
     trailFrom = trail->Amount();

@@ -14,6 +14,8 @@ public:
     void Bind(Fields& fields) override;
 
     void Set(float share);
+    // The fill alone, or the trail alone, at once.
+    void SetPart(float share, bool isTrail);
     // Returns false when the trail is there already.
     bool DropTo(float share, Easing easing);
 
