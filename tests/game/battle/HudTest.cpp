@@ -62,6 +62,22 @@ TEST_F(HudTest, MarksCountAWindUpAndGoOutWhenTheEnemyIsIdleAgain) {
     EXPECT_EQ(LitMarks(), 0);
 }
 
+TEST_F(HudTest, HiddenMarksDropTheirWindUpAndTheNextOneShowsThemAgain) {
+    BeginFight();
+    driver.Wait(2);
+    HealthBar::inst->SetProgress(true, 1);
+    driver.Wait(0.3f);
+    HealthBar::inst->SetFightProgressUiVis(false);
+    driver.Wait(0.8f);
+    EXPECT_FALSE(At("marks").IsActive());
+    HealthBar::inst->SetFightProgressUiVis(true);
+    EXPECT_EQ(LitMarks(), 0) << "the hidden wind-up went no further";
+
+    HealthBar::inst->SetFightProgressUiVis(false);
+    HealthBar::inst->SetProgress(true, 1);
+    EXPECT_EQ(LitMarks(), 1);
+}
+
 TEST_F(HudTest, HealthBlinksFromAFifthDownAndNotInTheNextFight) {
     BeginFight();
     const auto blinks = [&] {

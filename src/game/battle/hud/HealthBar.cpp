@@ -63,7 +63,7 @@ void HealthBar::ShowUp(bool pvp, Node* target, Vec3 offset, float newHpMax, floa
     damageText->SetStartY(pvp ? DAMAGE_Y_PVP : DAMAGE_Y_DEFAULT);
     crown_go->SetActive(vip);
     skull_go->SetActive(boss);
-    marks->Clear();
+    SetFightProgressUiVis(true);
 
     Grow(0);
     panel.Show(SHOW_TIME, Easing::InOutQuad);
@@ -76,6 +76,12 @@ void HealthBar::HideDown(float time) {
 
 void HealthBar::SetUnvisible() {
     panel.Deact();
+    SetFightProgressUiVis(false);
+}
+
+void HealthBar::SetFightProgressUiVis(bool vis) {
+    marks->Clear();
+    marks->Owner().SetActive(vis);
 }
 
 void HealthBar::SetVal(float percent, bool hit, float damage, HitKind dmgType) {
@@ -92,6 +98,7 @@ void HealthBar::SetVal(float percent, bool hit, float damage, HitKind dmgType) {
 }
 
 void HealthBar::SetProgress(bool up, float time) {
+    marks->Owner().SetActive(!panel.IsOff());
     if (panel.IsOff()) {
         return;
     }

@@ -30,6 +30,8 @@ public:
     void ShowUp(bool pvp, Node* target, Vec3 offset, float newHpMax, float val, bool vip, bool boss);
     void HideDown(float time);
     void SetUnvisible();
+    // Puts the wind-up marks out, and shows or hides their row.
+    void SetFightProgressUiVis(bool vis);
 
     void SetVal(float percent, bool hit, float damage, HitKind dmgType);
 
