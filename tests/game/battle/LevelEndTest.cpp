@@ -53,6 +53,35 @@ TEST_F(LevelEndTest, AVideoPaysWhatTheNeedleStopsAt) {
     EXPECT_EQ(Store::golda, 100 * RewardMultiplier::Multipliers[board]);
 }
 
+// Each end screen offers its video only while one is ready, and puts all of its pieces away at once.
+TEST_F(LevelEndTest, AVideoButtonComesOnlyWhileAVideoIsReady) {
+    Play("video none");
+    Win();
+    RewardMultiplier& multiplier = At("menuGamoverWin").Require<RewardMultiplier>();
+    EXPECT_FALSE(At("multiplyOffer").IsActive());
+    Play("video watch");
+    multiplier.SetEnabled(true);
+    EXPECT_TRUE(At("multiplyOffer").IsActive());
+    multiplier.SetEnabled(false);
+    EXPECT_FALSE(At("dial").IsActive());
+    EXPECT_FALSE(At("multiplyOffer").IsActive());
+}
+
+TEST_F(LevelEndTest, TheReviveVideoComesOnlyWhileAVideoIsReady) {
+    Play("video none");
+    Lose();
+    ReviveTimer& timer = At("menuGamoverFail").Require<ReviveTimer>();
+    EXPECT_FALSE(At("reviveOffer").IsActive());
+    EXPECT_TRUE(At("coresOffer").IsActive());
+    Play("video watch");
+    timer.SetEnabled(true);
+    EXPECT_TRUE(At("reviveOffer").IsActive());
+    timer.SetEnabled(false);
+    for (const char* piece : {"timer", "coresOffer", "reviveOffer"}) {
+        EXPECT_FALSE(At(piece).IsActive()) << piece;
+    }
+}
+
 TEST_F(LevelEndTest, DecliningComesLateAndPaysOnce) {
     Play("video none");
     Win();

@@ -11,7 +11,6 @@
 namespace game {
 namespace {
 
-constexpr const char* VIDEO_POSITION = "double_qrtb";
 constexpr float TOAST_Y = -420;
 
 } // namespace
@@ -31,7 +30,7 @@ void MenuGamover_Win::ShowUp(int earnedRaw) {
     reward = earnedRaw;
     Open();
     EarnedText::inst->Show(earnedRaw);
-    rewardMultiplier->ShowUp(earnedRaw, NX::AD::IsVideoReady(VIDEO_POSITION, nullptr, true));
+    rewardMultiplier->ShowUp(earnedRaw);
 }
 
 void MenuGamover_Win::HideDowh() {
@@ -56,7 +55,7 @@ void MenuGamover_Win::OpenVideo() {
     SoundPlayer::inst()->PlayButtonClick();
     if (AdsController::CheckVideoReady(TOAST_Y)) {
         Log::Error("=>>video=0");
-        NX::AD::OpenVideo(VIDEO_POSITION, [this] { PayMultiplied(); });
+        NX::AD::OpenVideo(RewardMultiplier::VIDEO_POSITION, [this] { PayMultiplied(); });
     }
 }
 

@@ -17,7 +17,6 @@
 namespace game {
 namespace {
 
-constexpr const char* VIDEO_POSITION = "level_fail_qrtb";
 constexpr int PRICE = MyFirebaseRemoteConfig::revive_price_cores;
 constexpr float TOAST_Y = -340;
 
@@ -38,7 +37,7 @@ void Menu_Gamover_Fail::OnCreate() {
 
 void Menu_Gamover_Fail::ShowUp() {
     Open();
-    reviveTimer->ShowUp(PRICE, NX::AD::IsVideoReady(VIDEO_POSITION, nullptr, true));
+    reviveTimer->ShowUp(PRICE);
 }
 
 void Menu_Gamover_Fail::HideDown() {
@@ -64,7 +63,7 @@ void Menu_Gamover_Fail::AdRevive() {
         reviveTimer->SetTimePause(true);
         const Action resume = [this] { reviveTimer->SetTimePause(false); };
         NX::AD::OpenVideo(
-            VIDEO_POSITION, [this] { Revive(); }, {}, {}, resume);
+            ReviveTimer::VIDEO_POSITION, [this] { Revive(); }, {}, {}, resume);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "game/battle/buttons/MyButton.h"
 #include "game/battle/level_end/Riser.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/publishing/ads/AD.h"
 
 namespace game {
 
@@ -33,7 +34,8 @@ void ReviveTimer::OnCreate() {
     tween_failTimeGap.onComplete = [this] { Call(onTimeUp); };
 }
 
-void ReviveTimer::ShowUp(int price, bool withVideo) {
+void ReviveTimer::ShowUp(int price) {
+    SetEnabled(true);
     ShowPaused(false);
     secondsBefore = reviveTime_i;
     timerTXT->SetText(std::to_string(reviveTime_i));
@@ -44,6 +46,13 @@ void ReviveTimer::ShowUp(int price, bool withVideo) {
     if (withVideo) {
         btnAd->Show();
     }
+}
+
+void ReviveTimer::SetEnabled(bool enabled) {
+    withVideo = enabled && NX::AD::IsVideoReady(VIDEO_POSITION, nullptr, true);
+    timer->SetEnabled(enabled);
+    btnCores->SetEnabled(enabled);
+    btnAd->SetEnabled(withVideo);
 }
 
 void ReviveTimer::HideDown() {

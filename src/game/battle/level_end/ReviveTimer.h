@@ -18,14 +18,19 @@ public:
     // The digit for a count of `seconds` that is `progress` through. It only reaches 1.
     static int DigitAt(float progress, int seconds);
 
+    static constexpr const char* VIDEO_POSITION = "level_fail_qrtb";
+
     void Bind(Fields& fields) override;
 
     MyButton& VideoButton() const { return *btnAd_button; }
     MyButton& CoresButton() const { return *btnCores_button; }
 
     // The count starts once the timer is in place.
-    void ShowUp(int price, bool withVideo);
+    void ShowUp(int price);
     void HideDown();
+    // The timer and the cores button at once, and the video button only while a video is ready; or none of
+    // them.
+    void SetEnabled(bool enabled);
 
     // Holds the count, even one that has yet to start.
     void SetTimePause(bool pause);
@@ -56,6 +61,7 @@ private:
     Ref<MyButton> btnCores_button;
     Ref<Text> txt_reviveCostCores;
 
+    bool withVideo = false;
     int secondsBefore = 0;
     bool held = false;
     TweenValue tween_countdown{1, [this](float v) { Count(v); }};

@@ -5,6 +5,7 @@
 #include "game/battle/level_end/Riser.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
+#include "game/publishing/ads/AD.h"
 
 namespace game {
 namespace {
@@ -41,7 +42,8 @@ void RewardMultiplier::OnCreate() {
     }
 }
 
-void RewardMultiplier::ShowUp(int earnedRaw, bool withVideo) {
+void RewardMultiplier::ShowUp(int earnedRaw) {
+    SetEnabled(true);
     rawReward = earnedRaw;
     currMultID = -1;
     for (const Board& board : xBoards) {
@@ -54,6 +56,12 @@ void RewardMultiplier::ShowUp(int earnedRaw, bool withVideo) {
     }
     tween_arrowRotation.startFromPercent = Random::Value();
     tween_arrowRotation.Start();
+}
+
+void RewardMultiplier::SetEnabled(bool enabled) {
+    withVideo = enabled && NX::AD::IsVideoReady(VIDEO_POSITION, nullptr, true);
+    multiplierBoard->SetEnabled(enabled);
+    btnAd->SetEnabled(withVideo);
 }
 
 void RewardMultiplier::HideDown() {

@@ -19,6 +19,7 @@ public:
     static constexpr int BOARD_COUNT = 7;
     // NOLINTNEXTLINE(readability-identifier-naming): its established name.
     static constexpr std::array<int, BOARD_COUNT> Multipliers{2, 3, 4, 5, 4, 3, 2};
+    static constexpr const char* VIDEO_POSITION = "double_qrtb";
 
     // The board under an arrow turned by `angle`. A boundary belongs to the board below it.
     static int BoardAt(float angle);
@@ -27,8 +28,10 @@ public:
 
     MyButton& VideoButton() const { return *btnAd_button; }
 
-    void ShowUp(int earnedRaw, bool withVideo);
+    void ShowUp(int earnedRaw);
     void HideDown();
+    // The dial at once, and its video button only while a video is ready; or none of it.
+    void SetEnabled(bool enabled);
 
     // Stops the arrow and returns the reward that it points at.
     int Stop();
@@ -58,6 +61,7 @@ private:
     Ref<MyButton> btnAd_button;
     Ref<Text> btnAd_amountTxt;
 
+    bool withVideo = false;
     int rawReward = 0;
     int currMultID = -1;
     TweenLoop tween_arrowRotation{1.1f, 1.1f, [this](float v) { Sweep(v); }};

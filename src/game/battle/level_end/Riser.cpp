@@ -42,6 +42,14 @@ void Riser::Hide() {
     }
 }
 
+void Riser::SetEnabled(bool enabled) {
+    if (enabled) {
+        Owner().SetActive(true);
+    } else {
+        panel.Deact();
+    }
+}
+
 bool Riser::IsUp() const {
     return panel.IsOnOrShowing() && Owner().AnchoredPosition().y > (hiddenY + shownPosition.y) / 2;
 }

@@ -13,6 +13,8 @@ public:
 
     void Show();
     void Hide();
+    // Switched on where it stands, or off at once.
+    void SetEnabled(bool enabled);
     // Neither below the edge nor on its way there.
     bool IsUp() const;
 
