@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 #include "game/battle/QuietFightTest.h"
+#include "game/battle/level_end/MenuGamover_Win.h"
 #include "game/battle/level_end/ReviveTimer.h"
 #include "game/battle/level_end/RewardMultiplier.h"
 #include "game/core/save/PlayerPrefsController.h"
@@ -80,6 +81,16 @@ TEST_F(LevelEndTest, TheReviveVideoComesOnlyWhileAVideoIsReady) {
     for (const char* piece : {"timer", "coresOffer", "reviveOffer"}) {
         EXPECT_FALSE(At(piece).IsActive()) << piece;
     }
+}
+
+TEST_F(LevelEndTest, AClosedChoiceTakesNoPress) {
+    Win();
+    driver.Wait(2);
+    ASSERT_TRUE(driver.Sees("放弃"));
+    MenuGamover_Win::inst->Deact();
+    EXPECT_FALSE(driver.Sees("放弃"));
+    Play("video watch\n tap videoButton\n wait 3.5");
+    EXPECT_EQ(Store::golda, 100) << "the video was not even opened";
 }
 
 TEST_F(LevelEndTest, DecliningComesLateAndPaysOnce) {

@@ -20,13 +20,19 @@ void OfferPanel::Bind(Fields& fields) {
 void OfferPanel::OnCreate() {
     dullLook = FadeGroup(dull_btn->Owner());
     dullPanel.node = &dull_btn->Owner();
-    dullPanel.Deact();
+    Deact();
     dull_btn->onClick = [this] {
         if (active) {
             SoundPlayer::inst()->PlayButtonClick();
             Decline();
         }
     };
+}
+
+void OfferPanel::Deact() {
+    active = false;
+    dullWait.Stop();
+    dullPanel.Deact();
 }
 
 void OfferPanel::Open() {

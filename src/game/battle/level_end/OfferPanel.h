@@ -15,6 +15,8 @@ public:
 
     // Whether the choice is still open. Nothing on the panel acts otherwise.
     bool menuActive() const { return active; }
+    // Closes the choice and takes the plain button away at once.
+    void Deact();
 
 protected:
     void OnCreate() override;
