@@ -2,6 +2,8 @@
 #include "game/battle/banners/AreaClearedFX.h"
 #include "game/battle/banners/GUImessage.h"
 #include "game/battle/hud/LVL_txt.h"
+#include "game/player/PlayerController.h"
+#include "playtest/Sight.h"
 
 namespace game {
 namespace {
@@ -20,6 +22,40 @@ TEST_F(BannersTest, AHeldBannerStaysUntilReleasedAndTheWaitingOneFollows) {
     driver.Wait(1.3f);
     EXPECT_FALSE(driver.Sees("战斗！"));
 }
+
+// On the narrowest, an ordinary and the widest phone.
+class BannerPlaceTest : public QuietFightTest, public testing::WithParamInterface<int> {
+protected:
+    BannerPlaceTest() : QuietFightTest({.screenSize = Vec2(GetParam(), 1080)}) {}
+
+    // Fails on each frame, of `frames`, where the fits check finds the banner over the enemy's bar.
+    void WatchBannerOverBar(std::string_view words, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            for (const std::string& misfit : tools::Sight().Misfits()) {
+                EXPECT_FALSE(misfit.find(words) != std::string::npos &&
+                             misfit.find("enemyHealthBar") != std::string::npos)
+                    << misfit << " at frame " << frame;
+            }
+            driver.Step();
+        }
+    }
+};
+
+// The bar comes in while the banner stays, growing down into its place above the robot of the first fights.
+TEST_P(BannerPlaceTest, TheFightsBannerKeepsAboveTheRobotsBar) {
+    tools::StartFight(0, {.level = 30});
+    driver.Until("战斗！");
+    WatchBannerOverBar("战斗！", 120);
+}
+
+TEST_P(BannerPlaceTest, TheEnemysBarShrinksAwayBelowTheBannerOfALostFight) {
+    BeginFight();
+    PlayerController::inst->DealDamage(1000, 1000, DamageType::HARD);
+    driver.Until("失败！");
+    WatchBannerOverBar("失败！", 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, BannerPlaceTest, testing::Values(486, 540, 810));
 
 TEST_F(BannersTest, AReleaseDuringTheFlyInEndsTheBannerAndASecondDropsTheWaitingOne) {
     GUImessage::inst->ShowVictory();

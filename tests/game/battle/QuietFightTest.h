@@ -11,6 +11,8 @@ namespace game {
 // A fight past every lesson, against a sturdy robot that only strikes when it is told to.
 class QuietFightTest : public GameTest {
 protected:
+    explicit QuietFightTest(desktop::Options options = {}) : GameTest(std::move(options)) {}
+
     void SetUp() override {
         Preferences::SetInt("s_id008", 4);
         for (const char* lesson : {"s_id02", "s_id02t", "s_id02iap", "s_id02upgr", "s_id02mrg", "s_id02pvp",

@@ -12,6 +12,8 @@ namespace game {
 namespace {
 
 constexpr float SHOW_TIME = 0.3f;
+// Where the bar grows from and shrinks to, in the units of its holder, which the bar's own scale sets.
+constexpr Vec3 POS_HIDDEN{0, 1, 0};
 constexpr float FOLLOW_RATE = 2;
 constexpr float LOWEST_Y = 4;
 constexpr float SHAKE_REACH = 0.125f;
@@ -35,7 +37,6 @@ void HealthBar::Bind(Fields& fields) {
     fields.Required("crown_go", crown_go);
     fields.Required("skull_go", skull_go);
     fields.Required("headroom", headroom);
-    fields.Optional("posHidden", posHidden);
     fields.Required("sideroom", sideroom);
     fields.Required("fillGradient", fillGradient);
     fields.Required("curveOnHit", curveOnHit);
@@ -148,7 +149,7 @@ void HealthBar::FaceCamera(const Camera& camera) {
 }
 
 void HealthBar::Grow(float shown) {
-    bar->Owner().SetLocalPosition(posHidden * (1 - shown));
+    bar->Owner().SetLocalPosition(POS_HIDDEN * (1 - shown));
     bar->Owner().SetLocalScale(scaleStd * shown);
 }
 

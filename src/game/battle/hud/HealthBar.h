@@ -56,9 +56,8 @@ private:
     Ref<Text> nicknameTMP;
     Ref<Node> crown_go;
     Ref<Node> skull_go;
-    float headroom = 0;      // The least distance from the top of the screen, in canvas units.
-    Vec3 posHidden{0, 1, 0}; // Where it grows from and shrinks to.
-    float sideroom = 0;      // And from either side.
+    float headroom = 0; // The least distance from the top of the screen, in canvas units.
+    float sideroom = 0; // And from either side.
     Gradient fillGradient;
     Curve curveOnHit;
 
