@@ -1,5 +1,6 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Projection.h"
 #include "engine/ui/Text.h"
 #include "game/battle/tutorial/JHand.h"
@@ -74,6 +75,45 @@ TEST_F(TutorialTest, TheLessonsDragLandsHoweverFarTheFingerGoes) {
         driver.Reopen();
     }
 }
+
+class HandDragTest : public TutorialTest, public testing::WithParamInterface<int> {
+protected:
+    HandDragTest() : TutorialTest({.screenSize = Vec2(GetParam(), 1080)}) {}
+};
+
+// The hand drags the attack button up to its fixed place; one who copies it strikes the robot, which stays in
+// view the while.
+TEST_P(HandDragTest, FollowingTheHandLandsOnTheEnemyInView) {
+    FightAtLevel(1, 0);
+    Play("until 闪避\n wait 1\n tap dodgeLeft\n until 拖动屏幕瞄准");
+    const Node& button = *Scene::Root().FindDescendant("attackRightPlace");
+    const Vec2 home = button.AnchoredPosition();
+    Vec2 farthest = home;
+    for (int frame = 0; frame < 150; ++frame) {
+        driver.Step();
+        if (glm::distance(button.AnchoredPosition(), home) > glm::distance(farthest, home)) {
+            farthest = button.AnchoredPosition();
+        }
+    }
+    EXPECT_NEAR(farthest.x, 8.9f, 0.01f);
+    EXPECT_NEAR(farthest.y, 264, 0.01f);
+
+    Play("press attackRight");
+    driver.Drag((farthest - home) * static_cast<float>(Screen::Height()) / 1080.0f);
+    Play("wait 0.4");
+    const Vec3 head = Camera::Main()->WorldToScreen(
+        Scene::Root().FindDescendant("enemyRobot")->FindDescendant("head")->Position());
+    EXPECT_TRUE(Rect({Vec2(0), Screen::Size()}).Contains(Vec2(head))) << head.x << ", " << head.y;
+    Play("release\n wait 1");
+    const float struck = EnemyController::inst->getHealthPercent();
+    EXPECT_LT(struck, 1);
+
+    EnemyController::inst->SetBehaviourAllowed(false);
+    Play("wait 2\n press attackRight\n drag 0 400\n wait 0.4\n release\n wait 1");
+    EXPECT_EQ(EnemyController::inst->getHealthPercent(), struck) << "past the lesson, the sky is missed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, HandDragTest, testing::Values(486, 540, 810));
 
 TEST_F(TutorialTest, TheExitPanelDoesNotUndoALessonsFreeze) {
     for (const float opened : {0.5f, 1.3f}) { // Before the slowing down, and during it.

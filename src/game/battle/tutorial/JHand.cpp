@@ -22,7 +22,6 @@ void JHand::Bind(Fields& fields) {
     fields.Required("tapBlockPos", tapBlockPos);
     fields.Required("dragPunchFrom", dragPunchFrom);
     fields.Required("dragPunchTo", dragPunchTo);
-    fields.Optional("draggedButtonPos", draggedButtonPos);
     fields.Required("dragPunchCurve", dragPunchCurve);
     fields.Required("dragPunchButtonCurve", dragPunchButtonCurve);
 }
@@ -81,7 +80,7 @@ void JHand::Place(const TransformValues& pose) {
 
 void JHand::DragButton() {
     animator->SetBool(PUSH, true);
-    ControlButtonsController::inst->buttonAttackRight->StickToPos(draggedButtonPos, LIFT_AT - PUSH_AT,
+    ControlButtonsController::inst->buttonAttackRight->StickToPos(DRAGGED_BUTTON_POS, LIFT_AT - PUSH_AT,
                                                                   dragPunchButtonCurve, {}, true);
 }
 

@@ -19,12 +19,14 @@ public:
     void ShowTapOnBlock() { ShowTap(tapBlockPos); }
     void ShowDragPunch();
     // Where the demonstration drags the attack button, from where it presses it.
-    Vec2 DemonstratedDrag() const { return draggedButtonPos - Vec2(dragPunchFrom.position); }
+    Vec2 DemonstratedDrag() const { return DRAGGED_BUTTON_POS - Vec2(dragPunchFrom.position); }
 
     // Ends whichever demonstration is running.
     void Hide();
 
 private:
+    static constexpr Vec2 DRAGGED_BUTTON_POS{8.9f, 264};
+
     // In the order of the animator's parameters.
     enum Parameter { PUSH, TAP };
 
@@ -41,7 +43,6 @@ private:
     TransformValues tapBlockPos;
     TransformValues dragPunchFrom;
     TransformValues dragPunchTo;
-    Vec2 draggedButtonPos{8.9f, 264};
     Curve dragPunchCurve;
     Easing dragPunchButtonCurve;
 

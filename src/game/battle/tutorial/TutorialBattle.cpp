@@ -80,6 +80,7 @@ void TutorialController::WithholdControls() const {
 }
 
 void TutorialController::StartTutorial() {
+    lessonTarget->SetActive(false);
     EnemyController::inst->SetBehaviourAllowed(false);
     Teach(Lesson::DODGE, TeachDodge());
 }
@@ -92,6 +93,7 @@ void TutorialController::StartBlockTutorial() {
 void TutorialController::CheckOnDodgePressed() {
     if (Pass(Lesson::DODGE)) {
         SetDodgesReady(0);
+        lessonTarget->SetActive(true);
         Teach(Lesson::DRAG, TeachDrag());
     }
 }
@@ -186,8 +188,10 @@ Routine TutorialController::Freeze(Ref<TutorialHint> hint) {
     TimeScaleHandler::SetTimeScale(0); // The exit panel may have put back a scale from half way down.
 }
 
+// By then the punch has landed.
 Routine TutorialController::FreeEnemy() {
     co_await Seconds(0.5f);
+    lessonTarget->SetActive(false);
     EnemyController::inst->SetBehaviourAllowed(true);
 }
 

@@ -24,6 +24,7 @@ void TutorialController::Bind(Fields& fields) {
     fields.Required("shopHint", shopHint);
     fields.Required("shieldItem", shieldItem);
     fields.Required("gunItem", gunItem);
+    fields.Required("lessonTarget", lessonTarget);
     fields.Optional("ignoreTutorials", ignoreTutorials);
 }
 

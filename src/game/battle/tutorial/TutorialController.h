@@ -142,6 +142,8 @@ private:
     Ref<ShopHint> shopHint;
     Ref<EquipItem> shieldItem;
     Ref<EquipItem> gunItem;
+    // Catches the aim over the first lesson's enemy while its punch is taught, however far up the drag goes.
+    Ref<Node> lessonTarget;
 
     Lesson waitingFor = Lesson::NONE;
     RoutineHandle lessonSteps;
