@@ -13,6 +13,7 @@ namespace game {
 namespace {
 
 constexpr int PRESS_VIBRATION = 9;
+constexpr Color COLOR_DEACTIVE{0.5686275f, 0.5686275f, 0.5686275f};
 
 // How bright the background is behind a gauge that has just appeared, and behind one that has recovered.
 constexpr float FRESH_GAUGE_SHADE = 0.5f;
@@ -31,8 +32,6 @@ void ControlButton::Bind(Fields& fields) {
     fields.Required("selectedTransform", selectedTransform);
     fields.Optional("hintArrows", hintArrows);
     fields.Optional("colorActive", colorActive);
-    fields.Optional("colorDeactive", colorDeactive);
-    fields.Optional("iconColorDeactive", iconColorDeactive);
     fields.Optional("draggable", draggable);
     fields.Optional("manualDeactivationOnMouseUp", manualDeactivationOnMouseUp);
 }
@@ -145,7 +144,7 @@ void ControlButton::OnPartialReady(float percent, bool isReady) {
     if (!fillImage->IsEnabled()) {
         fillImage->SetEnabled(true);
         fillImage->SetColor(isReady ? colorActive : Color::WHITE);
-        bckImage->SetColor(isReady ? Shaded(colorActive, FRESH_GAUGE_SHADE) : colorDeactive);
+        bckImage->SetColor(isReady ? Shaded(colorActive, FRESH_GAUGE_SHADE) : COLOR_DEACTIVE);
     }
     if (ready && !isReady) {
         BecomeUnready();
@@ -167,9 +166,9 @@ void ControlButton::BecomeReady(Color background) {
 void ControlButton::BecomeUnready() {
     ready = false;
     SetPressable(false);
-    bckImage->SetColor(colorDeactive);
+    bckImage->SetColor(COLOR_DEACTIVE);
     fillImage->SetColor(Color::WHITE);
-    icon->SetColor(iconColorDeactive);
+    icon->SetColor(Color::BLACK);
     EndFollowing();
     wobble->TiltBack(false);
     ShowHints(false);

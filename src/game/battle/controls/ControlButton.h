@@ -92,8 +92,6 @@ private:
     Ref<HintArrows> hintArrows; // May be absent.
     Ref<Node> panel;
     Ref<Node> selectedTransform; // Takes the button while it follows the finger, and draws it on top.
-    Color colorDeactive{0.5686275f, 0.5686275f, 0.5686275f};
-    Color iconColorDeactive = Color::BLACK;
     bool draggable = false;
     bool manualDeactivationOnMouseUp = false;
 
