@@ -4,21 +4,12 @@
 
 namespace game {
 
-void BannerStyle::Bind(Fields& fields) {
-    fields.Required("paint", paint);
-    fields.Required("outlineWidth", outlineWidth);
-    fields.Optional("bold", bold);
-    fields.Optional("italic", italic);
-    fields.Optional("outlineColor", outlineColor);
-    fields.Optional("underlayColor", underlayColor);
-}
-
-void BannerStyle::Dress(Text& face, Text& shadow) const {
-    for (Text* text : {&face, &shadow}) {
+void BannerStyle::Dress(engine::Text& face, engine::Text& shadow) const {
+    for (engine::Text* text : {&face, &shadow}) {
         text->SetBold(bold);
         text->SetItalic(italic);
     }
-    face.SetPaint(paint);
+    face.SetPaint({color, color});
     face.SetOutlineWidth(outlineWidth);
     face.SetOutlineColor(outlineColor);
     face.SetUnderlayColor(underlayColor);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/ui/ColorPair.h"
-#include "game/Prelude.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 class Text;
@@ -9,20 +8,17 @@ class Text;
 
 namespace game {
 
-// How the text of one kind of banner looks.
-class BannerStyle {
-public:
-    void Bind(Fields& fields);
-
-    void Dress(Text& face, Text& shadow) const;
-
-private:
-    ColorPair paint;
+// How the text of one kind of banner looks: the plain one is white, the victory green, the fight yellow and
+// the defeat pink, the last two slanted over a grey underlay.
+struct BannerStyle {
+    engine::Color color;
     bool bold = false;
     bool italic = false;
     float outlineWidth = 0;
-    Color outlineColor = Color::BLACK;
-    Color underlayColor = Color::BLACK;
+    engine::Color outlineColor = engine::Color::BLACK;
+    engine::Color underlayColor = engine::Color::BLACK;
+
+    void Dress(engine::Text& face, engine::Text& shadow) const;
 };
 
 } // namespace game

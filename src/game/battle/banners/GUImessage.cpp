@@ -28,6 +28,27 @@ Routine PlayGongSoon() {
     SoundPlayer::inst()->PlayGong();
 }
 
+constexpr Color UNDERLAY{0.29411766f, 0.29411766f, 0.29411766f};
+
+// By type: plain, victory, fight, defeat.
+constexpr std::array<BannerStyle, 4> STYLES{{
+    {.color = Color::WHITE},
+    {.color = {0.16078432f, 0.8392157f, 0},
+     .bold = true,
+     .outlineWidth = 0.383f,
+     .outlineColor = Color::WHITE},
+    {.color = {1, 0.9411765f, 0},
+     .bold = true,
+     .italic = true,
+     .outlineWidth = 0.261f,
+     .underlayColor = UNDERLAY},
+    {.color = {1, 0.22352941f, 0.5019608f},
+     .bold = true,
+     .italic = true,
+     .outlineWidth = 0.261f,
+     .underlayColor = UNDERLAY},
+}};
+
 void ReportFight(int level, bool won) {
     NX::MyGameTj::Level(level, {"IsWin", won ? "1" : "0", "Revice", std::to_string(NX::GameCtrl::revice)});
 }
@@ -38,7 +59,6 @@ void GUImessage::Bind(Fields& fields) {
     fields.Required("txtRT", txtRT);
     fields.Required("text_main", text_main);
     fields.Required("text_shadow", text_shadow);
-    fields.Required("styles", styles);
     fields.Required("curveWin", curveWin);
     fields.Required("curveLoose", curveLoose);
 }
@@ -115,7 +135,7 @@ void GUImessage::PrepareText() {
     Owner().SetAnchoredPosition({Owner().AnchoredPosition().x, current->mainY});
     text_main->SetText(current->text);
     text_shadow->SetText(current->text);
-    styles[static_cast<size_t>(current->type)].Dress(*text_main, *text_shadow);
+    STYLES[static_cast<size_t>(current->type)].Dress(*text_main, *text_shadow);
 
     txtStartPos = STARTS[Random::Range(0, static_cast<int>(STARTS.size()))];
     tilt = Random::Range(-MAX_TILT, MAX_TILT);

@@ -49,9 +49,8 @@ private:
     Ref<Node> txtRT;
     Ref<Text> text_main;
     Ref<Text> text_shadow;
-    std::array<BannerStyle, 4> styles; // By type.
-    Curve curveWin;                    // The scale of a pulse.
-    Curve curveLoose;                  // The tilt of one, in degrees.
+    Curve curveWin;   // The scale of a pulse.
+    Curve curveLoose; // The tilt of one, in degrees.
 
     std::optional<Message> current;
     std::optional<Message> next;
