@@ -29,15 +29,16 @@ void JHand::Bind(Fields& fields) {
 void JHand::OnCreate() {
     InitDemonstrations();
     panel.tween.unscaledDeltaTime = true;
-    panel.Deact();
+    panel.onHidden = [this] { Disable(); };
+    Disable();
 }
 
 void JHand::InitDemonstrations() {
-    const Action tap = [this] { animator->SetTrigger(TAP); };
+    const Action tap = [this] { AnimateTap(); };
     tweenTapTutorial.tweenEvents = {{tap, 0.7f}, {tap, 1}};
     tweenTapTutorial.startFromPercent = 0.25f;
 
-    const Action lift = [this] { animator->SetBool(PUSH, false); };
+    const Action lift = [this] { SetAnimatePush(false); };
     tweenDragPunch.tweenEvents = {{[this] { DragButton(); }, PUSH_AT}, {lift, LIFT_AT}};
     tweenDragPunch.startFromPercent = 0.4f;
     tweenDragPunch.SetDelay(DRAG_PAUSE);
@@ -64,13 +65,35 @@ void JHand::ShowDragPunch() {
     tweenDragPunch.Start();
 }
 
-void JHand::Hide() {
+void JHand::HideTapTutorial() {
     tweenTapTutorial.Break();
+    Hide();
+}
+
+void JHand::HideDragPunch() {
     tweenDragPunch.Break();
+    Hide();
+}
+
+void JHand::Hide() {
     if (panel.IsOnOrShowing()) {
         fullScale = Owner().LocalScale().x;
         panel.Hide(SCALE_TIME, Easing::InCubic);
     }
+}
+
+void JHand::Disable() {
+    tweenTapTutorial.Break();
+    tweenDragPunch.Break();
+    panel.Deact();
+}
+
+void JHand::SetAnimatePush(bool push) {
+    animator->SetBool(PUSH, push);
+}
+
+void JHand::AnimateTap() {
+    animator->SetTrigger(TAP);
 }
 
 void JHand::Place(const TransformValues& pose) {
@@ -79,7 +102,7 @@ void JHand::Place(const TransformValues& pose) {
 }
 
 void JHand::DragButton() {
-    animator->SetBool(PUSH, true);
+    SetAnimatePush(true);
     ControlButtonsController::inst->buttonAttackRight->StickToPos(DRAGGED_BUTTON_POS, LIFT_AT - PUSH_AT,
                                                                   dragPunchButtonCurve, {}, true);
 }

@@ -21,8 +21,18 @@ public:
     // Where the demonstration drags the attack button, from where it presses it.
     Vec2 DemonstratedDrag() const { return DRAGGED_BUTTON_POS - Vec2(dragPunchFrom.position); }
 
-    // Ends whichever demonstration is running.
+    void HideTapTutorial();
+    void HideDragPunch();
+
+    // It grows in, and shrinks away before it is switched off.
+    void Show();
     void Hide();
+    // Off at once, with no demonstration running.
+    void Disable();
+
+    // The hand's own gestures, apart from the demonstrations.
+    void SetAnimatePush(bool push);
+    void AnimateTap();
 
 private:
     static constexpr Vec2 DRAGGED_BUTTON_POS{8.9f, 264};
@@ -33,7 +43,6 @@ private:
     void OnCreate() override;
 
     void InitDemonstrations();
-    void Show();
     void ShowTap(const TransformValues& pose);
     void Place(const TransformValues& pose);
     void DragButton();

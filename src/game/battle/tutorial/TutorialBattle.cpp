@@ -140,7 +140,11 @@ bool TutorialController::Pass(Lesson done) {
     }
     waitingFor = Lesson::NONE;
     lessonSteps.Stop();
-    hand->Hide();
+    if (done == Lesson::DRAG) {
+        hand->HideDragPunch();
+    } else {
+        hand->HideTapTutorial();
+    }
     Thaw();
     if (lastHint) {
         lastHint->Hide();
