@@ -5,7 +5,7 @@
 namespace game {
 namespace {
 
-constexpr float HIDDEN_X = -700;
+constexpr float HIDDEN_X = -600;
 constexpr float FADE_TIME = 0.3f;
 
 } // namespace
