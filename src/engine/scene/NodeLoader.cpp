@@ -5,6 +5,7 @@
 #include "engine/data/Fields.h"
 #include "engine/data/Merge.h"
 #include "engine/data/Sides.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/NodePaths.h"
 #include "engine/scene/Scene.h"
@@ -45,6 +46,29 @@ Rect ReadPlace(const Data& data) {
     data.Fail(fmt::format("'{}' is no place of a rectangle, such as top, bottomLeft or fill", data.Text()));
 }
 
+Vec3 ReadScale(const Data& value) {
+    const bool isFlat = value.IsList() && value.Items().size() == 2;
+    return isFlat ? Vec3(Fields::Read<Vec2>(value), 1) : Fields::Read<Vec3>(value);
+}
+
+// Another place, size or scale for a rectangle from a ratio of width to height on, where a wide screen sets
+// side by side what a narrow one stacks. The screen's size is fixed before anything is built, so the node has
+// it from the start, before anything can read where it is.
+struct WidePlace {
+    float from = 0;
+    std::optional<Vec3> at;
+    std::optional<Vec2> size;
+    std::optional<Data> scale;
+
+    void Bind(Fields& fields) {
+        fields.Required("from", from);
+        fields.Optional("at", at);
+        fields.Optional("size", size);
+        fields.Optional("scale", scale);
+        fields.Check(from > 0, "'from' is a ratio of width to height, above 0");
+    }
+};
+
 // Adds the `enabled` key that every component has.
 struct ComponentFields {
     Component& component;
@@ -81,6 +105,7 @@ Node& NodeLoader::Load(const Data& data, Node& parent, bool isSelfContained) {
 void NodeLoader::Fill(Node& node, const Data& data) {
     std::vector<Data::Entry> components;
     std::span<const Data> children;
+    std::optional<WidePlace> wide;
     for (const auto& [key, value] : data.Entries()) {
         if (key == "name") {
             node.name = value.Text();
@@ -93,8 +118,7 @@ void NodeLoader::Fill(Node& node, const Data& data) {
         } else if (key == "turn") {
             node.SetLocalAngles(value.IsText() ? Vec3(0, 0, value.Number()) : Fields::Read<Vec3>(value));
         } else if (key == "scale") {
-            const bool isFlat = value.IsList() && value.Items().size() == 2;
-            node.scale = isFlat ? Vec3(Fields::Read<Vec2>(value), 1) : Fields::Read<Vec3>(value);
+            node.scale = ReadScale(value);
         } else if (key == "size") {
             node.sizeDelta = Fields::Read<Vec2>(value);
         } else if (key == "anchor") {
@@ -103,9 +127,16 @@ void NodeLoader::Fill(Node& node, const Data& data) {
             node.pivot = ReadPlace(value).Center();
         } else if (key == "children") {
             children = value.Items();
+        } else if (key == "wide") {
+            wide = Fields::Read<WidePlace>(value);
         } else {
             components.push_back({key, value});
         }
+    }
+    if (wide && Screen::Ratio() >= wide->from) {
+        node.offset = wide->at.value_or(node.offset);
+        node.sizeDelta = wide->size.value_or(node.sizeDelta);
+        node.scale = wide->scale ? ReadScale(*wide->scale) : node.scale;
     }
     AddComponents(node, components);
     for (const Data& child : children) {

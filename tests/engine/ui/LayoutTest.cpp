@@ -1,4 +1,5 @@
 #include "InterfaceTest.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -54,6 +55,32 @@ TEST_F(LayoutTest, ARowFollowsItsTextAndShrinksWhenThatIsTooLong) {
     text.SetText(std::string(40, '8'));
     Frames();
     EXPECT_NEAR(rightEnd(), 100, 0.01f);
+}
+
+TEST_F(LayoutTest, AWideScreenPlacesARectangleByItsWideKeyFromTheRatioOn) {
+    struct Case {
+        Vec2 screen;
+        Vec2 place;
+        Vec2 size;
+        float scale;
+    };
+    const Case cases[] = {
+        {{486, 1080}, {0, -100}, {300, 70}, 1},
+        {{647, 1080}, {0, -100}, {300, 70}, 1},
+        {{648, 1080}, {-170, -60}, {250, 70}, 0.9f},
+        {{810, 1080}, {-170, -60}, {250, 70}, 0.9f},
+    };
+    for (const Case& each : cases) {
+        Screen::SetSize(each.screen);
+        // Hidden at first, as a panel often is, and yet in its place before it first shows.
+        const Node& node = Build(
+            "{at: [0, -100], size: [300, 70], active: false,"
+            " wide: {from: 0.6, at: [-170, -60], size: [250, 70], scale: 0.9}}");
+        EXPECT_EQ(node.AnchoredPosition(), each.place) << each.screen.x;
+        EXPECT_EQ(node.SizeDelta(), each.size) << each.screen.x;
+        EXPECT_EQ(node.LocalScale(), Vec3(each.scale)) << each.screen.x;
+    }
+    EXPECT_THAT(BuildError("wide: {at: [0, 1]}"), testing::HasSubstr("'from'"));
 }
 
 } // namespace
