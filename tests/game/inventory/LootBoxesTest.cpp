@@ -303,27 +303,11 @@ protected:
 
 TEST_P(LootBoxesLayoutTest, EveryTextFits) {
     Begin(100);
-    // On a wide screen the boxes' fixed lens shows the scene 1.67 times as tall as on a narrow one, and no
-    // single pose keeps the robot clear of the odds and guarantee panels there. Until those panels have a
-    // layout of their own for wide screens, that one fault is reported as a skip rather than hidden;
-    // everything else must fit.
-    const bool wide = GetParam() > 540;
-    bool robotHidden = false;
     for (const char* target : {"tabLootBoxes", "leftArrow", "leftArrow", "leftArrow", "guaranteeButton",
                                "buyMany", "openAllBoxes"}) {
         TapAndSettle(target);
         driver.Wait(0.5f);
-        auto misfits = driver.Misfits();
-        if (wide) {
-            robotHidden |=
-                std::erase_if(misfits, [](const std::string& misfit) {
-                    return misfit.starts_with("the robot") && misfit.find(" is hidden") != std::string::npos;
-                }) > 0;
-        }
-        EXPECT_THAT(misfits, IsEmpty()) << "after " << target;
-    }
-    if (robotHidden) {
-        GTEST_SKIP() << "the robot hides behind the top panels on a wide screen";
+        EXPECT_THAT(driver.Misfits(), IsEmpty()) << "after " << target;
     }
 }
 
