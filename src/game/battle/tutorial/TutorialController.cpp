@@ -20,6 +20,7 @@ void TutorialController::Hints::Bind(Fields& fields) {
 
 void TutorialController::Bind(Fields& fields) {
     fields.Required("hints", hints);
+    fields.Required("hintGroup", hintGroup);
     fields.Required("hand", hand);
     fields.Required("shopHint", shopHint);
     fields.Required("shieldItem", shieldItem);
@@ -30,6 +31,8 @@ void TutorialController::Bind(Fields& fields) {
 
 void TutorialController::OnCreate() {
     inst = this;
+    // The scene leaves the hints out until the lessons are ready; each hides itself once it is created.
+    hintGroup->SetActive(true);
     ignoreTutorials = ignoreTutorials && Device::IsDevelopment();
 }
 

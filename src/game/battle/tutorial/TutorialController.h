@@ -138,6 +138,7 @@ private:
     Routine ReturnToMissions();
 
     Hints hints;
+    Ref<Node> hintGroup;
     Ref<JHand> hand;
     Ref<ShopHint> shopHint;
     Ref<EquipItem> shieldItem;
