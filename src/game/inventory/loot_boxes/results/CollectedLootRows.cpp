@@ -23,6 +23,8 @@ void CollectedLootRows::Bind(Fields& fields) {
 }
 
 void CollectedLootRows::Init() {
+    // The screen's file leaves the rows out, as they are when it opens; the cards hide until they are dealt.
+    Owner().SetActive(true);
     for (CollectedLootHolder* holder : holders) {
         holder->Init();
     }
