@@ -21,3 +21,13 @@ function(forbid_includes target pattern)
         VERBATIM)
     add_dependencies(${target} ${target}_includes)
 endfunction()
+
+# A tool's sources but its main.cpp, as a library that the tool and the tests link.
+function(add_tool_library target)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${target} STATIC ${sources})
+    precompile_common_headers(${target})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/tools)
+    target_link_libraries(${target} PUBLIC ${ARGN})
+endfunction()

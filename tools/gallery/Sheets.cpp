@@ -13,6 +13,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/ui/Canvas.h"
 #include "gallery/Set.h"
+#include "playtest/Sight.h"
 
 namespace tools {
 namespace {
@@ -282,7 +283,11 @@ void DrawLocation(Set& set, const SheetReceiver& receive) {
     receive("", Arrange(tiles, (tiles.size() + 1) / 2));
 }
 
-Bitmap DrawScreen(Set& set, Kind kind, Pixels size) {
+bool IsScreen(std::optional<Kind> kind) {
+    return kind == Kind::SCREEN || kind == Kind::SCENE;
+}
+
+void ShowScreen(Set& set, Kind kind) {
     const Settings& settings = set.GetSettings();
     if (kind == Kind::SCREEN) {
         set.Add(settings.darkStudio);
@@ -291,6 +296,10 @@ Bitmap DrawScreen(Set& set, Kind kind, Pixels size) {
     const bool needsCanvas = kind == Kind::SCREEN && !set.Subject().GetInChildren<Canvas>();
     set.Start(needsCanvas ? &set.Add(settings.canvas) : nullptr);
     set.Pass(set.GetRequest().time.value_or(kind == Kind::SCENE ? ARRIVAL_TIME : SETTLING_TIME));
+}
+
+Bitmap DrawScreen(Set& set, Kind kind, Pixels size) {
+    ShowScreen(set, kind);
     return set.Capture(size);
 }
 
@@ -320,9 +329,9 @@ bool DrawSheets(const std::string& name, const Request& request, Renderer& rende
         DrawEffect(freshSet(PHONE), extent, receive);
     } else if (kind == Kind::LOCATION) {
         DrawLocation(*set, receive);
-    } else if (kind && !request.view.empty()) {
+    } else if (IsScreen(kind) && !request.view.empty()) {
         receive("", DrawScreen(*set, *kind, PHONE));
-    } else if (kind) {
+    } else if (IsScreen(kind)) {
         Tiles tiles;
         for (const int width : SCREEN_WIDTHS) {
             const Pixels size(width, PHONE.y);
@@ -331,6 +340,17 @@ bool DrawSheets(const std::string& name, const Request& request, Renderer& rende
         receive("", Arrange(tiles, tiles.size()));
     }
     return kind.has_value();
+}
+
+std::optional<std::vector<std::string>> ScreenMisfits(const std::string& name, const Request& request,
+                                                      Renderer& renderer, int width) {
+    Set set(name, request, renderer, Pixels(width, PHONE.y));
+    const std::optional<Kind> kind = request.kind ? request.kind : GuessKind(set);
+    if (!IsScreen(kind)) {
+        return std::nullopt;
+    }
+    ShowScreen(set, *kind);
+    return Sight().Misfits();
 }
 
 Bitmap DrawLineup(const std::vector<std::string>& names, const Request& request, Renderer& renderer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ using SheetReceiver = std::function<void(const std::string& suffix, const engine
 // Draws the named file or template as what it is. Returns false when it has nothing to look at.
 bool DrawSheets(const std::string& name, const Request& request, engine::Renderer& renderer,
                 const SheetReceiver& receive);
+
+// What `fits` finds wrong with the named screen or scene, shown as the gallery shows it on a screen that
+// wide: a line for each fault. Nothing when the subject is no screen.
+std::optional<std::vector<std::string>> ScreenMisfits(const std::string& name, const Request& request,
+                                                      engine::Renderer& renderer, int width);
 
 // The named models side by side, each from the front at rest and captioned with its name.
 engine::Bitmap DrawLineup(const std::vector<std::string>& names, const Request& request,

@@ -8,16 +8,14 @@
 #include "engine/base/FatalError.h"
 #include "engine/base/Log.h"
 #include "engine/data/Content.h"
-#include "engine/data/ContentFile.h"
 #include "engine/platform/Window.h"
 #include "gallery/Sheets.h"
+#include "gallery/Subjects.h"
 
 namespace {
 
 using namespace engine;
 using tools::Request;
-
-constexpr std::string_view ENDING = ".yaml";
 
 void DescribeOptions(CLI::App& app, Request& request) {
     using Kind = Request::Kind;
@@ -73,41 +71,6 @@ bool Draw(const std::string& name, const Request& request, Renderer& renderer,
     return drawn;
 }
 
-// The files of a folder, or the templates of a file that has no body; nothing for a single subject.
-std::vector<std::string> MembersOf(const std::string& name) {
-    std::vector<std::string> members;
-    if (!Content::Exists(name)) {
-        for (const std::string& path : Content::List(name, ENDING)) {
-            members.push_back(path.substr(0, path.size() - ENDING.size()));
-        }
-    } else if (const ContentFile& file = Content::File(name);
-               file.body.IsMap() && file.body.Entries().empty()) {
-        for (const Data::Entry& entry : file.templates.Entries()) {
-            members.push_back(name + "#" + entry.key);
-        }
-    }
-    return members;
-}
-
-// Returns false when there is nothing to look at.
-bool DrawAll(const std::string& name, const Request& request, Renderer& renderer,
-             const std::filesystem::path& folder) {
-    const std::vector<std::string> members = MembersOf(name);
-    if (members.empty()) {
-        return Draw(name, request, renderer, folder);
-    }
-    bool drawn = false;
-    for (const std::string& member : members) {
-        // Much content is no node, or cannot stand alone, so a failure only skips that member.
-        try {
-            drawn |= DrawAll(member, request, renderer, folder);
-        } catch (const FatalError& error) {
-            fmt::print("skipped {}: {}\n", member, error.what());
-        }
-    }
-    return drawn;
-}
-
 void Run(const std::vector<std::string>& names, const Request& request, const std::filesystem::path& folder) {
     Content::SetRoot(desktop::FindAssetFolder());
     std::filesystem::create_directories(folder);
@@ -117,8 +80,12 @@ void Run(const std::vector<std::string>& names, const Request& request, const st
         Save(tools::DrawLineup(names, request, renderer), folder / "lineup.png");
         return;
     }
+    const auto draw = [&](const std::string& subject) { return Draw(subject, request, renderer, folder); };
+    const auto skip = [](const std::string& member, const std::string& reason) {
+        fmt::print("skipped {}: {}\n", member, reason);
+    };
     for (const std::string& name : names) {
-        if (!DrawAll(name, request, renderer, folder)) {
+        if (!tools::VisitSubjects(name, draw, skip)) {
             throw FatalError(name + " has nothing to look at");
         }
     }
