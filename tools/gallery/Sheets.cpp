@@ -33,7 +33,6 @@ constexpr size_t LINEUP_COLUMNS = 5;
 // Turned a little, so that the front does not hide how deep a body is.
 constexpr float LINEUP_YAW = 20;
 constexpr std::array SIDE_YAWS{0.0f, 35.0f, 90.0f, 160.0f};
-constexpr std::array SCREEN_WIDTHS{486, 608, 810};
 constexpr float SIDE_PITCH = 8;
 constexpr float CLIP_YAW = 30;
 constexpr size_t CLIP_FRAMES = 8;

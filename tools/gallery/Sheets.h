@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,6 +10,10 @@
 #include "gallery/Request.h"
 
 namespace tools {
+
+// The widths, 1080 high, at which a screen or a scene is drawn and checked: the narrowest, the usual, one
+// between and the widest.
+inline constexpr std::array SCREEN_WIDTHS{486, 540, 608, 810};
 
 // Takes a finished picture; the suffix tells it from the subject's other ones.
 using SheetReceiver = std::function<void(const std::string& suffix, const engine::Bitmap& sheet)>;

@@ -53,7 +53,7 @@ TEST_P(EveryGalleryScreenTest, Fits) {
                                  << fmt::format("{}", fmt::join(misfits, "\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, EveryGalleryScreenTest, testing::Values(486, 540, 608, 810));
+INSTANTIATE_TEST_SUITE_P(Widths, EveryGalleryScreenTest, testing::ValuesIn(SCREEN_WIDTHS));
 
 TEST_F(GalleryFitTest, ReportsWhatFitsFindsOnAScreenAndSkipsAModel) {
     const std::string texts = R"(
