@@ -296,13 +296,19 @@ TEST_F(LootBoxesTest, NoFlurryOfTapsLosesAnItemOrJamsTheScreen) {
     EXPECT_EQ(Items().size(), owned);
 }
 
-class LootBoxesLayoutTest : public LootBoxesTest, public testing::WithParamInterface<int> {
+// At a width, just past the boxes' lesson or long past every lesson, with the robot among the boxes.
+class LootBoxesLayoutTest : public LootBoxesTest, public testing::WithParamInterface<std::tuple<int, int>> {
 protected:
-    LootBoxesLayoutTest() : LootBoxesTest({.screenSize = Vec2(GetParam(), 1080)}) {}
+    LootBoxesLayoutTest() : LootBoxesTest({.screenSize = Vec2(std::get<0>(GetParam()), 1080)}) {}
 };
 
 TEST_P(LootBoxesLayoutTest, EveryTextFits) {
-    Begin(100);
+    if (const int level = std::get<1>(GetParam()); level > 2) {
+        Play(fmt::format("set s_id008 int {}\n set s_id011cor int 100", level));
+        driver.Wait(1);
+    } else {
+        Begin(100);
+    }
     for (const char* target : {"tabLootBoxes", "leftArrow", "leftArrow", "leftArrow", "guaranteeButton",
                                "buyMany", "openAllBoxes"}) {
         TapAndSettle(target);
@@ -311,7 +317,8 @@ TEST_P(LootBoxesLayoutTest, EveryTextFits) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Widths, LootBoxesLayoutTest, testing::Values(486, 540, 810));
+INSTANTIATE_TEST_SUITE_P(WidthsAndLevels, LootBoxesLayoutTest,
+                         testing::Combine(testing::Values(486, 540, 810), testing::Values(2, 25)));
 
 } // namespace
 } // namespace game
