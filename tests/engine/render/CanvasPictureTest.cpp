@@ -97,6 +97,39 @@ TEST_F(CanvasPictureTest, CardsBatchWithoutChangingWhatLiesOverWhat) {
     EXPECT_THAT(Over(0, -3), LooksLike("fff"));
 }
 
+// Only the part of a picture that is not clear is drawn, and it stays where it was in the picture's quad.
+TEST_F(CanvasPictureTest, APictureOfMostlyMarginDrawsItsOwnPixelsWhereTheyWere) {
+    std::ofstream(assets.Path() / "spot.svg") << R"svg(<svg width="40" height="40">
+        <rect x="8" y="20" width="12" height="12" fill="#0000ff"/></svg>)svg";
+    std::ofstream(assets.Path() / "clear.svg") << R"svg(<svg width="40" height="40"></svg>)svg";
+    Build(Canvas(R"(
+  - {SpriteRenderer: {size: 200, picture: spot.svg}}
+  - {at: [0, 300], turn: [0, 0, 90], SpriteRenderer: {size: 200, picture: spot.svg}}
+  - {at: [0, -300], SpriteRenderer: {size: 200, picture: clear.svg}})"));
+    Shoot();
+    EXPECT_EQ(renderer.Stats().triangles, 4);
+    // Five canvas units to a texel of the drawing: the spot runs from -60 to 0 both ways.
+    const struct {
+        Vec2 at;
+        const char* color;
+    } cases[] = {
+        {{-55, -5}, "00f"},
+        {{-5, -55}, "00f"},
+        {{-65, -30}, "000"},
+        {{5, -30}, "000"},
+        {{-30, 5}, "000"},
+        {{-30, -65}, "000"},
+        // A quarter turn to the left takes the spot to the right of the lower half.
+        {{5, 245}, "00f"},
+        {{55, 295}, "00f"},
+        {{-5, 270}, "000"},
+        {{30, 305}, "000"},
+    };
+    for (const auto& [at, color] : cases) {
+        EXPECT_THAT(Over(at.x, at.y), LooksLike(color)) << at.x << ", " << at.y;
+    }
+}
+
 TEST_F(CanvasPictureTest, AnEnlargedDrawingIsSharpAndAWarmUpLeavesNothingToMake) {
     Node& canvas = Build(Canvas("\n  - {active: false, SpriteRenderer: {size: 128, picture: flag.svg}}"));
     Renderer::RequestWarmUp(canvas.Child(0));

@@ -41,6 +41,32 @@ TEST(OpacityTest, AnswersForEveryTexelThatASamplerMayRead) {
     EXPECT_FALSE(Opacity().IsOpaque({{0.25f, 0.25f}, {0.5f, 0.5f}}));
 }
 
+// Clear but for a block from (4, 3) to (6, 5) and, when asked, a glow at the top right that adds colour
+// without alpha, as an additive picture does.
+Bitmap Spot(bool glow) {
+    constexpr int SIDE = 10;
+    Bitmap bitmap({SIDE, SIDE});
+    const auto pixel = [&](int x, int y) { return bitmap.Bytes() + (y * SIDE + x) * Bitmap::CHANNELS; };
+    for (int y = 3; y <= 5; ++y) {
+        for (int x = 4; x <= 6; ++x) {
+            std::fill_n(pixel(x, y), Bitmap::CHANNELS, 255);
+        }
+    }
+    if (glow) {
+        *pixel(9, 0) = 10;
+    }
+    return bitmap;
+}
+
+TEST(OpacityTest, ShowsWhereASamplerMayReadAnyTexelThatIsNotClear) {
+    constexpr float BEYOND = std::numeric_limits<float>::infinity();
+    // A texel's width of room on every side, and the edge repeated on where a picture shows at it.
+    EXPECT_EQ(Opacity(Spot(false)).Shown(), (Rect{{0.3f, 0.2f}, {0.8f, 0.7f}}));
+    EXPECT_EQ(Opacity(Spot(true)).Shown(), (Rect{{0.3f, -BEYOND}, {BEYOND, 0.7f}}));
+    EXPECT_TRUE(Opacity(Bitmap({4, 4})).Shown().IsEmpty());
+    EXPECT_TRUE(Opacity().Shown().IsEmpty());
+}
+
 TEST(CoverTest, AQuadFillsItselfWhenUprightAndTheViewWhenItHoldsIt) {
     const float turn = 0.7f;
     const struct {

@@ -4,6 +4,7 @@
 #include "engine/render/DistanceFieldTexture.h"
 #include "engine/render/DrawArea.h"
 #include "engine/render/gl/MeshCopier.h"
+#include "engine/render/gl/ShownPart.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,14 @@ private:
     Bounds bounds;
     bool behindEye = false;
 };
+
+Rect AreaOf(std::span<const FlatVertex> vertices) {
+    ViewArea area;
+    for (const FlatVertex& vertex : vertices) {
+        area.Add(vertex.clipPosition);
+    }
+    return area.Get();
+}
 
 Rect AreaOf(const Bounds& box, const CameraView& view) {
     ViewArea area;
@@ -265,6 +274,14 @@ void Batcher::Add(const DrawList::Triangles& triangles, const DrawList::Placemen
     }
 
     const TextureCache::Region region = RegionOf(triangles);
+    Rect drawnArea = area.Get();
+    if (region.opacity && triangles.quads) {
+        geometry.flat.resize(TrimToShown(geometry.flat, first, region.opacity->Shown()));
+        if (geometry.flat.size() == first) {
+            return;
+        }
+        drawnArea = AreaOf(std::span(geometry.flat).subspan(first));
+    }
     for (FlatVertex& vertex : std::span(geometry.flat).subspan(first)) {
         vertex.uvAndSetting = Vec3(region.origin + region.extent * Vec2(vertex.uvAndSetting), setting);
     }
@@ -278,9 +295,8 @@ void Batcher::Add(const DrawList::Triangles& triangles, const DrawList::Placemen
         }
     }
     const Batch::Settings settings = SettingsOf(style, region.texture, clip);
-    AppendFlatIndices(
-        JoinBatch(backdrop ? geometry.backdrop : geometry.ordered, settings, area.Get()).surface, first,
-        geometry.flat.size() - first, triangles.quads);
+    AppendFlatIndices(JoinBatch(backdrop ? geometry.backdrop : geometry.ordered, settings, drawnArea).surface,
+                      first, geometry.flat.size() - first, triangles.quads);
 }
 
 // Of the many quads of one item, as a sky's stars are, those that the cover hides are left out. False
@@ -291,11 +307,7 @@ bool Batcher::DropHidden(size_t first, uint32_t corners, int place) {
     }
     size_t kept = first;
     for (size_t shape = first; shape < geometry.flat.size(); shape += corners) {
-        ViewArea area;
-        for (size_t i = shape; i < shape + corners; ++i) {
-            area.Add(geometry.flat[i].clipPosition);
-        }
-        if (!cover.Hides(area.Get(), place)) {
+        if (!cover.Hides(AreaOf(std::span(geometry.flat).subspan(shape, corners)), place)) {
             std::copy_n(geometry.flat.begin() + static_cast<std::ptrdiff_t>(shape), corners,
                         geometry.flat.begin() + static_cast<std::ptrdiff_t>(kept));
             kept += corners;
