@@ -39,33 +39,36 @@ struct Patch {
     Vec3 up;
 };
 
-// The band between two circles, whose radii are in units of the patch's.
-void AddRing(std::vector<Vertex>& quads, const Patch& patch, int sides, Vec2 radii, Color inner,
+// The band between two circles, whose radii are in units of the patch's, as triangles. A band from the centre
+// has one to a side, since the second of a quad would have no area.
+void AddRing(std::vector<Vertex>& triangles, const Patch& patch, int sides, Vec2 radii, Color inner,
              Color outer) {
     const auto spoke = [&](int side) {
         const float angle = 2 * PI * static_cast<float>(side) / static_cast<float>(sides);
         return patch.right * std::cos(angle) + patch.up * std::sin(angle);
     };
     for (int side = 0; side < sides; ++side) {
-        const Vec3 from = spoke(side);
-        const Vec3 to = spoke(side + 1);
-        quads.push_back({patch.center + from * radii.x, {}, inner});
-        quads.push_back({patch.center + from * radii.y, {}, outer});
-        quads.push_back({patch.center + to * radii.y, {}, outer});
-        quads.push_back({patch.center + to * radii.x, {}, inner});
+        const Vertex innerFrom{patch.center + spoke(side) * radii.x, {}, inner};
+        const Vertex outerFrom{patch.center + spoke(side) * radii.y, {}, outer};
+        const Vertex outerTo{patch.center + spoke(side + 1) * radii.y, {}, outer};
+        triangles.insert(triangles.end(), {innerFrom, outerFrom, outerTo});
+        if (radii.x > 0) {
+            triangles.insert(triangles.end(),
+                             {innerFrom, outerTo, {patch.center + spoke(side + 1) * radii.x, {}, inner}});
+        }
     }
 }
 
-void AddDisc(std::vector<Vertex>& quads, const Patch& patch, int sides, Color color, float halo) {
+void AddDisc(std::vector<Vertex>& triangles, const Patch& patch, int sides, Color color, float halo) {
     if (halo > 0) {
         // Two bands, so that the glow dies away quickly at first and has no visible end.
         const float middle = 1 + halo / 3;
         const Color bright = color.WithAlpha(color.a * HALO_ALPHA);
         const Color faint = color.WithAlpha(bright.a / 3);
-        AddRing(quads, patch, sides, {1, middle}, bright, faint);
-        AddRing(quads, patch, sides, {middle, 1 + halo}, faint, color.WithAlpha(0));
+        AddRing(triangles, patch, sides, {1, middle}, bright, faint);
+        AddRing(triangles, patch, sides, {middle, 1 + halo}, faint, color.WithAlpha(0));
     }
-    AddRing(quads, patch, sides, {0, 1}, color, color);
+    AddRing(triangles, patch, sides, {0, 1}, color, color);
 }
 
 // The heights at which the dome has a ring of vertices: every stop of the gradient, and enough between them.
@@ -179,7 +182,7 @@ void Sky::DrawOrnament(DrawList& list, const Ornament& ornament, int seed, float
             AddDisc(discs, patch, ornament.size < DOT_SIZE ? DOT_SIDES : DISC_SIDES, color, ornament.halo);
         }
     }
-    list.AddQuads(discs, style);
+    list.AddTriangles(discs, style);
 }
 
 } // namespace engine

@@ -247,6 +247,30 @@ TEST_F(WorldPictureTest, AHerdOfManyPartsTakesThreeDrawCalls) {
     EXPECT_NEAR(renderer.Stats().triangles, 200 * (12 + 6), 20);
 }
 
+// A disc is a fan of triangles, and its halo two bands of two to a side: none is sent that has no area.
+TEST_F(WorldPictureTest, ASkysDiscsAndDotsSendOnlyTrianglesThatShow) {
+    Node& scene = Stage(R"(
+  - {name: bare, Climate: {automatic: true, sky: {colors: {0: 102050}}}}
+  - name: starry
+    active: false
+    Climate:
+      automatic: true
+      sky:
+        colors: {0: 102050}
+        ornaments:
+          - {at: [0, 0], size: 8, color: f00}
+          - {at: [12, 5], size: 0.3, color: fff}
+          - {at: [-12, 5], size: 4, halo: 1, color: 0f0})");
+    Shoot();
+    const int dome = renderer.Stats().triangles;
+    scene.Find("starry")->SetActive(true);
+    Shoot();
+    constexpr int DISC_SIDES = 48;
+    constexpr int DOT_SIDES = 6;
+    EXPECT_EQ(renderer.Stats().triangles - dome, DISC_SIDES + DOT_SIDES + DISC_SIDES * 5);
+    EXPECT_THAT(At(Screen::Size() / 2.0f), LooksLike("f00"));
+}
+
 // The sky's still layers are drawn once into a picture after they have stayed the same for a frame, and
 // again only when they change; what moves is drawn over that picture in every frame.
 TEST_F(WorldPictureTest, TheStillSkyIsDrawnIntoAPictureOnlyWhenItChangesAndLooksTheSame) {
