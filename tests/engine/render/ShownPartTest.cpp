@@ -77,6 +77,26 @@ TEST(ShownPartTest, TrimsAQuadToWhatShowsWithoutMovingThePicture) {
     }
 }
 
+// An upright quad stays upright to the last bit, and the sides that do not move keep their corners, so the
+// rasteriser covers the same pixels and may take its way for rectangles.
+TEST(ShownPartTest, AnUprightQuadStaysExactlyUpright) {
+    Sheet upright;
+    // Where 0.46 × 0.63 + 0.46 × 0.37 is not 0.46 in floats.
+    upright.origin = {0.46f, 0.61f, 0.3f, 1};
+    upright.across = {0.83f, 0, 0, 0};
+    upright.down = {0, -0.71f, 0, 0};
+    std::vector<FlatVertex> quad = upright.Quad();
+    const std::vector<FlatVertex> before = quad;
+    ASSERT_EQ(TrimToShown(quad, 0, {{0, 0.37f}, {0.71f, 1}}), 4);
+    // Top left, bottom left, bottom right, top right: only the top and the right move.
+    EXPECT_EQ(quad[0].clipPosition.x, before[0].clipPosition.x);
+    EXPECT_EQ(quad[1].clipPosition, before[1].clipPosition);
+    EXPECT_EQ(quad[2].clipPosition.y, before[2].clipPosition.y);
+    EXPECT_EQ(quad[2].clipPosition.x, quad[3].clipPosition.x);
+    EXPECT_EQ(quad[0].clipPosition.y, quad[3].clipPosition.y);
+    ExpectOnSheet(upright, quad);
+}
+
 TEST(ShownPartTest, LeavesOutWhatShowsNothingAndKeepsTheRestInOrder) {
     const Sheet sheet;
     std::vector<FlatVertex> vertices = sheet.Quad();

@@ -67,8 +67,18 @@ bool IsOneColour(const Quad& quad) {
     return std::ranges::all_of(quad, [&](const FlatVertex& vertex) { return vertex.color == quad[0].color; });
 }
 
-// Moves each corner to the part's corner on the same side, along the quad's own sides. A side that stays
-// where it was keeps its corners exactly, so that its edge covers the same pixels.
+// Exact at both ends, and between two equal values, so that a side that stays where it was, and an edge that
+// runs along a pixel axis, keep their corners to the last bit: a rasteriser takes a rectangle's faster way
+// only when it is one exactly, and an edge moved by a rounding may cover another pixel.
+template <class Value>
+Value Between(const Value& from, const Value& to, float share) {
+    if (share == 0) {
+        return from;
+    }
+    return share == 1 ? to : from + (to - from) * share;
+}
+
+// Moves each corner to the part's corner on the same side, along the quad's own sides.
 void Trim(Quad& quad, const std::array<size_t, CORNERS>& corner, const Rect& uv, const Rect& part) {
     const Quad original = quad;
     const auto at = [&](size_t i) { return original[corner[i]].clipPosition; };
@@ -78,8 +88,9 @@ void Trim(Quad& quad, const std::array<size_t, CORNERS>& corner, const Rect& uv,
         const Vec2 share((i & 1) ? high.x : low.x, (i & 2) ? high.y : low.y);
         FlatVertex& vertex = quad[corner[i]];
         vertex.clipPosition =
-            glm::mix(glm::mix(at(0), at(1), share.x), glm::mix(at(2), at(3), share.x), share.y);
-        vertex.uvAndSetting = Vec3(glm::mix(uv.min, uv.max, share), vertex.uvAndSetting.z);
+            Between(Between(at(0), at(1), share.x), Between(at(2), at(3), share.x), share.y);
+        vertex.uvAndSetting =
+            Vec3((i & 1) ? part.max.x : part.min.x, (i & 2) ? part.max.y : part.min.y, vertex.uvAndSetting.z);
     }
 }
 
