@@ -1,5 +1,7 @@
 #include "RosterFixture.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Scene.h"
 #include "game/roster/common/RosterEnemy.h"
 
 namespace game {
@@ -96,6 +98,64 @@ TEST_P(RosterTest, EveryEnemyFightsTwiceInARow) {
 
 INSTANTIATE_TEST_SUITE_P(Variants, RosterTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "altered" : "normal"; });
+
+constexpr int SCORPION = 3;
+constexpr int GHOST = 6;
+constexpr int GOLEM = 9;
+
+enum class Act { ARRIVE, DODGE, HARD };
+
+struct PitchedCue {
+    int enemy;
+    Act act;
+    const char* sound; // As it is logged.
+    float pitch;
+};
+
+void PrintTo(const PitchedCue& cue, std::ostream* out) {
+    *out << cue.sound;
+}
+
+class PitchedCueTest : public RosterFixture, public testing::WithParamInterface<PitchedCue> {
+protected:
+    static AudioSource& Channel(int channel) {
+        return Scene::Root().FindDescendant(fmt::format("channel{}", channel))->Require<AudioSource>();
+    }
+};
+
+// A channel plays all that sounds on it with the pitch last set, so the sound player's pitched cues go on
+// channel 2 and leave the common channel 0 as it is.
+TEST_P(PitchedCueTest, GoesOnTheChannelOfPitchedCues) {
+    const auto [id, act, sound, pitch] = GetParam();
+    act == Act::ARRIVE ? driver.Boot() : static_cast<void>(Fight(id));
+    driver.TakeCalls();
+    for (const int channel : {0, 2}) {
+        Channel(channel).SetPitch(0.5f);
+    }
+    switch (act) {
+    case Act::ARRIVE:
+        tools::StartFight(id, {});
+        break;
+    case Act::DODGE:
+        enemy->StartBlocking();
+        break;
+    case Act::HARD:
+        enemy->Strike(DamageType::HARD);
+        break;
+    }
+    driver.WaitUntil([this, sound = sound] { return CountCalls(sound) > 0; }, sound, 3);
+    EXPECT_FLOAT_EQ(Channel(2).Pitch(), pitch);
+    EXPECT_NE(Channel(0).Pitch(), pitch);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roster, PitchedCueTest,
+    testing::Values(PitchedCue{SCORPION, Act::ARRIVE, "sound enemy_landing volume 0.8 pitch 1.2", 1.2f},
+                    PitchedCue{SCORPION, Act::DODGE, "sound wzhooh volume 0.9 pitch 1.1", 1.1f},
+                    PitchedCue{SCORPION, Act::DODGE, "sound enemy_landing volume 0.7 pitch 1.2", 1.2f},
+                    PitchedCue{GHOST, Act::HARD, "sound swing volume 1.1 pitch 0.8", 0.8f},
+                    PitchedCue{GOLEM, Act::DODGE, "sound wzhooh volume 0.9 pitch 1.1", 1.1f}),
+    [](const auto& info) { return fmt::format("{}{}", EnumName(info.param.act), info.index); });
 
 } // namespace
 } // namespace game
