@@ -3,6 +3,7 @@
 
 #include "RosterFixture.h"
 #include "engine/effects/ParticleSystem.h"
+#include "game/roster/boss/BossAnimationController.h"
 #include "game/roster/boss/EnemyBoss.h"
 #include "playtest/autoplay/Bot.h"
 
@@ -144,6 +145,20 @@ TEST_F(BossTest, ATauntWaitsForTheAttackToEnd) {
     EXPECT_NEAR(taken, BREATH, 1e-3);
     enemy->SetAllowBehaviour(true);
     driver.WaitUntil([this] { return enemy->IsAttacking(); }, "an attack after the taunt", 8);
+}
+
+// At rest its animator holds still whatever the boss asks of it, until the boss appears again.
+TEST_F(BossTest, ItsAnimatorRestsUntilItAppears) {
+    Fight();
+    auto& animation = *enemy->Owner().GetInChildren<BossAnimationController>();
+    animation.Deact();
+    const std::string resting = State();
+    Boss().StartAttack(COMBO);
+    driver.Wait(1);
+    EXPECT_EQ(State(), resting);
+    animation.Arrive();
+    driver.Wait(1);
+    EXPECT_NE(State(), resting);
 }
 
 // Only its clips strike, so the controller's direct strike has nothing to start.

@@ -37,6 +37,15 @@ void BossAnimationController::Trigger(std::string_view parameter) {
     animator->SetTrigger(animator->Parameter(parameter));
 }
 
+void BossAnimationController::Arrive() {
+    animator->SetEnabled(true);
+    Trigger("Appear");
+}
+
+void BossAnimationController::Deact() {
+    animator->SetEnabled(false);
+}
+
 void BossAnimationController::TailStrike() {
     Trigger("TailBlow");
     StartRoutine(TailStrikeCoroutine());

@@ -18,7 +18,10 @@ class BossAnimationController : public Component {
 public:
     void Bind(Fields& fields) override;
 
-    void Arrive() { Trigger("Appear"); }
+    // Wakes the animator, which a rest may have stopped, for the boss to appear.
+    void Arrive();
+    // Stops the animator where it is.
+    void Deact();
     void OnTakeDamage() { Trigger("TakeDamage"); }
     void Blocking() { Trigger("Block"); }
     void Dodging() { Trigger("Dodge"); }
