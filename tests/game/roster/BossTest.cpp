@@ -161,6 +161,19 @@ TEST_F(BossTest, ItsAnimatorRestsUntilItAppears) {
     EXPECT_NE(State(), resting);
 }
 
+TEST_F(BossTest, ItSeesThePlayerWindUpAndStrike) {
+    Fight();
+    EXPECT_FALSE(EnemyBoss::IsPlayerAttacking());
+    PlayerController::inst->PrepareAttackHandR();
+    driver.Step();
+    EXPECT_TRUE(EnemyBoss::IsPlayerAttacking());
+    PlayerController::inst->RequestReleaseAction();
+    driver.Wait(0.5f);
+    EXPECT_TRUE(EnemyBoss::IsPlayerAttacking());
+    driver.Wait(2);
+    EXPECT_FALSE(EnemyBoss::IsPlayerAttacking());
+}
+
 // Only its clips strike, so the controller's direct strike has nothing to start.
 TEST_F(BossTest, TheControllersStrikeDoesNothing) {
     Fight();

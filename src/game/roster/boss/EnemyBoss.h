@@ -36,6 +36,8 @@ public:
     // What it does: EnemyBossAttacks.cpp.
 
     void SetAllowBehaviour(bool allowed) override;
+    // Whether the player is winding up a blow or a shot, or dealing it.
+    static bool IsPlayerAttacking();
     void Strike(DamageType /*damageType*/) override {}
     void StartAttack(EnemyBossAttackType attackType);
     void Dodge();

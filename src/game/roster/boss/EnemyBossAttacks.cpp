@@ -41,6 +41,10 @@ void EnemyBoss::SetAllowBehaviour(bool allowed) {
     }
 }
 
+bool EnemyBoss::IsPlayerAttacking() {
+    return PlayerController::inst->attackIsPreparing() || PlayerController::inst->attackIsPerforming();
+}
+
 bool EnemyBoss::allowAction() const {
     return allowBehaviour && !attackStarted && !tweenTakingDamage.IsActive() && !blocking && !dodging &&
            !stunned && !teasing && !restrictActionsOnAttackCondition;
