@@ -12,6 +12,7 @@
 #include "game/player/items/EquipTypePoolsController.h"
 #include "playtest/autoplay/Bot.h"
 #include "support/GameTest.h"
+#include "support/Outfitting.h"
 
 namespace game {
 namespace {
@@ -181,6 +182,20 @@ TEST_F(LootBoxesTest, OnlyAWatchedVideoPaysAndStartsTheCooldown) {
     Play("tap tabMissions\n wait 1");
     TapAndSettle("tabLootBoxes");
     EXPECT_EQ(ShownKind(), ADVANCED) << "the best that the cores can buy";
+}
+
+// A card that the pools have let go of waits in the list's junkyard until a screen that may have shown it
+// has closed; the loot-box screen is one.
+TEST_F(LootBoxesTest, ClosingTheScreenDestroysTheCardsLetGo) {
+    Begin(0);
+    const Ref<EquipItem> consumed = &LootItem(0);
+    TapAndSettle("tabLootBoxes");
+    EquipTypePoolsController::inst->RemoveItem(*consumed);
+    driver.Wait(0.5f);
+    ASSERT_TRUE(consumed) << "not while the screen is open";
+
+    Play("tap tabMissions\n wait 1");
+    EXPECT_FALSE(consumed);
 }
 
 TEST_F(LootBoxesTest, SwipesAndArrowsGoRoundTheBoxesButNotWhileTheyFall) {

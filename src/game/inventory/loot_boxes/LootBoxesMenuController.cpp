@@ -3,6 +3,7 @@
 #include "game/battle/camera/MainCamera.h"
 #include "game/battle/tutorial/TutorialController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/inventory/items/ItemsScrollListController.h"
 #include "game/inventory/loot_boxes/Swipe.h"
 #include "game/inventory/loot_boxes/guarantee/LootGuarantee.h"
 #include "game/inventory/loot_boxes/modules/LootBoxDescription.h"
@@ -107,6 +108,8 @@ void LootBoxesMenuController::HideDown() {
     collectedLoot->HideDown();
     totalLootCollector->HideDown();
     swipeBoxesController->HideDown();
+    // No screen shows a card that was let go of any more.
+    ItemsScrollListController::inst->DestroyPlannedItems();
 }
 
 void LootBoxesMenuController::RunFlow(FlowState state, float time) {
