@@ -8,6 +8,7 @@
 #include "game/inventory/loot_boxes/LootBoxesMenuController.h"
 #include "game/inventory/loot_boxes/modules/LootBoxSM_buySimple.h"
 #include "game/inventory/loot_boxes/modules/LootBoxSM_buyUltra.h"
+#include "game/inventory/loot_boxes/results/CollectedLootHolder.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
 #include "playtest/autoplay/Bot.h"
@@ -196,6 +197,58 @@ TEST_F(LootBoxesTest, ClosingTheScreenDestroysTheCardsLetGo) {
 
     Play("tap tabMissions\n wait 1");
     EXPECT_FALSE(consumed);
+}
+
+// The streak crosses the card once it has popped in and then every 2.83 s, the glow breathes and rocks
+// meanwhile, and all of it stops when the card has gone.
+TEST_F(LootBoxesTest, ACardGleamsAndBreathesOnlyOnceItIsIn) {
+    Begin(0, "set sid_43505_0 int 1");
+    TapAndSettle("tabLootBoxes");
+    driver.Tap("openBox");
+    const Node& slot = *Scene::Root().FindDescendant("lootSlot0");
+    const CollectedLootHolder& card = slot.Require<CollectedLootHolder>();
+    const Node& streak = *slot.FindDescendant("streak");
+    const Node& glow = *slot.FindDescendant("glow");
+    driver.WaitUntil([&] { return card.flowChecker().IsShowing() && slot.IsActive(); }, "the card to pop in");
+    driver.Wait(0.2f);
+    ASSERT_TRUE(card.flowChecker().IsShowing());
+    EXPECT_EQ(streak.AnchoredPosition().x, -180) << "not while it pops in";
+
+    driver.WaitUntil([&] { return card.flowChecker().IsOn(); }, "the card to be in");
+    std::vector<std::pair<float, float>> crossings; // When the streak was under way, and where.
+    float smallest = 2;
+    float largest = 0;
+    float leftmost = 0;
+    float rightmost = 0;
+    for (float time = 0; time < 3.2f; time += 1.0f / 60) {
+        driver.Step();
+        const float x = streak.AnchoredPosition().x;
+        if (x > -180 && x < 180) {
+            crossings.emplace_back(time, x);
+        }
+        smallest = std::min(smallest, glow.LocalScale().x);
+        largest = std::max(largest, glow.LocalScale().x);
+        leftmost = std::min(leftmost, SignedAngle(glow.LocalAngles().z));
+        rightmost = std::max(rightmost, SignedAngle(glow.LocalAngles().z));
+    }
+    ASSERT_FALSE(crossings.empty());
+    EXPECT_LT(crossings.front().first, 0.1f) << "it sets off at once";
+    const auto second = std::ranges::find_if(crossings, [](const auto& at) { return at.first > 0.5f; });
+    ASSERT_NE(second, crossings.end()) << "it crosses again";
+    EXPECT_NEAR(second->first, 2.83f, 0.1f);
+    EXPECT_GE(smallest, 0.97f - 1e-4f);
+    EXPECT_LE(largest, 1.03f + 1e-4f);
+    EXPECT_GT(largest - smallest, 0.04f);
+    EXPECT_GE(leftmost, -5 - 1e-3f);
+    EXPECT_LE(rightmost, 5 + 1e-3f);
+    EXPECT_GT(rightmost - leftmost, 6);
+
+    TapAndSettle("lootOk");
+    const Vec3 resting = glow.LocalScale();
+    const float restingX = streak.AnchoredPosition().x;
+    driver.Wait(3);
+    EXPECT_EQ(glow.LocalScale(), resting);
+    EXPECT_EQ(streak.AnchoredPosition().x, restingX);
 }
 
 TEST_F(LootBoxesTest, SwipesAndArrowsGoRoundTheBoxesButNotWhileTheyFall) {

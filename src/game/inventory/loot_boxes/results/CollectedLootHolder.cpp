@@ -14,6 +14,27 @@ constexpr float MAX_SPIN = 230;
 constexpr float LEVEL_FONT_SIZE = 20;
 constexpr float LONG_LEVEL_FONT_SIZE = 17;
 
+// The glow breathes and rocks, each between two values and at a pace of its own, while the card waits to
+// be looked at.
+struct Swing {
+    float from;
+    float diff;
+    float timeMin;
+    float timeMax;
+};
+constexpr Swing PULSE{.from = 0.97f, .diff = 0.06f, .timeMin = 1.1f, .timeMax = 1.7f};
+constexpr Swing ROCK{.from = -5, .diff = 10, .timeMin = 1.8f, .timeMax = 2.4f};
+
+// The streak crosses from one side to the other, and rests out of sight before it crosses again.
+constexpr Swing RAYS{.from = -180, .diff = 360, .timeMin = 0.33f, .timeMax = 0.33f};
+constexpr float RAYS_PAUSE = 2.5f;
+
+void StartSwinging(TweenValue& tween, const Swing& swing, RandomStream& dice) {
+    tween.looping = Tween::Looping::PING_PONG;
+    tween.SetTime(dice.Range(swing.timeMin, swing.timeMax));
+    tween.direction = dice.Range(0, 2) == 0 ? Tween::Direction::FORWARD : Tween::Direction::BACKWARD;
+}
+
 } // namespace
 
 void CollectedLootHolder::Bind(Fields& fields) {
@@ -27,6 +48,8 @@ void CollectedLootHolder::Bind(Fields& fields) {
     fields.Required("text_itemLvl", text_itemLvl);
     fields.Required("go_tapToEquip", go_tapToEquip);
     fields.Required("pe_itemLooted", pe_itemLooted);
+    fields.Required("rt_fxWrapper", rt_fxWrapper);
+    fields.Required("rt_rays", rt_rays);
 }
 
 void CollectedLootHolder::Init() {
@@ -34,6 +57,11 @@ void CollectedLootHolder::Init() {
     card->onUp = [this] { OnReleased(); };
     panel.tween.onStartDelayComplete = [this] { Call(onPop); };
     panel.onShown = [this] { OnShown(); };
+    panel.onHidden = [this] { StopEffects(); };
+    tween_raysFX.looping = Tween::Looping::REPEAT;
+    tween_raysFX.SetTime(RAYS.timeMin);
+    tween_raysFX.SetDelay(RAYS_PAUSE);
+    StopEffects();
     panel.Deact();
 }
 
@@ -65,9 +93,18 @@ void CollectedLootHolder::ShowItem(const EquipItem& item) {
 }
 
 void CollectedLootHolder::ShowUp(float delay) {
-    tilt = Random::Effects().Range(-MAX_TILT, MAX_TILT);
+    RandomStream& dice = Random::Effects();
+    tilt = dice.Range(-MAX_TILT, MAX_TILT);
     spin = 0;
     Place(0);
+    StartSwinging(tween_awaitingFX_scale, PULSE, dice);
+    StartSwinging(tween_awaitingFX_rot, ROCK, dice);
+    const auto startOf = [](const Tween& tween) {
+        return tween.direction == Tween::Direction::FORWARD ? 0 : 1;
+    };
+    PulseGlow(startOf(tween_awaitingFX_scale));
+    RockGlow(startOf(tween_awaitingFX_rot));
+    Sweep(0);
     panel.Show(TIME_SHOW_UP, Easing::OutBack, delay);
     if (lootedItem && lootedItem->currRarityLevel() > 1) {
         pe_itemLooted->SetStartColor(lootedItem->GetRarityColor(false));
@@ -76,8 +113,18 @@ void CollectedLootHolder::ShowUp(float delay) {
 }
 
 void CollectedLootHolder::OnShown() {
+    tween_raysFX.Start();
+    tween_awaitingFX_scale.Start();
+    tween_awaitingFX_rot.Start();
     tweenTapToEquip.Start();
     Call(onShown);
+}
+
+void CollectedLootHolder::StopEffects() {
+    tween_raysFX.Break();
+    tween_awaitingFX_scale.Break();
+    tween_awaitingFX_rot.Break();
+    card->SetEnabled(false);
 }
 
 void CollectedLootHolder::HideDown() {
@@ -94,6 +141,18 @@ void CollectedLootHolder::HideDown() {
 void CollectedLootHolder::Place(float shown) {
     card->Owner().SetLocalScale(scale * shown);
     card->Owner().SetLocalAngles({0, 0, tilt + (1 - shown) * spin});
+}
+
+void CollectedLootHolder::Sweep(float progress) {
+    rt_rays->SetAnchoredPosition({RAYS.from + RAYS.diff * progress, rt_rays->AnchoredPosition().y});
+}
+
+void CollectedLootHolder::PulseGlow(float progress) {
+    rt_fxWrapper->SetLocalScale(PULSE.from + PULSE.diff * progress);
+}
+
+void CollectedLootHolder::RockGlow(float progress) {
+    rt_fxWrapper->SetLocalAngles({0, 0, ROCK.from + ROCK.diff * progress});
 }
 
 void CollectedLootHolder::OnReleased() {

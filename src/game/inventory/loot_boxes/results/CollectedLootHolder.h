@@ -31,7 +31,11 @@ private:
     void ShowItem(const EquipItem& item);
     void Place(float shown);
     void OnShown();
+    void StopEffects();
     void OnReleased();
+    void Sweep(float progress);
+    void PulseGlow(float progress);
+    void RockGlow(float progress);
 
     Ref<MyButton> card;
     Ref<Image> img_bg;
@@ -43,6 +47,8 @@ private:
     Ref<Text> text_itemLvl;
     Ref<Node> go_tapToEquip;
     Ref<ParticleSystem> pe_itemLooted;
+    Ref<Node> rt_fxWrapper; // The glow behind the picture.
+    Ref<Node> rt_rays;      // A streak of light that crosses the card.
 
     Color colorStd;
     Ref<EquipItem> lootedItem;
@@ -51,6 +57,9 @@ private:
     float spin = 0; // On the way out.
     SlidingPanel panel{*this, [this](float shown) { Place(shown); }};
     TweenValue tweenTapToEquip{0.27f, [this](float v) { go_tapToEquip->SetLocalScale(v); }, Easing::OutBack};
+    TweenValue tween_raysFX{0, [this](float v) { Sweep(v); }};
+    TweenValue tween_awaitingFX_scale{1, [this](float v) { PulseGlow(v); }, Easing::InOutQuad};
+    TweenValue tween_awaitingFX_rot{1, [this](float v) { RockGlow(v); }, Easing::InOutQuad};
 };
 
 } // namespace game
