@@ -105,6 +105,14 @@ TEST_F(CustomizationTest, EveryKindReportsItsReadyVideoWhateverItsCellsCost) {
     EXPECT_THAT(Play("video none\n tap attachmentsTab\n calls"), testing::Not(reported("buff_qrtb")));
 }
 
+// The promo that the VIP outfits point to is one the player can see.
+TEST_F(CustomizationTest, AVipOutfitOpensTheVipPanel) {
+    OpenMenu();
+    const std::string cell = CustomizationMenu::inst->GetSubscriptionCell(ATTACH).Owner().Name();
+    Play(fmt::format("press attachment4\ndrag 0 600\nrelease\nwait 1\ntap {}/unlock\nwait 1", cell));
+    EXPECT_TRUE(driver.Sees("vipPanel"));
+}
+
 TEST_F(CustomizationTest, TheCatalogueIsWholeAndASavedIdOutsideItMeansTheDefault) {
     Prefs::SetSelectedOutfitIdOfType(ATTACH, 99);
     Prefs::SetSelectedOutfitIdOfType(FACE, -3);

@@ -161,6 +161,7 @@ void CustomizationCell::OnUnlockClicked() {
     }
     if (IsSubscription()) {
         SoundPlayer::inst()->PlayButtonClick();
+        // Made visible: without it the promo would run with its panel switched off.
         VipPack::inst->TryToShowUp(false, true);
     } else if (unlockType != ItemUnlockType::ADS) {
         Buy();
