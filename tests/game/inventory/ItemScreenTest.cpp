@@ -57,11 +57,34 @@ TEST_F(ItemScreenTest, CoinsAndACardBuyALevelAndAVideoBuysTheNext) {
     EXPECT_EQ(Item(hammer)->currUpgradeLevel(), 3);
     Play("video watch\ntap upgradeByVideo\nwait 3.5");
     EXPECT_EQ(Prefs::golda, 250);
+    EXPECT_EQ(Prefs::GetTrackedUpgradesQuantity(), 2);
 
     const float damage = Item(hammer)->GetSpecValue(0);
     driver.Restart();
     EXPECT_EQ(Item(hammer)->currUpgradeLevel(), 4);
     EXPECT_EQ(Item(hammer)->GetSpecValue(0), damage);
+}
+
+TEST_F(ItemScreenTest, SeveralLevelsAtOnceCostOnePriceAndShareOutAsOneByOne) {
+    const ItemID launcher = SaveOwned(item::ROCKET_LAUNCHER);
+    SaveMoney(150, 0);
+    Prefs::SetUpgradeCardsOfEquipType(EquipType::WEAPON_GUN, 1);
+    OpenInventory();
+    TapCard(launcher);
+    EquipItemScreen& screen = *EquipItemScreen::inst;
+    screen.UpgradeItemLevel(*Item(launcher), 0, false);
+    EXPECT_EQ(Item(launcher)->currUpgradeLevel(), 1);
+    EXPECT_EQ(Prefs::golda, 150);
+
+    screen.UpgradeItemLevel(*Item(launcher), 3, false);
+    driver.Wait(0.1f);
+    EXPECT_EQ(Prefs::golda, 50);
+    EXPECT_EQ(UpgradeCardsController::inst->GetUpCardsAmount(EquipType::WEAPON_GUN), 0);
+    EXPECT_EQ(Prefs::GetItemLevel(launcher), 4);
+    EXPECT_EQ(Prefs::GetItemSpecLevel(0, launcher), 2);
+    EXPECT_EQ(Prefs::GetItemSpecLevel(1, launcher), 1);
+    EXPECT_THAT(driver.Texts(), IsSupersetOf({"+3", "级别 : 4"}));
+    EXPECT_EQ(Prefs::GetTrackedUpgradesQuantity(), 0) << "what the buttons sell is what is counted";
 }
 
 TEST_F(ItemScreenTest, AVideoUpgradesTheItemThatItWasPlayedFor) {

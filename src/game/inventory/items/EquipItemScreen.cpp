@@ -192,7 +192,8 @@ void EquipItemScreen::OnUpgradeClicked() {
         return;
     }
     if (upgrade::HasCoinsFor(*item)) {
-        UpgradeItemLevel(*item, false);
+        UpgradeItemLevel(*item, 1, false);
+        Prefs::AddTrackedUpgradesQuantity(1);
     } else {
         IAP_Controller::inst->ShowUp(true, {}, [this] { CheckUpgradeCapability(); });
     }
@@ -209,33 +210,36 @@ void EquipItemScreen::OnVideoClicked() {
         // By the time of the answer the screen may show another item, or none.
         NX::AD::OpenVideo(UpgradeOffer::VIDEO_POSITION, Action([this, item] {
                               if (item) {
-                                  UpgradeItemLevel(*item, true);
+                                  UpgradeItemLevel(*item, 1, true);
+                                  Prefs::AddTrackedUpgradesQuantity(1);
                               }
                           }));
     }
 }
 
-void EquipItemScreen::UpgradeItemLevel(EquipItem& item, bool free) {
+void EquipItemScreen::UpgradeItemLevel(EquipItem& item, int addLevels, bool free) {
+    if (addLevels <= 0) {
+        return;
+    }
     if (!free) {
         PayForUpgrade(item);
     }
-    const std::vector<std::string> gains = upgrade::Raise(item, 1);
-    Prefs::AddTrackedUpgradesQuantity(1);
+    const std::vector<std::string> gains = upgrade::Raise(item, addLevels);
     Prefs::SetTutorialUpgradeComplete();
 
     CelebrateOnRobot(item);
     if (item.Equals(shownItem)) {
-        CelebrateUpgrade(gains);
+        CelebrateUpgrade(gains, addLevels);
     }
     CheckUpgradeCapability();
     MM_Btn_Inventory::inst->CheckAndStartNotif_afterUpgrade(CheckCanUpgradeItems(false));
     MM_Btn_Lootboxes::inst->CheckAndStartNotif();
 }
 
-void EquipItemScreen::CelebrateUpgrade(const std::vector<std::string>& gains) {
+void EquipItemScreen::CelebrateUpgrade(const std::vector<std::string>& gains, int addLevels) {
     specRows->ShowGains(*shownItem, gains);
     Plus1effect::inst->Fire_Custom(
-        *itemLvl_wrapper, "+1",
+        *itemLvl_wrapper, fmt::format("+{}", addLevels),
         {.color = colorRaised, .withSound = false, .time = 0.55f, .scale = 16, .offset = {60, 20}});
     tween_itemLvlUpgrade.Start();
     SoundPlayer::inst()->PlayCoinsSplashSound(COINS_VOLUME);

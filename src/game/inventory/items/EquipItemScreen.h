@@ -42,6 +42,9 @@ public:
     static bool CheckCanUpgradeItems(bool checkHasAtLeastOne);
 
     void SwitchPos_main();
+    // Raises the item by `addLevels` at once, at the price of its current level unless `free`. The buttons
+    // count what they sell one level at a time.
+    void UpgradeItemLevel(EquipItem& item, int addLevels, bool free);
 
     Ref<MyButton> btnClose;
     Ref<UpgradeOffer> offer;
@@ -53,8 +56,7 @@ private:
 
     void OnUpgradeClicked();
     void OnVideoClicked();
-    void UpgradeItemLevel(EquipItem& item, bool free);
-    void CelebrateUpgrade(const std::vector<std::string>& gains);
+    void CelebrateUpgrade(const std::vector<std::string>& gains, int addLevels);
     void BounceLevel(float progress);
 
     Ref<Image> itemBg;
