@@ -107,18 +107,27 @@ TEST_F(PublishingTest, PackagedResourcesAreFoundAndCached) {
     EXPECT_EQ(NX::ForbiddenWords::CheckedName("玩家a7Kq0Z", "?"), "玩家a7Kq0Z");
     EXPECT_TRUE(PalvexKit::Settings::Load());
 
-    int found = 0;
-    const auto count = [&](const std::optional<NX::Loaders::Resource>& resource) {
-        found += resource ? 1 : 0;
+    using NX::Loaders;
+    std::vector<std::string> texts;
+    const auto keepText = [&](const std::optional<std::string>& text) {
+        texts.push_back(text.value_or("-"));
     };
-    NX::Loaders::LoadResourceCached("ForbiddenWords", count);
-    NX::Loaders::LoadResourceCached("absent", count);
-    EXPECT_EQ(found, 0);
+    Loaders::LoadResource<std::string>("ForbiddenWords", keepText);
+    Loaders::LoadResource<std::string>("absent", keepText);
+    EXPECT_THAT(texts, IsEmpty());
     driver.Step();
-    NX::Loaders::LoadResourceCached("ForbiddenWords", count);
-    EXPECT_EQ(found, 2);
-    EXPECT_TRUE(NX::Loaders::LoadResource("bgm"));
-    EXPECT_TRUE(NX::Loaders::LoadResource("Sound/music"));
+    Loaders::LoadResource<std::string>("ForbiddenWords", keepText);
+    ASSERT_THAT(texts, ElementsAre(HasSubstr("管理员"), "-", texts.front()));
+
+    // The cached text is no picture, and asking for one finds nothing at once.
+    std::optional<bool> pictureFound;
+    Loaders::LoadResource<TexturePtr>("ForbiddenWords", [&](const std::optional<TexturePtr>& picture) {
+        pictureFound = picture.has_value();
+    });
+    EXPECT_EQ(pictureFound, false);
+    EXPECT_FALSE(Loaders::LoadResource<TexturePtr>("ForbiddenWords"));
+    EXPECT_TRUE(Loaders::LoadResource<AudioClip>("bgm"));
+    EXPECT_TRUE(Loaders::LoadResource<AudioClip>("Sound/music"));
 }
 
 TEST_F(PublishingTest, TheDeviceIsMeasuredOnce) {

@@ -36,8 +36,30 @@ public:
     // "Sound/" and its name.
     static std::optional<Resource> LoadResource(const std::string& path);
     static void LoadResourceAsync(const std::string& path, ResourceHandler callback);
+
+    // The same as a T; a resource of another kind is nothing.
+    template <class T>
+    static std::optional<T> LoadResource(const std::string& path) {
+        return As<T>(LoadResource(path));
+    }
     // What has been found once is kept for the run, and answered at once.
+    template <class T>
+    static void LoadResource(const std::string& resPath,
+                             std::function<void(const std::optional<T>&)> callback) {
+        LoadResourceCached(resPath,
+                           [callback = std::move(callback)](const std::optional<Resource>& resource) {
+                               Call(callback, As<T>(resource));
+                           });
+    }
+
+private:
     static void LoadResourceCached(const std::string& path, ResourceHandler callback);
+
+    template <class T>
+    static std::optional<T> As(const std::optional<Resource>& resource) {
+        return resource && std::holds_alternative<T>(*resource) ? std::optional<T>(std::get<T>(*resource))
+                                                                : std::nullopt;
+    }
 };
 
 } // namespace game::NX
