@@ -83,15 +83,15 @@ TEST_F(AdsTest, ASkippedVideoPaysOnceAtTheEndOfTheFrameAndBeforeItIsCounted) {
 TEST_F(AdsTest, AListenerThatLeavesOrThrowsDoesNotSilenceTheOthers) {
     const auto listen = [](std::function<void(const std::string&)> handler) {
         AD::Listener listener = std::make_shared<const decltype(handler)>(std::move(handler));
-        AD::RegEvent(AD::VideoEvent::PLAYED, listener);
+        AD::RegEventVideoPlayed(listener);
         return listener;
     };
     AD::Listener once = listen([&](const std::string&) {
         heard += "once ";
-        AD::UnRegEvent(AD::VideoEvent::PLAYED, once);
+        AD::UnRegEventVideoPlayed(once);
     });
     listen([](const std::string&) { throw std::runtime_error("broken"); });
-    AD::RegEvent(AD::VideoEvent::PLAYED, listen([&](const std::string& adName) { heard += adName + ' '; }));
+    AD::RegEventVideoPlayed(listen([&](const std::string& adName) { heard += adName + ' '; }));
 
     NX::GameTest::isSkipVideoAd = true;
     for (const char* expected : {"played once gift_qrtb completed ", "played gift_qrtb completed "}) {

@@ -49,9 +49,20 @@ public:
     static void RegisterAdClicked(const std::string& adName, ClickListener onClicked);
     static void UnRegisterAdClicked(const std::string& adName, const ClickListener& onClicked);
 
-    // A listener is held once, unless `multi`.
-    static void RegEvent(VideoEvent event, Listener listener, bool multi = false);
-    static void UnRegEvent(VideoEvent event, const Listener& listener);
+    // A listener is held once, unless `multi`. Those of a video that is ready hear only of asks for the
+    // interface.
+    static void RegEventVideoReady(Listener listener, bool multi = false) {
+        RegEvent(VideoEvent::READY, std::move(listener), multi);
+    }
+    static void RegEventVideoPlayed(Listener listener, bool multi = false) {
+        RegEvent(VideoEvent::PLAYED, std::move(listener), multi);
+    }
+    static void RegEventVideoFailed(Listener listener, bool multi = false) {
+        RegEvent(VideoEvent::FAILED, std::move(listener), multi);
+    }
+    static void UnRegEventVideoReady(const Listener& listener) { UnRegEvent(VideoEvent::READY, listener); }
+    static void UnRegEventVideoPlayed(const Listener& listener) { UnRegEvent(VideoEvent::PLAYED, listener); }
+    static void UnRegEventVideoFailed(const Listener& listener) { UnRegEvent(VideoEvent::FAILED, listener); }
 
     // Dropped while another, or a video, awaits its result.
     static void OpenPlaque(const std::string& adName, PlayedHandler onPlayed = {}, Action onFailed = {},
@@ -69,6 +80,10 @@ public:
     static bool haveNoAD();
 
     static inline PerRun<bool> noAd;
+
+private:
+    static void RegEvent(VideoEvent event, Listener listener, bool multi);
+    static void UnRegEvent(VideoEvent event, const Listener& listener);
 };
 
 } // namespace game::NX
