@@ -136,32 +136,38 @@ bool ADManager::OnMessage(std::string_view name, std::string_view argument) {
 void ADManager::VideoCallBack(std::string_view param) {
     Extend::Log::Debug("ADManager VideoCallBack param = {}", param);
     if (strings::Split(param, "#").size() <= MOST_VIDEO_MESSAGE_PARTS) {
-        Deliver(strings::IsBlank(param) ? "{}" : param, callFunDt);
+        Deliver(strings::IsBlank(param) ? "{}" : param, callFunDt, true);
     }
 }
 
 void ADManager::MsgCallBack(std::string_view param) {
     Extend::Log::Debug("ADManager MsgCallBack param = {}", param);
     if (!strings::IsBlank(param)) {
-        Deliver(param, msgCallFunDt);
+        Deliver(param, msgCallFunDt, false);
     }
 }
 
-void ADManager::Deliver(std::string_view json, ByPosition<ADCallback>& waiting) {
+void ADManager::Deliver(std::string_view json, ByPosition<ADCallback>& waiting, bool isLogged) {
     const std::optional<ADParam> param = JsonFields::Parse<ADParam>(json);
     if (!param) {
         Log::Warning("ADManager ignores a result that is not a JSON object");
         return;
     }
-    Extend::Log::Debug("ADManager positionName = {}", param->adName);
+    if (isLogged) {
+        Extend::Log::Debug("ADManager positionName = {}", param->adName);
+    }
     // Taken out first, since a handler may open the same position again.
     if (const auto handlers = waiting.extract(param->adName)) {
-        Extend::Log::Debug("ADManager ecpm = {}", param->ecpm);
+        if (isLogged) {
+            Extend::Log::Debug("ADManager ecpm = {}", param->ecpm);
+        }
         Extend::Sound::SoundOpen();
         for (const ADCallback& handler : handlers.mapped()) {
             handler(param->GetResult(), *param);
         }
-        Extend::Log::Debug("ADManager openType = {}", param->openType);
+        if (isLogged) {
+            Extend::Log::Debug("ADManager openType = {}", param->openType);
+        }
     }
 }
 

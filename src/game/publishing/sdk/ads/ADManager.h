@@ -73,7 +73,8 @@ private:
     void AdClicked(std::string_view positionName) { Call(adClickFun, positionName); }
     void CoolSplashCallBack(std::string_view param);
 
-    static void Deliver(std::string_view json, ByPosition<ADCallback>& waiting);
+    // A message ad's result is not logged in detail.
+    static void Deliver(std::string_view json, ByPosition<ADCallback>& waiting, bool isLogged);
     void OpenWhenReady(const std::string& positionName, Action open);
     static Routine ExecuteWhenAdReady(std::string positionName, Action callback);
 
