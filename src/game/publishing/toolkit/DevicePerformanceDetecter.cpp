@@ -73,7 +73,9 @@ bool ReadFlag(std::string_view name, std::string_view key) {
 } // namespace
 
 void DevicePerformanceDetecter::StartDetect(Action onDetected) {
-    if (GetIsDetected()) {
+    const bool isDetected = GetIsDetected();
+    GetIsLowQuality(); // For the log.
+    if (isDetected) {
         Call(onDetected);
     } else {
         GameCtrl::Run(Detect(std::move(onDetected)));
