@@ -8,7 +8,7 @@ namespace game {
 // The facade of a second publisher's kit. No analytics provider stands behind it, so its events go nowhere.
 class PalvexKit {
 public:
-    static constexpr const char* Version = "1.2.4";
+    static constexpr const char* Version = "1.2.4"; // NOLINT(readability-identifier-naming): the kit's name
 
     enum class LevelEvents { START, FAIL, COMPLETE };
     enum class AnalyticsProvider { FIREBASE, GAME_ANALYTICS };
