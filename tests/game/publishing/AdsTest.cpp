@@ -261,6 +261,16 @@ class AdPanelsTest : public GameTest {
 protected:
     AdPanelsTest() { Preferences::SetInt("s_id008", 2); }
 
+    // Up to the end screen, with its message block shown.
+    void WinAFight() {
+        driver.Wait(2);
+        Play("fight 0");
+        AwaitState(GameStateType::ACTIVE);
+        EnemyController::inst->DealDamage(1e9f, false, 0);
+        AwaitState(GameStateType::LEVEL_COMPLETE);
+        driver.Wait(5);
+    }
+
     // The stand-in SDK's placeholders, as they are drawn.
     static int CountNatives() {
         return static_cast<int>(std::ranges::count_if(Scene::Root().Children(), [](const Node* node) {
@@ -270,18 +280,27 @@ protected:
 };
 
 TEST_F(AdPanelsTest, TheEndOfAFightShowsTheMessageBlockUntilThePlayerMovesOn) {
-    driver.Wait(2);
-    Play("fight 0");
-    AwaitState(GameStateType::ACTIVE);
-    EnemyController::inst->DealDamage(1e9f, false, 0);
-    AwaitState(GameStateType::LEVEL_COMPLETE);
-    driver.Wait(5);
+    WinAFight();
     EXPECT_THAT(Calls("YsAd"), Contains(StartsWith(R"(openYsAd("load_msg")")));
     EXPECT_EQ(CountNatives(), 1);
 
     Play("tap next");
     driver.Wait(3);
     EXPECT_THAT(Calls("load_msg"), Contains(R"(closeAd("load_msg"))"));
+}
+
+// The SDK draws its ads over the game's own windows, so the exit panel puts them away for as long as it asks.
+TEST_F(AdPanelsTest, TheExitPanelPutsTheMessageBlockAwayWhileItAsks) {
+    WinAFight();
+    ASSERT_EQ(CountNatives(), 1);
+    driver.TakeCalls();
+
+    Play("back\nwait 1");
+    EXPECT_THAT(Calls("load_msg"), ElementsAre(R"(closeAd("load_msg"))"));
+    EXPECT_EQ(CountNatives(), 0);
+    Play("tap 继续游戏\nwait 1.5");
+    EXPECT_THAT(Calls("load_msg"), Contains(StartsWith(R"(openYsAd("load_msg")")));
+    EXPECT_EQ(CountNatives(), 1);
 }
 
 // Once the planets map is open, which has room for the strip of other games beside the planet.
@@ -351,7 +370,9 @@ INSTANTIATE_TEST_SUITE_P(
                     OverTheMap{"Settings", 4, [] { NX::SettingEixtManager::inst->ShowOrHideSetting(true); },
                                [] { NX::SettingEixtManager::inst->ShowOrHideSetting(false); }},
                     OverTheMap{"Patrol", 4, [] { PatrolScreen::inst->ShowUp(); },
-                               [] { PatrolScreen::inst->HideDown(); }}),
+                               [] { PatrolScreen::inst->HideDown(); }},
+                    OverTheMap{"Exit", 4, [] { NX::SettingEixtManager::inst->ShowOrHideExit(true); },
+                               [] { NX::SettingEixtManager::inst->ShowOrHideExit(false); }}),
     [](const testing::TestParamInfo<OverTheMap>& info) { return std::string(info.param.name); });
 
 } // namespace
