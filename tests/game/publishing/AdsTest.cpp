@@ -1,6 +1,8 @@
 #include "PublishingTest.h"
 #include "engine/audio/Audio.h"
 #include "engine/data/Content.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "game/enemy/EnemyController.h"
 #include "game/menus/vip/VipPack.h"
 #include "game/publishing/GameCtrl.h"
@@ -330,6 +332,25 @@ TEST_F(MapAdPanelsTest, TheMapShowsTheStripClearOfItsButtonsAndAFightClosesIt) {
     AwaitState(GameStateType::ACTIVE);
     EXPECT_THAT(Calls("closeAd"), Contains(R"(closeAd("mini_video"))"));
     EXPECT_EQ(CountNatives(), 0);
+}
+
+// While a store reviews the game, the publisher's switch takes the video icons off the map's offers, which
+// still show.
+TEST_F(MapAdPanelsTest, TheMapShowsNoVideoIconWhileTheGameIsReviewed) {
+    driver.Bridge().DefineAnswer(Zq::AndroidBridge::BRIDGE_CLASS, "getCustomSwitch", "0");
+    driver.Wait(4);
+    for (const char* offer : {"giftButton/takeGift", "weakenPanel/weakenEnemy"}) {
+        EXPECT_TRUE(Scene::Find(fmt::format("game/Canvas/planetsMenu/mapScreen/{}", offer))->IsActive())
+            << offer;
+    }
+    const TexturePtr videoIcon = Texture::Load("kit/icons/video.svg");
+    std::vector<std::string> shown;
+    for (const Image* image : Scene::Root().GetAllInChildren<Image>()) {
+        if (image->Picture() == videoIcon) {
+            shown.push_back(image->Owner().Path());
+        }
+    }
+    EXPECT_THAT(shown, IsEmpty());
 }
 
 // Each window that opens over the map puts the strip away while it shows, and brings it back after.
