@@ -10,6 +10,7 @@
 #include "game/publishing/ads/AD.h"
 #include "game/publishing/ads/NativeAds.h"
 #include "game/publishing/exit/SettingEixtManager.h"
+#include "game/publishing/sdk/PayManager.h"
 #include "game/publishing/sdk/ads/ADManager.h"
 #include "game/pvp/tournament/MedalTournament.h"
 #include "game/worldmap/patrol/PatrolScreen.h"
@@ -175,6 +176,51 @@ TEST_F(AdsTest, ASubscriberCanBeTakenOffByItsPositionAndListener) {
     driver.Bridge().DefineAnswer(SDK, "isAdReady", true);
     driver.Wait(1.5f);
     EXPECT_THAT(Heard(), AnyOf("ab", "ba"));
+}
+
+TEST_F(AdsTest, AStartOrSplashNoticeReachesItsHandlerWhenWellFormed) {
+    using Zq::ADManager;
+    using Zq::CoolSplash;
+    driver.Bridge().DefineAnswer(SDK, "isAdReady", true);
+    // A position may hold the separator itself.
+    const auto start = [&] {
+        ADManager::Instance()->OpenAd("gift#2", {}, [&](bool playEnable, const std::string& adName) {
+            heard += fmt::format("{} {} ", playEnable, adName);
+        });
+    };
+    start();
+    for (const char* payload : {"true", "true#gift", "true#gift#2", "true#gift#2"}) {
+        Receive("ADManager", "AdStart", payload);
+    }
+    start();
+    Receive("ADManager", "AdStart", "yes#gift#2");
+    EXPECT_EQ(Heard(), "true gift#2 false gift#2 ");
+
+    ADManager::Instance()->SetCoolSplashCallBack([&](CoolSplash status, const std::string& info) {
+        heard += fmt::format("{}:{} ", static_cast<int>(status), info);
+    });
+    for (const char* payload : {"0#shown#now", "Show", "7#no", "OpenFail#x", "show", "2"}) {
+        Receive("ADManager", "CoolSplashCallBack", payload);
+    }
+    EXPECT_EQ(Heard(), "0:shown#now 0: 5:x 2: ");
+}
+
+TEST_F(AdsTest, WithoutTheSdksDialogEveryCanvasShowsItsNearestExitPanel) {
+    Node& first =
+        Add("{Canvas: {}, children: [{name: a}, {name: b, children: [{name: ExitPanel, active: false}]}]}");
+    Node& second =
+        Add("{Canvas: {}, children: [{name: deep, children: [{name: ExitPanel, active: false}]},"
+            " {name: ExitPanel, active: false}]}");
+    Zq::PayManager::ShowExitPanel();
+    EXPECT_TRUE(first.Find("b/ExitPanel")->IsActive());
+    EXPECT_TRUE(second.Find("ExitPanel")->IsActive());
+    EXPECT_FALSE(second.Find("deep/ExitPanel")->IsActiveSelf());
+
+    second.Find("ExitPanel")->SetActive(false);
+    driver.Bridge().DefineAnswer(SDK, "isSupportExit", true);
+    Zq::PayManager::ShowExitPanel();
+    EXPECT_THAT(Calls("Exit"), ElementsAre("isSupportExit()", "isSupportExit()", "openExitGame()"));
+    EXPECT_FALSE(second.Find("ExitPanel")->IsActive());
 }
 
 TEST_F(AdsTest, AClickOnAnAdReachesWhoeverListensAtItsPosition) {

@@ -6,6 +6,7 @@
 #include "game/publishing/GameCtrl.h"
 #include "game/publishing/GameTest.h"
 #include "game/publishing/PalvexKit.h"
+#include "game/publishing/Platform.h"
 #include "game/publishing/sdk/TjManager.h"
 #include "game/publishing/sdk/ToolManager.h"
 #include "game/publishing/sdk/core/CoreManager.h"
@@ -85,6 +86,24 @@ TEST_F(PublishingTest, TheCoreServiceAnswersInOrderAndIgnoresNonsense) {
         Receive("CoreManager", "AuthCertifyCallBack", payload);
     }
     EXPECT_EQ(heard, "a true x#y,b false z,1 18");
+}
+
+TEST_F(PublishingTest, GameParametersAreTheDefaultsUntilFetchedAndThenKeptTrimmed) {
+    using NX::Platform;
+    driver.Bridge().DefineAnswer(SDK, "getConfigValue", " 7 ");
+    EXPECT_EQ(Platform::GetGameParamValue("jg", "0"), "0");
+    EXPECT_THAT(Calls("getConfigValue"), IsEmpty());
+
+    std::optional<bool> fetched;
+    Platform::GetGameConfigs([&](bool result) { fetched = result; });
+    Platform::onGameParamFectched(true);
+    EXPECT_EQ(fetched, true);
+    EXPECT_EQ(Platform::GetGameParamValue("jg", "0"), "7");
+    driver.Bridge().DefineAnswer(SDK, "getConfigValue", "  ");
+    EXPECT_EQ(Platform::GetGameParamValue("jg", "0"), "7");
+    EXPECT_EQ(Platform::GetGameParamValue("Email", "none"), "none");
+    EXPECT_THAT(Calls("getConfigValue"),
+                ElementsAre(R"(getConfigValue("jg"))", R"(getConfigValue("Email"))"));
 }
 
 TEST_F(PublishingTest, MapsSurviveTheirTextForms) {
