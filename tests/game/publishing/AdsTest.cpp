@@ -270,6 +270,11 @@ TEST_F(AdsTest, ANativeAdOpensOverItsAnchorOnceReadyUnlessThatIsGone) {
     driver.Bridge().DefineAnswer(SDK, "isAdReady", true);
     driver.Wait(2);
     EXPECT_THAT(Calls("openYsAd"), IsEmpty());
+
+    // With no anchor left, showing the strip closes it.
+    NativeAds::ShowHutui();
+    EXPECT_THAT(Calls("mini_video"), ElementsAre(R"(closeAd("mini_video"))"));
+    EXPECT_FALSE(NativeAds::isHutuiOpened());
 }
 
 TEST_F(AdsTest, APanelPutsTheMessageBlockBackAsItFoundIt) {
