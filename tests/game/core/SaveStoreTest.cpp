@@ -104,6 +104,30 @@ TEST_F(SaveStoreTest, SumsSaturate) {
     EXPECT_EQ(Preferences::GetInt("sid_43505_2"), INT_MAX);
 }
 
+// The counters and the tabs' badges hear of a change only when the caller asks for it, and after the sum is
+// stored, so that what they then read is the new one.
+TEST_F(SaveStoreTest, AChangeIsAnnouncedOnlyWhenAskedAndOnceStored) {
+    Store::Init();
+    std::vector<std::string> heard;
+    const auto note = [&](const char* what, const Cached<int>& sum) {
+        heard.push_back(fmt::format("{} {}", what, *sum));
+    };
+    const Subscription coins = Store::goldaToShow.Subscribe([&] { note("coins", Store::golda); });
+    const Subscription cores = Store::coresToShow.Subscribe([&] { note("cores", Store::cores); });
+    const Subscription badges = Store::badgesToCheck.Subscribe([&](Store::Holding changed) {
+        heard.push_back(fmt::format("badges {}", static_cast<int>(changed)));
+    });
+    Store::AddGolda(5, false, false);
+    Store::AddCores(2, false, false);
+    EXPECT_THAT(heard, testing::IsEmpty());
+
+    Store::AddGolda(5, true, true);
+    Store::AddCores(2, true, false);
+    Store::AddCores(1, false, true);
+    Store::AddLootBoxesOfTypeQuantity(LootBoxType::SIMPLE, 1);
+    EXPECT_THAT(heard, testing::ElementsAre("coins 10", "badges 0", "cores 4", "badges 1", "badges 2"));
+}
+
 TEST_F(SaveStoreTest, NonsenseReadsAsAbsent) {
     for (const char* record : {"1.2.3.4.5.6", "1.2.3.4.5.6.x", "3.2.3.4.5.6.7", "1.2.3.4.5.6.99999999999"}) {
         Preferences::SetText("m_7939_0_0", record);

@@ -7,6 +7,7 @@ namespace game {
 
 void CoresGUI::Init() {
     inst = this;
+    shown = PlayerPrefsController::coresToShow.Subscribe([this] { UpdateText(0); });
     Appear(PlayerPrefsController::cores);
 }
 

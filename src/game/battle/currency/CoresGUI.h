@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Signal.h"
 #include "game/battle/currency/CurrencyCounter.h"
 
 namespace game {
@@ -16,6 +17,9 @@ public:
 
     // Counts a pickup in, but never past the saved amount: a refresh may have counted it already.
     void UpdateTextPlusOne();
+
+private:
+    Subscription shown;
 };
 
 } // namespace game

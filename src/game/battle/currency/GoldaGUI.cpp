@@ -7,6 +7,7 @@ namespace game {
 
 void GoldaGUI::Init() {
     inst = this;
+    shown = PlayerPrefsController::goldaToShow.Subscribe([this] { UpdateGoldaText(0); });
     Appear(PlayerPrefsController::golda);
 }
 

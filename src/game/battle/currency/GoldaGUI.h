@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Signal.h"
 #include "game/battle/currency/CurrencyCounter.h"
 
 namespace game {
@@ -16,6 +17,9 @@ public:
 
     // The saved amount, as the counter would show it.
     static std::string GetCurrGoldaText();
+
+private:
+    Subscription shown;
 };
 
 } // namespace game

@@ -2,13 +2,9 @@
 
 #include <climits>
 
-#include "game/battle/currency/CoresGUI.h"
-#include "game/battle/currency/GoldaGUI.h"
 #include "game/core/save/SaveEncodings.h"
 #include "game/core/save/SaveKeys.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/menus/tab_bar/MM_Btn_Inventory.h"
-#include "game/menus/tab_bar/MM_Btn_Lootboxes.h"
 
 namespace game {
 namespace {
@@ -39,12 +35,6 @@ int AddCurrency(const SaveKey<int>& key, int balance, int amount) {
     const int sum = std::max(SaturatingAdd(balance, amount), 0);
     key.Write(sum);
     return sum;
-}
-
-void CheckLootBoxesTab() {
-    if (MM_Btn_Lootboxes::inst) {
-        MM_Btn_Lootboxes::inst->CheckAndStartNotif();
-    }
 }
 
 } // namespace
@@ -138,14 +128,11 @@ void PlayerPrefsController::WritePlayerName(const std::string& name) {
 void PlayerPrefsController::AddGolda(int amount, bool updateTxt, bool checkNotifs) {
     Log::Error("AddGolda==>{}", amount);
     golda = AddCurrency(keys::GOLD_KEY, golda, amount);
-    if (updateTxt && GoldaGUI::inst) {
-        GoldaGUI::inst->UpdateGoldaText(0);
+    if (updateTxt) {
+        goldaToShow.Raise();
     }
     if (checkNotifs) {
-        if (MM_Btn_Inventory::inst) {
-            MM_Btn_Inventory::inst->CheckAndStartNotif();
-        }
-        CheckLootBoxesTab();
+        badgesToCheck.Raise(Holding::GOLDA);
     }
 }
 
@@ -155,11 +142,11 @@ bool PlayerPrefsController::HasRoomForGolda(int amount) {
 
 void PlayerPrefsController::AddCores(int amount, bool updateTxt, bool checkNotifs) {
     cores = AddCurrency(keys::CORES_KEY, cores, amount);
-    if (updateTxt && CoresGUI::inst) {
-        CoresGUI::inst->UpdateText(0);
+    if (updateTxt) {
+        coresToShow.Raise();
     }
     if (checkNotifs) {
-        CheckLootBoxesTab();
+        badgesToCheck.Raise(Holding::CORES);
     }
 }
 
@@ -220,7 +207,7 @@ int PlayerPrefsController::GetLootBoxesOfTypeQuantity(LootBoxType box) {
 
 void PlayerPrefsController::SetLootBoxesOfTypeQuantity(LootBoxType box, int quantity, bool write) {
     keys::LOOT_BOXES_OF_TYPE(box).Write(quantity, write);
-    CheckLootBoxesTab();
+    badgesToCheck.Raise(Holding::LOOT_BOXES);
 }
 
 void PlayerPrefsController::AddLootBoxesOfTypeQuantity(LootBoxType box, int quantityToAdd, bool write) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Signal.h"
 #include "engine/platform/DateTime.h"
 #include "game/core/save/Cached.h"
 #include "game/core/save/SavedTypes.h"
@@ -40,13 +41,20 @@ public:
     static void SetPlayerRobotIsDamaged(bool damaged);
     static void WritePlayerName(const std::string& name);
 
-    // A negative amount spends. Sums stay between 0 and the largest int. `updateTxt` refreshes the counter
-    // on screen and `checkNotifs` the tabs' badges.
+    // A negative amount spends. Sums stay between 0 and the largest int. `updateTxt` raises the sum's
+    // ToShow signal, for the counter on screen, and `checkNotifs` raises badgesToCheck.
     static void AddGolda(int amount, bool updateTxt, bool checkNotifs);
     // Whether that many more coins fit below the top of their range, where AddGolda would drop the rest.
     static bool HasRoomForGolda(int amount);
     static void AddCores(int amount, bool updateTxt, bool checkNotifs);
     static void AddPlanetPoints(int amount);
+
+    // What the interface listens to: a changed sum that is to be shown at once, and a change to what the
+    // tabs' badges count, with what it was that changed.
+    enum class Holding { GOLDA, CORES, LOOT_BOXES };
+    static inline engine::Signal<> goldaToShow;
+    static inline engine::Signal<> coresToShow;
+    static inline engine::Signal<Holding> badgesToCheck;
 
     // Tutorials
 

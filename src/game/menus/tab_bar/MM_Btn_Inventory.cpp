@@ -49,6 +49,11 @@ void MM_Btn_Inventory::Bind(Fields& fields) {
 
 void MM_Btn_Inventory::Init() {
     inst = this;
+    coins = PlayerPrefsController::badgesToCheck.Subscribe([this](PlayerPrefsController::Holding changed) {
+        if (changed == PlayerPrefsController::Holding::GOLDA) {
+            CheckAndStartNotif();
+        }
+    });
     BaseInit(PlayerPrefsController::level >= UNLOCK_LEVEL);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Signal.h"
 #include "game/core/tween/TweenLoop.h"
 #include "game/menus/tab_bar/MM_Btn.h"
 
@@ -36,6 +37,7 @@ private:
 
     Ref<Node> badge;
     Ref<Node> upgradeBadge;
+    Subscription coins; // What coins can buy decides the upgrade badge.
 
     bool lastUpgradeAnswer = false;
     TweenLoop wiggle{0.75f, TweenLoop::Rest{3},

@@ -26,6 +26,7 @@ void MM_Btn_Lootboxes::Bind(Fields& fields) {
 
 void MM_Btn_Lootboxes::Init() {
     inst = this;
+    holdings = PlayerPrefsController::badgesToCheck.Subscribe([this](auto) { CheckAndStartNotif(); });
     pulse.onRepeat = [this] { pass = (pass + 1) % (BURST_PASSES + REST_PASSES); };
     BaseInit(PlayerPrefsController::level >= UNLOCK_LEVEL);
 }

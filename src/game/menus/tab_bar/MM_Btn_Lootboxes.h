@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Signal.h"
 #include "game/core/Poll.h"
 #include "game/core/tween/TweenLoop.h"
 #include "game/menus/tab_bar/MM_Btn.h"
@@ -28,6 +29,7 @@ private:
     void Beat(float swell);
 
     Ref<Node> badge;
+    Subscription holdings; // Any change to what is held may free a box.
 
     int pass = 0; // Of the pulse, counted from the start of a burst.
     Poll badgePoll{5};
