@@ -87,6 +87,7 @@ void GameManager::OnCreate() {
     Scene::KeepAcrossLoads(Owner());
     isEditor = Device::IsDevelopment();
     inst = this;
+    TweenController::SetRunHost(*this);
     InitControllers();
 }
 

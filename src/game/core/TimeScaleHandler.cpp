@@ -1,7 +1,7 @@
 #include "game/core/TimeScaleHandler.h"
 
 #include "engine/platform/Screen.h"
-#include "game/core/GameManager.h"
+#include "game/core/tween/TweenController.h"
 #include "game/core/tween/TweenValue.h"
 
 namespace game {
@@ -59,7 +59,7 @@ void TimeScaleHandler::Init() {
     (*timeScale_Modulator)->unscaledDeltaTime = true;
     UpdateFixedTimeStep(FRAME_RATE);
     SetTimeScale(1);
-    GameManager::inst->StartRoutine(KeepFrameRate());
+    TweenController::RunHost().StartRoutine(KeepFrameRate());
 }
 
 void TimeScaleHandler::UpdateFixedTimeStep(int refreshRate) {

@@ -1,9 +1,10 @@
 #include "game/core/sound/VibrationUnit.h"
 
+#include "engine/platform/Device.h"
 #include "engine/platform/NativeBridge.h"
-#include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/tween/Tween.h"
+#include "game/core/tween/TweenController.h"
 
 namespace game {
 namespace {
@@ -27,7 +28,7 @@ Routine FinishDefeatPattern() {
 } // namespace
 
 void VibrationUnit::Init() {
-    if (!GameManager::isEditor) {
+    if (!Device::IsDevelopment()) {
         NativeBridge& bridge = NativeBridge::Current();
         vibrator = bridge.Call(bridge.Activity(), "getSystemService", {"vibrator"}).As<NativeObject>();
     }
@@ -55,7 +56,7 @@ void VibrationUnit::VibrateCleanup() {
 
 void VibrationUnit::VibrateLevelLost() {
     Vibrate(DEFEAT_FIRST_PULSE);
-    GameManager::inst->StartRoutine(FinishDefeatPattern());
+    TweenController::RunHost().StartRoutine(FinishDefeatPattern());
 }
 
 void VibrationUnit::VibrateOnEnemyHit(int hitMode) {

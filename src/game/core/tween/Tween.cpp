@@ -1,6 +1,5 @@
 #include "game/core/tween/Tween.h"
 
-#include "game/core/GameManager.h"
 #include "game/core/tween/TweenController.h"
 
 namespace game {
@@ -17,7 +16,7 @@ Component& Host() {
     if (TweenController::inst) {
         return *TweenController::inst;
     }
-    return *GameManager::inst;
+    return TweenController::RunHost();
 }
 
 } // namespace

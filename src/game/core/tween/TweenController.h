@@ -14,8 +14,15 @@ public:
 
     static float GetUnscaledDeltaTime();
 
+    // The component that lasts the whole run, handed in as the game starts. It hosts the tweens until Init
+    // and the routines that belong to no screen.
+    static void SetRunHost(Component& host) { runHost = &host; }
+    static Component& RunHost() { return *runHost; }
+
 private:
     void OnPause(bool paused) override;
+
+    static inline Ref<Component> runHost;
 };
 
 } // namespace game
