@@ -85,7 +85,7 @@ Enemy& StartFight(int enemyID, const FightSetup& setup) {
 Enemy& StartPvPFight(float hardness) {
     RequirePrepareState();
     EnemyController::inst->Disable();
-    EnemyController::inst->PreparePvP(hardness, nullptr);
+    EnemyController::inst->PreparePvP(hardness);
     LeadIn();
     return *EnemyController::inst->enemyCurr();
 }

@@ -9,7 +9,6 @@
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyAuras.h"
 #include "game/enemy/opponent/PlayerEnemy.h"
-#include "game/pvp/league/FakeOpponentVar.h"
 
 namespace game {
 namespace {
@@ -122,14 +121,12 @@ void EnemyController::PrepareForPlanetMission(Enemy& enemy, FightSetup setup) {
     Prepare(enemy, setup);
 }
 
-void EnemyController::PreparePvP(float hardnessPercent, FakeOpponentVar* opponentData) {
+OpponentLook EnemyController::PreparePvP(float hardnessPercent) {
     current = enemyPlayer.Get();
-    const PlayerEnemy::Look look = enemyPlayer->Prepare(hardnessPercent);
+    const OpponentLook look = enemyPlayer->Prepare(hardnessPercent);
     Log::Info("league opponent: colour {}, face {}, attachment {}", look.colorID, look.faceID, look.attachID);
-    if (opponentData) {
-        opponentData->Prepare(look.attachID, look.colorID, look.faceID);
-    }
     WarmUpShared();
+    return look;
 }
 
 void EnemyController::Prepare(Enemy& enemy, const FightSetup& setup) {

@@ -8,7 +8,6 @@ namespace game {
 class Enemy;
 class EnemyAuras;
 class EnemyModule;
-class FakeOpponentVar;
 class PlayerEnemy;
 
 // Owns every opponent, prepares the one for the next fight, and is the one door to it for the game
@@ -33,9 +32,8 @@ public:
     void PrepareDefault();
     // A core-boosted mission is one difficulty harder, and never weakened.
     void PrepareForPlanetMission(Enemy& enemy, FightSetup setup);
-    // The league's robot, for a match of that hardness, 0 to 1. The card of the matchmaking shows what it
-    // rolled; a match started from elsewhere has none.
-    void PreparePvP(float hardnessPercent, FakeOpponentVar* opponentData);
+    // The league's robot, for a match of that hardness, 0 to 1, and what it rolled to wear.
+    OpponentLook PreparePvP(float hardnessPercent);
 
     void Appear();
     void OnActivate();

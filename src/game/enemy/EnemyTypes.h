@@ -28,6 +28,13 @@ constexpr HitMode AsSmallPart(HitMode mode) {
     return IsBroken(mode) ? HitMode::SNAPPED : HitMode::CHIPPED;
 }
 
+// What the league's robot wears, as outfit ids of the customization catalogue.
+struct OpponentLook {
+    int colorID = 0;
+    int faceID = 0;
+    int attachID = 0;
+};
+
 // What an enemy is prepared with for one fight.
 struct FightSetup {
     bool altered = false;

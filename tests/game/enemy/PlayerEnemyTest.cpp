@@ -42,7 +42,7 @@ protected:
     static uint64_t SeedFor(const std::function<bool(const PlayerEnemy&)>& wanted) {
         for (uint64_t seed = 1; seed < 1000; ++seed) {
             Random::Seed(seed);
-            EnemyController::inst->PreparePvP(HARDNESS, nullptr);
+            EnemyController::inst->PreparePvP(HARDNESS);
             const bool found = wanted(Robot());
             EnemyController::inst->Disable();
             if (found) {
@@ -312,7 +312,7 @@ TEST_F(PlayerEnemyTest, ItsLooksAreTheCatalogues) {
     bool vipSeen = false;
     for (uint64_t seed = 1; seed < 300; ++seed) {
         Random::Seed(seed);
-        EnemyController::inst->PreparePvP(1, nullptr);
+        EnemyController::inst->PreparePvP(1);
         const PlayerEnemy& robot = Robot();
         const int attachID = robot.backAccessory()->Owner().SiblingIndex();
         const bool vipLook = robot.vip();

@@ -47,12 +47,7 @@ public:
         PARAMETER_COUNT
     };
 
-    // What it wears, as outfit ids of the customization catalogue.
-    struct Look {
-        int colorID = 0;
-        int faceID = 0;
-        int attachID = 0;
-    };
+    using Look = OpponentLook;
 
     static inline Ref<PlayerEnemy> inst;
 

@@ -115,7 +115,8 @@ void MatchmakingScreen::ShowUp(float hardnessPercent) {
     }
     chosenOpponent = fakeOpponentVars[count];
     // The opponent robot is dressed, and its card with it.
-    EnemyController::inst->PreparePvP(hardnessPercent, chosenOpponent.Get());
+    const OpponentLook look = EnemyController::inst->PreparePvP(hardnessPercent);
+    chosenOpponent->Prepare(look.attachID, look.colorID, look.faceID);
     rt_fakeOpponentsContent->SetAnchoredPosition({0, rt_fakeOpponentsContent->AnchoredPosition().y});
     chosenOpponent_deltaY = static_cast<float>(count + 1) * (cellWidth + cellSpacingX);
 
