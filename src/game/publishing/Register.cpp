@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/publishing/GameCtrl.h"
 #include "game/publishing/ads/AdAnchors.h"
+#include "game/publishing/ads/AdsController.h"
 #include "game/publishing/ads/CloseHuTuiScript.h"
 #include "game/publishing/ads/CloseLoadMsgStatus.h"
 #include "game/publishing/ads/MoreGame.h"
@@ -28,7 +29,8 @@ void RegisterPublishingComponents() {
     ComponentRegistry::Add<NX::GameCtrl, SDKStarter, MyDontDestory, MyLoginScene>();
     ComponentRegistry::Add<NX::SettingEixtManager, ExitGamePanel, NX::MyTipManager>();
     ComponentRegistry::Add<AdHutui, AdLoadMsgH, AdLoadMsgL, MoreGame, MyAdAuditSwitchV>();
-    ComponentRegistry::Add<MyPanelSetAdsStatus, CloseLoadMsgStatus, CloseHuTuiScript, SetMyHuTui>();
+    ComponentRegistry::Add<MyPanelSetAdsStatus, CloseLoadMsgStatus, CloseHuTuiScript, SetMyHuTui,
+                           AdsController>();
     ComponentRegistry::Add<ToolsPopUp, PanelSwitch, MultiTap5Button, promochest, NX::AdDebug, myenable>();
 }
 

@@ -2,7 +2,7 @@
 
 #include "game/battle/buttons/MyButton.h"
 #include "game/core/save/PlayerPrefsController.h"
-#include "game/menus/ads/AdsController.h"
+#include "game/publishing/ads/AdsController.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 #include "game/battle/backgrounds/BackgroundController.h"
 #include "game/battle/camera/Framing.h"
 #include "game/inventory/loot_boxes/stage/LootBoxSceneController.h"
-#include "game/menus/ads/AdsController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
+#include "game/publishing/ads/AdsController.h"
 #include "game/worldmap/planets/PlanetsSceneController.h"
 
 namespace game {

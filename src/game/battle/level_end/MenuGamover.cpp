@@ -4,7 +4,7 @@
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/states/GSt_levelLost.h"
 #include "game/core/states/GSt_lvlComplete.h"
-#include "game/menus/ads/AdsController.h"
+#include "game/publishing/ads/AdsController.h"
 
 namespace game {
 namespace {

@@ -5,8 +5,8 @@
 #include "game/battle/level_end/RewardMultiplier.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/states/GSt_lvlComplete.h"
-#include "game/menus/ads/AdsController.h"
 #include "game/publishing/ads/AD.h"
+#include "game/publishing/ads/AdsController.h"
 
 namespace game {
 namespace {

@@ -9,10 +9,10 @@
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/states/GSt_levelLost.h"
 #include "game/core/states/GSt_revive.h"
-#include "game/menus/ads/AdsController.h"
 #include "game/menus/shop/IAP_Controller.h"
 #include "game/publishing/GameCtrl.h"
 #include "game/publishing/ads/AD.h"
+#include "game/publishing/ads/AdsController.h"
 
 namespace game {
 namespace {

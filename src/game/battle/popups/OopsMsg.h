@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Signal.h"
 #include "game/core/FadeGroup.h"
 #include "game/core/tween/TweenValue.h"
 
@@ -44,6 +45,7 @@ private:
     Curve curve_alpha;
 
     FadeGroup parts;
+    Subscription noVideo;
     float startPosY = stdStartY;
     TweenValue tween{1, [this](float v) { Rise(v); }};
 };

@@ -8,8 +8,8 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/states/GSt_cleanup.h"
 #include "game/enemy/EnemyController.h"
-#include "game/menus/ads/AdsController.h"
 #include "game/player/PlayerController.h"
+#include "game/publishing/ads/AdsController.h"
 
 namespace game {
 

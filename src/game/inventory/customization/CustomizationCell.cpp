@@ -7,12 +7,12 @@
 #include "game/inventory/customization/PlayerCustomizer.h"
 #include "game/inventory/effects/Plus1effect.h"
 #include "game/inventory/effects/UnlockEffect.h"
-#include "game/menus/ads/AdsController.h"
 #include "game/menus/shop/IAP_Controller.h"
 #include "game/menus/vip/VipPack.h"
 #include "game/player/items/EquipItem.h"
 #include "game/publishing/GameTest.h"
 #include "game/publishing/ads/AD.h"
+#include "game/publishing/ads/AdsController.h"
 #include "game/publishing/statistics/MyGameTj.h"
 
 namespace game {

@@ -10,7 +10,6 @@
 #include "game/inventory/items/UpgradeOffer.h"
 #include "game/inventory/items/UpgradeRules.h"
 #include "game/inventory/loot/UpgradeCardsController.h"
-#include "game/menus/ads/AdsController.h"
 #include "game/menus/shop/IAP_Controller.h"
 #include "game/menus/tab_bar/MM_Btn_Inventory.h"
 #include "game/menus/tab_bar/MM_Btn_Lootboxes.h"
@@ -18,6 +17,7 @@
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
 #include "game/publishing/ads/AD.h"
+#include "game/publishing/ads/AdsController.h"
 
 namespace game {
 namespace {

@@ -10,10 +10,10 @@
 #include "game/inventory/items/UpgradeOffer.h"
 #include "game/inventory/merge/FlaskBtn.h"
 #include "game/inventory/merge/MergeSystem.h"
-#include "game/menus/ads/AdsController.h"
 #include "game/menus/tab_bar/MM_Btn_Inventory.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
+#include "game/publishing/ads/AdsController.h"
 
 namespace game {
 namespace {

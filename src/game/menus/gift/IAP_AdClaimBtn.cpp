@@ -2,10 +2,10 @@
 
 #include "game/battle/buttons/MyButton.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
-#include "game/menus/ads/AdsController.h"
 #include "game/menus/cooldown/OfferCooldownTimer.h"
 #include "game/menus/shop/IAP_Controller.h"
 #include "game/publishing/ads/AD.h"
+#include "game/publishing/ads/AdsController.h"
 
 namespace game {
 namespace {

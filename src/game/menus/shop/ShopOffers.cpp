@@ -3,16 +3,17 @@
 #include "engine/ui/Text.h"
 #include "game/battle/currency/EarnedCoinsEffect.h"
 #include "game/battle/currency/EarnedCoresEffect.h"
+#include "game/battle/popups/OopsMsg.h"
 #include "game/battle/tutorial/TutorialController.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/menus/ads/AdsController.h"
 #include "game/menus/cooldown/OfferCooldownTimer.h"
 #include "game/menus/gift/IAP_AdClaimBtn.h"
 #include "game/menus/shop/DailyLimit.h"
 #include "game/menus/shop/IAP_offer.h"
 #include "game/publishing/ads/AD.h"
+#include "game/publishing/ads/AdsController.h"
 
 namespace game {
 namespace {

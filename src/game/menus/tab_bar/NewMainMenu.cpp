@@ -2,13 +2,13 @@
 
 #include "game/battle/buttons/ButtonPlay.h"
 #include "game/battle/tutorial/TutorialController.h"
-#include "game/menus/ads/AdsController.h"
 #include "game/menus/tab_bar/MM_Btn_IAP.h"
 #include "game/menus/tab_bar/MM_Btn_Inventory.h"
 #include "game/menus/tab_bar/MM_Btn_Lootboxes.h"
 #include "game/menus/tab_bar/MM_Btn_PVP.h"
 #include "game/menus/vip/VipPack.h"
 #include "game/publishing/ads/AD.h"
+#include "game/publishing/ads/AdsController.h"
 
 namespace game {
 namespace {

@@ -3,8 +3,8 @@
 #include "game/battle/buttons/MyButton.h"
 #include "game/battle/input/GUI_Parent.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/menus/ads/AdsController.h"
 #include "game/menus/vip/PopIn.h"
+#include "game/publishing/ads/AdsController.h"
 
 namespace game {
 namespace {

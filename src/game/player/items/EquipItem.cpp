@@ -8,10 +8,10 @@
 #include "game/inventory/effects/UnlockEffect.h"
 #include "game/inventory/items/EquipItemScreen.h"
 #include "game/inventory/items/InventoryMenu.h"
-#include "game/menus/ads/AdsController.h"
 #include "game/player/items/AbstractEquipment.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
+#include "game/publishing/ads/AdsController.h"
 
 namespace game {
 

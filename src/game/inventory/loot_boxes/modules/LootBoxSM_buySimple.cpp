@@ -2,7 +2,7 @@
 
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/inventory/loot/LootTables.h"
-#include "game/menus/ads/AdsController.h"
+#include "game/publishing/ads/AdsController.h"
 
 namespace game {
 namespace {

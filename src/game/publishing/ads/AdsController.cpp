@@ -1,4 +1,4 @@
-#include "game/menus/ads/AdsController.h"
+#include "game/publishing/ads/AdsController.h"
 
 #include "game/core/save/PlayerPrefsController.h"
 
@@ -8,10 +8,10 @@ bool AdsController::ReservesBanner() {
     return !PlayerPrefsController::noAds() && inst->IsBannerActive();
 }
 
-bool AdsController::CheckVideoReady(float toastY) {
+bool AdsController::CheckVideoReady(std::optional<float> toastY) {
     const bool isReady = inst->IsRVready();
     if (!isReady) {
-        OopsMsg::inst->ShowUp(OopsMsg::ADS_OOPS, OopsMsg::DEFAULT_TIME, toastY);
+        videoNotReady.Raise(toastY);
     }
     return isReady;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "game/battle/popups/OopsMsg.h"
+#include <optional>
+
+#include "engine/base/Signal.h"
+#include "game/Prelude.h"
 
 namespace game {
 
@@ -12,8 +15,10 @@ public:
 
     // Whether a layout has to keep clear of the bottom of the screen.
     static bool ReservesBanner();
-    // IsRVready, with the warning toast when the answer is no.
-    static bool CheckVideoReady(float toastY = OopsMsg::stdStartY);
+    // IsRVready, raising videoNotReady when the answer is no, for the warning toast: at that height, or
+    // the toast's own without one.
+    static bool CheckVideoReady(std::optional<float> toastY = {});
+    static inline engine::Signal<std::optional<float>> videoNotReady;
 
     void Init() { inst = this; }
 
