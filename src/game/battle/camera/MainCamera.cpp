@@ -5,11 +5,9 @@
 #include "engine/ui/Projection.h"
 #include "game/battle/backgrounds/BackgroundController.h"
 #include "game/battle/camera/Framing.h"
-#include "game/inventory/loot_boxes/stage/LootBoxSceneController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
 #include "game/publishing/ads/AdsController.h"
-#include "game/worldmap/planets/PlanetsSceneController.h"
 
 namespace game {
 namespace {
@@ -31,10 +29,6 @@ constexpr Vec3 KNOCKED_OUT_ROLL{0, 0, -10};
 
 bool HasBanner() {
     return AdsController::inst->IsBannerActive();
-}
-
-Atmosphere SpaceAtmosphere() {
-    return PlanetsSceneController::inst->GetAtmosphere();
 }
 
 } // namespace
@@ -144,7 +138,7 @@ void MainCamera::GotoPlanetsMenu(float time) {
     ObservableParent::inst->BreakWavingOnPrepare();
     ObservableParent::inst->Owner().SetLocalAngles({});
     Show(PlanetsShot());
-    Atmosphere::Current() = SpaceAtmosphere();
+    Atmosphere::Current() = spaceAtmosphere();
 }
 
 void MainCamera::SlidePlanetsMenuPos(float time) {
@@ -227,7 +221,7 @@ void MainCamera::MoveBeforeRobot(PositionState newState, const Shot& shot, float
 void MainCamera::MoveToSpace(PositionState newState, const Shot& shot, float time) {
     ObservableParent::inst->RestoreRotToZero(time);
     TakeRigHome();
-    skyFade.ChangeTo(SpaceAtmosphere());
+    skyFade.ChangeTo(spaceAtmosphere());
     Move(newState, shot, time);
 }
 
@@ -258,11 +252,7 @@ void MainCamera::HideBodyInFirstPerson() const {
 void MainCamera::EndMove() {
     skyFade.Stop();
     affectObservableParent = false;
-    if (state == PositionState::LOOTBOX_PREPARE_OUT) {
-        LootBoxSceneController::inst->OnCameraReturnedToPreparePos();
-    } else if (state == PositionState::LOOTBOX_PREPARE_IN) {
-        LootBoxSceneController::inst->OnPosPrepareReached();
-    }
+    moveEnded.Raise(state);
 }
 
 void MainCamera::EndCloseUp() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Signal.h"
 #include "game/battle/camera/CameraShake.h"
 #include "game/battle/camera/SkyFade.h"
 #include "game/core/values/TransformValues.h"
@@ -30,6 +31,12 @@ public:
     };
 
     static inline Ref<MainCamera> inst;
+
+    // Raised when a move has ended, with the pose it arrived in.
+    static inline Signal<PositionState> moveEnded;
+
+    // The sky of the planets' poses, which the planets' scene gives as it starts.
+    std::function<Atmosphere()> spaceAtmosphere;
 
     void Bind(Fields& fields) override;
     void Init();

@@ -28,6 +28,7 @@ void PlanetsSceneController::Bind(Fields& fields) {
 
 void PlanetsSceneController::Init() {
     inst = this;
+    MainCamera::inst->spaceAtmosphere = [this] { return GetAtmosphere(); };
     for (const Ref<PlanetScene>& planet : ring) {
         planet->Init(templates, curvePlanetsRotate);
     }

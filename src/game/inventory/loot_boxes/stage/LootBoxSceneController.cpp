@@ -35,6 +35,13 @@ void LootBoxSceneController::Bind(Fields& fields) {
 
 void LootBoxSceneController::OnCreate() {
     inst = this;
+    cameraMoves = MainCamera::moveEnded.Subscribe([this](MainCamera::PositionState arrived) {
+        if (arrived == MainCamera::PositionState::LOOTBOX_PREPARE_OUT) {
+            OnCameraReturnedToPreparePos();
+        } else if (arrived == MainCamera::PositionState::LOOTBOX_PREPARE_IN) {
+            OnPosPrepareReached();
+        }
+    });
     for (size_t kind = 0; kind < lootBoxes.size(); ++kind) {
         lootBoxes[kind]->Init(static_cast<LootBoxType>(kind));
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/base/Signal.h"
 #include "game/core/save/SavedTypes.h"
 #include "game/core/tween/TweenValue.h"
 
@@ -31,10 +32,6 @@ public:
     void HideBox();
     void HideAllBoxes();
 
-    // For the camera.
-    void OnPosPrepareReached();
-    void OnCameraReturnedToPreparePos();
-
     // For the boxes.
     void CheckShowBox(); // Lets those fall in that are missing.
     void OnBoxTouchesFloor(LootBoxType type);
@@ -44,9 +41,13 @@ public:
 private:
     void OnCreate() override;
 
+    void OnPosPrepareReached();
+    void OnCameraReturnedToPreparePos();
+
     LootBox& Box(LootBoxType type) const;
     void Turn(float progress);
 
+    Subscription cameraMoves;
     std::array<Ref<LootBox>, 3> lootBoxes; // In the order of LootBoxType.
     Ref<Node> rotatorTransform;
     Ref<ParticleSystem> landingFX; // Goes to each box that lands.
