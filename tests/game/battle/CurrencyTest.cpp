@@ -53,7 +53,8 @@ TEST_F(CurrencyTest, AnInterruptedBurstIsForgottenAndTheCounterNeverOverflows) {
 TEST_F(CurrencyTest, AMedalBurstOfAnySizeCompletesOnce) {
     for (const auto& [medals, flying] : {std::pair{0, 0}, {-3, 0}, {7, 7}, {250, 100}}) {
         int completions = 0;
-        EarnedMedalsEffect::inst->Play(10, medals, [&] { ++completions; });
+        EarnedMedalsEffect::inst->Play(10, medals, [&] { ++completions; },
+                                       {[] { return Vec3(); }, [](int) {}});
         EXPECT_EQ(std::ssize(At("earnedMedals").GetAllInChildren<FlyingReward>()), flying);
         driver.Wait(2);
         EXPECT_EQ(completions, 1) << medals;

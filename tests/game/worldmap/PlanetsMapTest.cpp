@@ -142,7 +142,7 @@ TEST_F(PlanetsMapTest, ADamagedSaveGivesEarthAndAFreshPack) {
 
 TEST_F(PlanetsMapTest, TheBarCountsEveryPointOfABurstLargerThanThePool) {
     Settle();
-    EarnedMedalsEffect::inst->Play(7, 250, {});
+    EarnedMedalsEffect::inst->Play(7, 250, {}, PlanetsMenu::MedalsLanding());
     driver.Wait(3);
     EXPECT_TRUE(driver.Sees("257"));
 }

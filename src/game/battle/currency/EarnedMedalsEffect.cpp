@@ -3,9 +3,6 @@
 #include "game/battle/currency/CompactAmount.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
-#include "game/pvp/tournament/MedalTournament.h"
-#include "game/pvp/tournament/Tournament_MainButton.h"
-#include "game/worldmap/screen/NextWorldHintPP.h"
 
 namespace game {
 namespace {
@@ -24,7 +21,7 @@ void EarnedMedalsEffect::OnCreate() {
     medals = FlyingReward::MakePool(*medal, POOL_SIZE);
 }
 
-void EarnedMedalsEffect::Play(int medalsBefore, int addMedals, const Action& onComplete) {
+void EarnedMedalsEffect::Play(int medalsBefore, int addMedals, const Action& onComplete, Landing where) {
     if (addMedals <= 0) {
         Call(onComplete);
         return;
@@ -35,25 +32,18 @@ void EarnedMedalsEffect::Play(int medalsBefore, int addMedals, const Action& onC
     }
     ++burstsPlayed;
     counted = medalsBefore;
+    landing = std::move(where);
     const int count = std::min(addMedals, POOL_SIZE);
     for (int i = 0; i < count; ++i) {
         const bool isLast = i == count - 1;
         const int share = isLast ? addMedals - i : 1;
         const Action then = isLast ? onComplete : Action();
         medals[i]->Play(
-            static_cast<float>(i) / static_cast<float>(count), [this] { return ChooseTarget(); },
+            static_cast<float>(i) / static_cast<float>(count), [this] { return landing.target(); },
             [this, share, then] { Land(share, then); });
     }
     SoundPlayer::inst()->PlaySoundFX(sfx, 1, 1, 1);
     VibrationUnit::Vibrate(25);
-}
-
-Vec3 EarnedMedalsEffect::ChooseTarget() const {
-    if (MedalTournament::inst->Table().State() == TournamentState::ACTIVE &&
-        Tournament_MainButton::inst->IsShown() && Tween::RandomBoolean()) {
-        return Tournament_MainButton::inst->Owner().Position();
-    }
-    return NextWorldHintPP::inst->rt_medal().Position();
 }
 
 void EarnedMedalsEffect::Land(int share, const Action& onComplete) {
@@ -62,7 +52,7 @@ void EarnedMedalsEffect::Land(int share, const Action& onComplete) {
     // Not into a burst that the callback has started.
     if (burst == burstsPlayed) {
         counted = RunningTotal(counted, share);
-        NextWorldHintPP::inst->UpdateText(counted, true);
+        landing.counted(counted);
     }
     SoundPlayer::inst()->PlayPaSound(1.5f);
 }

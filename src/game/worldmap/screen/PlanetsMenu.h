@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "game/battle/currency/EarnedMedalsEffect.h"
 #include "game/core/FlowChecker.h"
 #include "game/core/Poll.h"
 #include "game/core/tween/TweenValue.h"
@@ -35,6 +36,8 @@ public:
 
     // Whether fights are chosen on the map yet.
     static bool IsAvailable();
+    // Where earned medals fly, and the bar that counts them.
+    static EarnedMedalsEffect::Landing MedalsLanding();
 
     void Bind(Fields& fields) override;
     void Init();

@@ -4,6 +4,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/publishing/GameCtrl.h"
 #include "game/pvp/tournament/MedalTournament.h"
+#include "game/pvp/tournament/Tournament_MainButton.h"
 #include "game/worldmap/boost/CoreBoostedLvlController.h"
 #include "game/worldmap/planets/PlanetsSceneController.h"
 #include "game/worldmap/screen/Income_planetPoints.h"
@@ -78,13 +79,27 @@ void PlanetsMenu::CheckLastCompleteMission(bool afterShowUp) {
     StartRoutine(CheckShowTournamentWindowCRT());
 }
 
+// While a tournament runs, about half the medals fly to its button; the rest go to the next world's bar.
+EarnedMedalsEffect::Landing PlanetsMenu::MedalsLanding() {
+    return {.target =
+                [] {
+                    if (MedalTournament::inst->Table().State() == TournamentState::ACTIVE &&
+                        Tournament_MainButton::inst->IsShown() && Tween::RandomBoolean()) {
+                        return Tournament_MainButton::inst->Owner().Position();
+                    }
+                    return NextWorldHintPP::inst->rt_medal().Position();
+                },
+            .counted = [](int counted) { NextWorldHintPP::inst->UpdateText(counted, true); }};
+}
+
 void PlanetsMenu::CelebrateMission(const CompletedMission& won) {
     SetMissionsAnimationActive(true);
     needNewMissionsPack = planetsSceneController->CheckStartLastCompleteMissionFX(
         won.mission, [this] { OnLastMissionAnimationComplete(); });
     const int pointsBefore = std::max(PlayerPrefsController::planetPoints - won.planetPointsReward, 0);
     ShowUpNextWorldHintPP(!needNewMissionsPack, pointsBefore);
-    EarnedMedalsEffect::inst->Play(pointsBefore, PlayerPrefsController::planetPoints - pointsBefore, {});
+    EarnedMedalsEffect::inst->Play(pointsBefore, PlayerPrefsController::planetPoints - pointsBefore, {},
+                                   MedalsLanding());
 }
 
 void PlanetsMenu::SetMissionsAnimationActive(bool isActive) {
