@@ -2,8 +2,8 @@
 
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/enemy/MissionRanges.h"
 #include "game/player/PlayerController.h"
-#include "game/worldmap/missions/MissionRanges.h"
 
 namespace game {
 namespace {

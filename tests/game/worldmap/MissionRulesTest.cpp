@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/math/Random.h"
-#include "game/worldmap/missions/MissionRanges.h"
+#include "game/enemy/MissionRanges.h"
 #include "game/worldmap/missions/MissionRules.h"
 
 namespace game::mission_rules {

@@ -10,6 +10,7 @@
 #include "game/battle/hud/HealthBar.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/enemy/MissionRanges.h"
 #include "game/enemy/modules/EnemyModule.h"
 #include "game/enemy/opponent/PlayerEnemyBackModule.h"
 #include "game/enemy/opponent/PlayerEnemyShield.h"
@@ -18,7 +19,6 @@
 #include "game/inventory/customization/CustomizationMenu.h"
 #include "game/inventory/customization/PlayerCustomizer.h"
 #include "game/player/PlayerController.h"
-#include "game/worldmap/missions/MissionRanges.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include "game/Prelude.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/Shuffle.h"
-#include "game/worldmap/missions/MissionRanges.h"
+#include "game/enemy/MissionRanges.h"
 
 namespace game::mission_rules {
 namespace {

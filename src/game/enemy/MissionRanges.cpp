@@ -1,4 +1,4 @@
-#include "game/worldmap/missions/MissionRanges.h"
+#include "game/enemy/MissionRanges.h"
 
 #include "game/Prelude.h"
 
