@@ -2,7 +2,6 @@
 
 #include "engine/ui/InputArea.h"
 #include "game/battle/popups/Income.h"
-#include "game/menus/options/MenuOptions.h"
 
 namespace game {
 
@@ -31,9 +30,7 @@ void InputListener::ClearSlots() {
 }
 
 void InputListener::OnMouseDown() {
-    if (MenuOptions::inst) {
-        MenuOptions::inst->Hide_Inner();
-    }
+    pressedBehind.Raise();
     Income::inst->HideDown(true);
     Forward(MouseDown_delegate);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Signal.h"
 #include "game/Prelude.h"
 
 namespace engine {
@@ -13,6 +14,10 @@ namespace game {
 class InputListener : public Component {
 public:
     static inline Ref<InputListener> inst;
+
+    // Raised as the pointer goes down behind the interface, before the slot hears of it: what lies open
+    // over the scene folds.
+    static inline Signal<> pressedBehind;
 
     void Bind(Fields& fields) override;
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/InputArea.h"
 #include "game/battle/buttons/MyButton.h"
+#include "game/battle/input/InputListener.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/tween/TweenController.h"
 #include "game/menus/options/MO_button.h"
@@ -18,6 +19,7 @@ void MenuOptions::Bind(Fields& fields) {
 
 void MenuOptions::OnCreate() {
     inst = this;
+    pressElsewhere = InputListener::pressedBehind.Subscribe([this] { Hide_Inner(); });
     box_background = &rt_background->Require<InputArea>();
     rt_btnOptions = &btnOptions->Owner();
     // The list is drawn open, and folds into a square as wide as it is.

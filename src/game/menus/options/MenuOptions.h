@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Signal.h"
 #include "engine/ui/InputArea.h"
 #include "game/battle/buttons/MyButton.h"
 #include "game/core/FlowChecker.h"
@@ -48,6 +49,7 @@ private:
     std::vector<MO_button*> buttons;
 
     FlowChecker flowChecker;
+    Subscription pressElsewhere;
     TweenValue tween_showHide_inner{SHOW_HIDE_TIME, [this](float v) { SetDiffering(v); }};
 };
 
