@@ -4,7 +4,6 @@
 #include "game/battle/hud/Scope.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
-#include "game/worldmap/boost/CoreBoostedLvlController.h"
 
 namespace game {
 namespace {
@@ -52,7 +51,7 @@ void CoreItemsController::TryCollectCore(Vec3 posFrom, float coreCollectChanceMu
     Scope::inst->ShowHitCross(HitCrossMode::PART_BROKEN);
     if (isCoreBoosted) {
         CollectCore(posFrom, MyFirebaseRemoteConfig::core_boosted_amount);
-        CoreBoostedLvlController::inst->OnCoresCollectedInBattle();
+        boostedCoresCollected.Raise();
     } else if (Random::Range(0, 100) < DropChance(coreCollectChanceMultiplier)) {
         CollectCore(posFrom, DropSize(Random::Range(0, 100)));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Signal.h"
 #include "game/Prelude.h"
 
 namespace game {
@@ -10,6 +11,9 @@ class CoreItem;
 class CoreItemsController : public Component {
 public:
     static inline Ref<CoreItemsController> inst;
+
+    // Raised as a boosted part pays.
+    static inline Signal<> boostedCoresCollected;
 
     // In percent, for a part with that multiplier.
     static int DropChance(float multiplier);

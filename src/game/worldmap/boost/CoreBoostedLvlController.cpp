@@ -3,6 +3,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/platform/WallClock.h"
 #include "engine/ui/Text.h"
+#include "game/battle/currency/CoreItemsController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/values/ClockText.h"
@@ -32,6 +33,8 @@ void CoreBoostedLvlController::Bind(Fields& fields) {
 
 void CoreBoostedLvlController::Init() {
     inst = this;
+    boostedCores =
+        CoreItemsController::boostedCoresCollected.Subscribe([this] { OnCoresCollectedInBattle(); });
     Deact();
 }
 

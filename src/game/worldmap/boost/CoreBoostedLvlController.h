@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Signal.h"
 #include "game/core/Poll.h"
 #include "game/core/tween/TweenValue.h"
 
@@ -30,13 +31,13 @@ public:
 
     void OnPlanetMissionStarted(const MissionDescription& mission);
     void OnPlanetMissionComplete(const MissionDescription& mission);
-    void OnCoresCollectedInBattle();
 
     // For the badge of the missions tab.
     static bool IsAvailable_checkStartNotif();
 
 private:
     void Update() override;
+    void OnCoresCollectedInBattle();
 
     bool IsBoosted(const MissionDescription& mission) const;
     void MarkMission(bool isBoosted);
@@ -50,6 +51,7 @@ private:
     Ref<Text> text_timer;
 
     Ref<MissionPointer> mPointer;
+    Subscription boostedCores;
     bool isActive = false; // It sits on a marker that is shown.
     Poll everySecond{1};
     TweenValue tween_toggleFx{0.45f};
