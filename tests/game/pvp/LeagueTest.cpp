@@ -34,7 +34,7 @@ protected:
     float FightAndWin() {
         Play("tap playLeague");
         const double pressed = Time::Real();
-        driver.WaitUntil([] { return *PVPscreenMenu::pvpBattleStarted; }, "the roulette's stop", 5);
+        driver.WaitUntil([] { return *LeagueSeason::pvpBattleStarted; }, "the roulette's stop", 5);
         const auto spun = static_cast<float>(Time::Real() - pressed);
         AwaitState(GameStateType::ACTIVE);
         EnemyController::inst->DealDamage(1e6f, true, 0);
@@ -244,7 +244,7 @@ TEST_F(LeagueTest, AWeekWithoutARewardEndsAsItsPopupOpens) {
 TEST_F(LeagueTest, CancellingTheSearchStartsNoFight) {
     OpenLeague();
     Play("tap playLeague\n wait 1\n tap cancelSearch\n wait 4");
-    EXPECT_FALSE(*PVPscreenMenu::pvpBattleStarted);
+    EXPECT_FALSE(*LeagueSeason::pvpBattleStarted);
     EXPECT_EQ(tools::CurrentState(), GameStateType::PREPARE);
     EXPECT_TRUE(driver.Sees("playLeague"));
 }

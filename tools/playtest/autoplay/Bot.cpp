@@ -7,7 +7,7 @@
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyController.h"
 #include "game/player/PlayerController.h"
-#include "game/pvp/league/PVPscreenMenu.h"
+#include "game/pvp/league/LeagueSeason.h"
 #include "playtest/Fights.h"
 #include "playtest/autoplay/Skills.h"
 
@@ -29,7 +29,7 @@ constexpr float LONGEST_DRAG = 216;
 constexpr float DRAG_WOBBLE = 12; // Degrees either way.
 
 Scorecard::Kind KindOfFight() {
-    if (game::PVPscreenMenu::pvpBattleStarted) {
+    if (game::LeagueSeason::pvpBattleStarted) {
         return Scorecard::Kind::LEAGUE;
     }
     const game::Enemy* enemy = game::EnemyController::inst->enemyCurr();

@@ -1,6 +1,6 @@
 #include "game/battle/spectators/StickmenController.h"
 
-#include "game/pvp/league/PVPscreenMenu.h"
+#include "game/pvp/league/LeagueSeason.h"
 
 namespace game {
 namespace {
@@ -39,7 +39,7 @@ void StickmenController::Runaway() {
 }
 
 void StickmenController::OnLvlComplete() {
-    StartRoutine(Celebrate(PVPscreenMenu::pvpBattleStarted));
+    StartRoutine(Celebrate(LeagueSeason::pvpBattleStarted));
 }
 
 void StickmenController::Disable() {

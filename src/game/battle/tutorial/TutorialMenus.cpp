@@ -20,7 +20,7 @@
 #include "game/player/items/EquipSlot.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
-#include "game/pvp/league/PVPscreenMenu.h"
+#include "game/pvp/league/LeagueSeason.h"
 
 namespace game {
 namespace {
@@ -36,7 +36,7 @@ constexpr int GUN_RARITY = 2;
 constexpr float DARKEN_TIME = 0.55f;
 
 bool IsLeagueUnlocked() {
-    return PVPscreenMenu::currState != PvpCurrState::OFF;
+    return LeagueSeason::currState != PvpCurrState::OFF;
 }
 
 void BlockItemList(bool blocked) {

@@ -46,7 +46,7 @@ void GSt_levelLost::Apply() {
 
     MedalTournament::inst->CheckStartFinishTournament(true, -1);
     MedalTournament::inst->OnMissionEnd(-1);
-    lastBattleIsPVP = PVPscreenMenu::pvpBattleStarted;
+    lastBattleIsPVP = LeagueSeason::pvpBattleStarted;
     PVPscreenMenu::inst->CheckTournamentState(-EnemyController::inst->getHealthPercent(), -1);
     PlanetsMenu::inst->OnMissionFail();
     PlayerPrefsController::SetPlayerRobotIsDamaged(true);

@@ -30,7 +30,7 @@ constexpr int LAST_LEVEL_WITHOUT_MULTIPLIER = 3; // As saved after the win.
 
 // Reports the win to the league or the map, and returns the coins that it pays.
 int SettleFight() {
-    if (PVPscreenMenu::pvpBattleStarted) {
+    if (LeagueSeason::pvpBattleStarted) {
         const float health = PlayerController::inst->getHealthPercent();
         PVPscreenMenu::inst->CheckTournamentState(health, -1);
         return GSt_lvlComplete::PvpPayout(health);

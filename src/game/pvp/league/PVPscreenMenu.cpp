@@ -2,7 +2,6 @@
 
 #include "engine/effects/ParticleSystem.h"
 #include "engine/platform/Network.h"
-#include "engine/platform/WallClock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/buttons/MyButton.h"
@@ -13,7 +12,6 @@
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/states/GSt_prepare.h"
 #include "game/enemy/EnemyController.h"
-#include "game/menus/notifications/NotificationController.h"
 #include "game/menus/shop/IAP_Controller.h"
 #include "game/menus/tab_bar/MM_Btn_PVP.h"
 #include "game/menus/vip/VipPack.h"
@@ -21,6 +19,7 @@
 #include "game/publishing/ads/AdsController.h"
 #include "game/pvp/PvpText.h"
 #include "game/pvp/league/LeagueBoard.h"
+#include "game/pvp/league/LeagueSave.h"
 #include "game/pvp/league/LeagueWeek.h"
 #include "game/pvp/league/MatchmakingScreen.h"
 #include "game/pvp/league/PvpAddPointsTarget.h"
@@ -134,7 +133,7 @@ void PVPscreenMenu::Init() {
     panel.onShown = [this] { OnShown(); };
     panel.onHidden = [this] {
         Deact();
-        if (pvpBattleStarted) {
+        if (LeagueSeason::pvpBattleStarted) {
             GSt_prepare::OnPlayButtonPressed();
         }
     };
@@ -157,74 +156,43 @@ void PVPscreenMenu::Init() {
     btn_claim->onClick = [this] { OnClaim(); };
     btn_cancel->onClick = [this] { OnCancel(); };
 
-    if (const std::optional<DateTime> start = Prefs::GetPastTicks_byID(timeID)) {
-        dtEnd = league_week::WeekEnd(*start);
-    }
+    season.Load();
     Deact();
 }
 
-// The rules of the week
+// The week as it is shown
 
 void PVPscreenMenu::CheckTournamentState(float hpPercent_vector, int pointsToAdd) {
     skipCheckState = true;
-    if (Prefs::planetPoints < MyFirebaseRemoteConfig::PVP_feature_unlocked_at_x_medals) {
-        currState = PvpCurrState::OFF;
-        Prefs::SetPVPcurrState(PvpCurrState::OFF);
+    const LeagueSeason::Found found = season.Check(pvpLeaderboard->board, hpPercent_vector, pointsToAdd,
+                                                   static_cast<int>(milestoneRewards.size()));
+    if (!found.unlocked) {
         SetBadge(false);
         MM_Btn_PVP::inst->StopNotif();
         return;
     }
-    currState = Prefs::GetPVPcurrState();
-    LeagueBoard& board = pvpLeaderboard->board;
-    const bool won = hpPercent_vector >= 0;
-    switch (*currState) {
-    case PvpCurrState::CLAIM:
-        if (pvpBattleStarted) {
-            pvpAddPointsTarget->StartFx(board.RecalculatePositions(true, hpPercent_vector, pointsToAdd), won);
-        }
+    if (found.earned) {
+        pvpAddPointsTarget->StartFx(*found.earned, hpPercent_vector >= 0);
+    }
+    if (found.newWeek) {
+        ShowNewWeek(false);
+    }
+    if (found.badge) {
         SetBadge(true);
-        break;
-    case PvpCurrState::ACTIVE:
-        if (const std::optional<DateTime> start = Prefs::GetPastTicks_byID(timeID)) {
-            dtEnd = league_week::WeekEnd(*start);
-            const bool ended = WallClock::Now() >= dtEnd;
-            const int points = board.RecalculatePositions(pvpBattleStarted, hpPercent_vector, pointsToAdd);
-            if (pvpBattleStarted) {
-                pvpAddPointsTarget->StartFx(points, won);
-            }
-            if (ended) {
-                currState = PvpCurrState::CLAIM;
-                Prefs::SetPVPcurrState(PvpCurrState::CLAIM, false);
-                SetBadge(true);
-            }
-        } else {
-            PrepareNewTournament(false);
-        }
-        break;
-    case PvpCurrState::OFF:
-        PrepareNewTournament(false);
-        break;
     }
     CheckMilestoneRewards();
-    if (pvpBattleStarted) {
+    if (LeagueSeason::pvpBattleStarted) {
         showUpAfterBattle = true;
     }
-    pvpBattleStarted = false;
+    LeagueSeason::pvpBattleStarted = false;
 }
 
 void PVPscreenMenu::PrepareNewTournament(bool afterClaim) {
-    const DateTime start = league_week::WeekStart(WallClock::Now());
-    dtEnd = league_week::WeekEnd(start);
-    NotificationController::inst->SendNotificationPvP_LastDay(
-        dtEnd.AddHours(-league_week::NOTIFICATION_HOURS));
-    NotificationController::inst->SendNotificationPvP_Restart(
-        dtEnd.AddHours(league_week::NOTIFICATION_HOURS));
-    currState = PvpCurrState::ACTIVE;
-    Prefs::SetPVPcurrState(PvpCurrState::ACTIVE, false);
-    Prefs::SetPVPnotificationActive(true, false);
-    league_week::ResetMilestones(static_cast<int>(milestoneRewards.size()));
-    pvpLeaderboard->board.PrepareNewTournament();
-    Prefs::SetTimeTicks_byID(timeID, start);
+    season.StartWeek(pvpLeaderboard->board, static_cast<int>(milestoneRewards.size()));
+    ShowNewWeek(afterClaim);
+}
+
+void PVPscreenMenu::ShowNewWeek(bool afterClaim) {
     if (afterClaim) {
         tween_claimPulse.Break();
         btn_claim->Owner().SetLocalScale(1);
@@ -238,19 +206,9 @@ void PVPscreenMenu::PrepareNewTournament(bool afterClaim) {
 }
 
 void PVPscreenMenu::UpdateTimerAndCheckClaim() {
-    if (currState != PvpCurrState::ACTIVE) {
+    if (!season.IsWeekOver(timerText)) {
         return;
     }
-    // Read again each time, for the clock may have been turned back since.
-    if (const std::optional<DateTime> start = Prefs::GetPastTicks_byID(timeID)) {
-        dtEnd = league_week::WeekEnd(*start);
-    }
-    const DateTime now = WallClock::Now();
-    if (now < dtEnd || pvpBattleStarted) {
-        timerText = league_week::Countdown(dtEnd - now);
-        return;
-    }
-    timerText = std::string(timerText_onClaim);
     if (!panel.IsOff()) {
         pvpLeaderboard->SwitchToClaim();
         btn_claim->SetInteractable(true);
@@ -260,8 +218,7 @@ void PVPscreenMenu::UpdateTimerAndCheckClaim() {
         }
     }
     CheckWeeklyReward();
-    currState = PvpCurrState::CLAIM;
-    Prefs::SetPVPcurrState(PvpCurrState::CLAIM, false);
+    season.Claim();
     SetBadge(true);
 }
 
@@ -272,7 +229,7 @@ void PVPscreenMenu::CheckMilestoneRewards() {
     congratsMilestone->grantedMilestoneCores = payout.cores;
     congratsMilestone->milestoneTopX = payout.bestPlace;
     if (payout.coins > 0 || payout.cores > 0) {
-        Prefs::SetPVPnotificationActive(true);
+        league_save::WriteBadge(true);
     }
 }
 
@@ -289,19 +246,18 @@ void PVPscreenMenu::OnMilestoneRewardCollected() {
 }
 
 void PVPscreenMenu::OnWeeklyRewardCollected() {
-    currState = PvpCurrState::OFF;
-    Prefs::SetPVPcurrState(PvpCurrState::OFF);
+    season.OnWeeklyRewardCollected();
 }
 
 void PVPscreenMenu::OnOpponentChosen() {
-    pvpBattleStarted = true;
+    LeagueSeason::pvpBattleStarted = true;
     btn_cancel->SetInteractable(false);
     img_whiteScreen->Owner().SetActive(true);
     tween_whiteScreen.Start();
 }
 
 void PVPscreenMenu::SetBadge(bool on) {
-    Prefs::SetPVPnotificationActive(on);
+    league_save::WriteBadge(on);
     if (on) {
         MM_Btn_PVP::inst->CheckAndStartNotif();
     }
@@ -310,12 +266,12 @@ void PVPscreenMenu::SetBadge(bool on) {
 // The screen
 
 bool PVPscreenMenu::CanHideDown() const {
-    return panel.IsOn() && !pvpBattleStarted && congratsWeekly_ok->CanHideDownPVP() &&
+    return panel.IsOn() && !LeagueSeason::pvpBattleStarted && congratsWeekly_ok->CanHideDownPVP() &&
            congratsMilestone->CanHideDownPVP();
 }
 
 void PVPscreenMenu::ShowUp() {
-    pvpBattleStarted = false;
+    LeagueSeason::pvpBattleStarted = false;
     if (Network::IsReachable() && !skipCheckState) {
         CheckTournamentState(-1, -1);
     }
@@ -330,7 +286,7 @@ void PVPscreenMenu::ShowUp() {
 
     // A week that ended since the tab's last tick opens on its claim.
     UpdateTimerAndCheckClaim();
-    const bool isOff = currState == PvpCurrState::OFF;
+    const bool isOff = LeagueSeason::currState == PvpCurrState::OFF;
     go_timerWrapper->SetActive(!isOff);
     go_weeklyPrize->SetActive(!isOff);
     go_continueToUnlock->SetActive(isOff);
@@ -351,12 +307,12 @@ void PVPscreenMenu::ShowUp() {
         pvpLeaderboard->SetShown(1);
         text_timer->SetAlpha(0);
         timerFXcharID = 0;
-        if (currState == PvpCurrState::CLAIM) {
+        if (LeagueSeason::currState == PvpCurrState::CLAIM) {
             pvpLeaderboard->SwitchToClaim();
             ShowButtons(false, true, false);
             btn_claim->SetInteractable(true);
             tween_claimPulse.Start();
-            timerText = std::string(timerText_onClaim);
+            timerText = std::string(LeagueSeason::CLAIM_COUNTDOWN);
             CheckWeeklyReward();
         } else {
             ShowButtons(true, false, false);
@@ -378,7 +334,7 @@ void PVPscreenMenu::StartDecorations() {
 
 void PVPscreenMenu::OnShown() {
     tween_heightSettle.Start();
-    if (currState == PvpCurrState::OFF) {
+    if (LeagueSeason::currState == PvpCurrState::OFF) {
         return;
     }
     tween_timerFadeIn.Start();
@@ -396,7 +352,7 @@ void PVPscreenMenu::HideDown() {
     MM_Btn_PVP::inst->StopNotif();
     weeklyPrizesPopup->HideDown(true);
     panel.Hide(HIDE_TIME, Easing::InOutQuad);
-    if (matchmakingScreen->isActive && !pvpBattleStarted) {
+    if (matchmakingScreen->isActive && !LeagueSeason::pvpBattleStarted) {
         EnemyController::inst->Disable(); // Lets the prepared opponent go.
     }
     matchmakingScreen->HideDown(true);
@@ -470,7 +426,7 @@ void PVPscreenMenu::OnPlay() {
 }
 
 void PVPscreenMenu::OnClaim() {
-    if (!panel.IsOn() || tween_boardShowHide.IsActive() || pvpBattleStarted) {
+    if (!panel.IsOn() || tween_boardShowHide.IsActive() || LeagueSeason::pvpBattleStarted) {
         return;
     }
     btn_claim->SetInteractable(false);
@@ -486,14 +442,14 @@ void PVPscreenMenu::OnClaim() {
 }
 
 void PVPscreenMenu::OnCancel() {
-    if (!panel.IsOn() || tween_boardShowHide.IsActive() || pvpBattleStarted) {
+    if (!panel.IsOn() || tween_boardShowHide.IsActive() || LeagueSeason::pvpBattleStarted) {
         return;
     }
     matchmakingScreen->HideDown(false);
     pvpLeaderboard->ShowUp(true);
     tween_boardShowHide.Play(Tween::Direction::FORWARD, BOARD_SHOW_TIME, Easing::OutBack);
     tween_boardShowHide.Start(BOARD_SHOW_DELAY);
-    const bool claim = currState == PvpCurrState::CLAIM;
+    const bool claim = LeagueSeason::currState == PvpCurrState::CLAIM;
     ShowButtons(!claim, claim, false);
     if (claim) {
         tween_claimPulse.Start();

@@ -6,6 +6,7 @@
 #include "engine/platform/DateTime.h"
 #include "game/core/SlidingPanel.h"
 #include "game/core/tween/TweenLoop.h"
+#include "game/pvp/league/LeagueSeason.h"
 #include "game/pvp/league/PvpRewards.h"
 
 namespace engine {
@@ -26,25 +27,17 @@ class PvpLeaderboard;
 class TournamentDecoFX;
 class WeeklyPrizesPopup;
 
-// The league: the PvP tab's screen, and the week's rules behind it. A week runs from Monday 00:00 of the
-// local clock to the next; fights in it earn points and places, milestones pay as they are reached, and
-// once it is over the final place is claimed and the next week starts.
+// The league's screen, on the PvP tab: the board, the countdown, the prizes and the buttons, over the
+// week that LeagueSeason runs. Fights earn points and places, milestones pay as they are reached, and once
+// the week is over the final place is claimed and the next week starts.
 class PVPscreenMenu : public Component {
 public:
     static inline Ref<PVPscreenMenu> inst;
 
-    static inline PerRun<PvpCurrState> currState;
-    // From the roulette's choice until the check after the fight.
-    static inline PerRun<bool> pvpBattleStarted;
-
-    static constexpr std::string_view timeID = "p17";
-    static constexpr std::string_view timerText_onClaim = "------------";
-
     void Bind(Fields& fields) override;
     void Init();
 
-    // The league's check: `hpPercent_vector` is a won fight's remaining health, minus a lost one's enemy's,
-    // or -1 with no fight to report; `pointsToAdd` -1 to work the points out.
+    // The season's check, with what it found shown: the arguments are LeagueSeason::Check's.
     void CheckTournamentState(float hpPercent_vector, int pointsToAdd);
     void PrepareNewTournament(bool afterClaim);
     // Once a second, from the tab: the countdown, and the week's end.
@@ -68,6 +61,7 @@ public:
 private:
     void Update() override;
 
+    void ShowNewWeek(bool afterClaim);
     void CheckMilestoneRewards();
     void CheckWeeklyReward();
     void SetBadge(bool on);
@@ -118,7 +112,7 @@ private:
     std::vector<PvpWeeklyReward> weeklyRewards;
 
     // State
-    DateTime dtEnd;
+    LeagueSeason season;
     bool showUpAfterBattle = false;
     bool skipCheckState = false;
     std::string timerText;

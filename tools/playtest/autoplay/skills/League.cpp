@@ -35,7 +35,7 @@ bool UseTournament(Bot& bot) {
 // On the league's screen: claims a week that is over, fights once a week, and goes back to the map.
 bool UseLeague(Bot& bot) {
     if (CurrentState() != GameStateType::PREPARE || !PVPscreenMenu::inst->IsShown() ||
-        PVPscreenMenu::pvpBattleStarted) {
+        LeagueSeason::pvpBattleStarted) {
         return false;
     }
     if (bot.TryTap("claimLeague")) {
@@ -45,7 +45,7 @@ bool UseLeague(Bot& bot) {
     if (!PVPscreenMenu::inst->CanHideDown()) {
         return false; // A popup is paying; it closes by itself.
     }
-    if (PVPscreenMenu::currState == PvpCurrState::ACTIVE && !HasFoughtThisWeek()) {
+    if (LeagueSeason::currState == PvpCurrState::ACTIVE && !HasFoughtThisWeek()) {
         return bot.TryTap("playLeague");
     }
     return bot.TryTap("tabMissions");
@@ -53,8 +53,8 @@ bool UseLeague(Bot& bot) {
 
 bool VisitLeague(Bot& bot) {
     return CurrentState() == GameStateType::PREPARE && PlanetsMenu::inst->CanClick() &&
-           (PVPscreenMenu::currState == PvpCurrState::CLAIM ||
-            (PVPscreenMenu::currState == PvpCurrState::ACTIVE && !HasFoughtThisWeek())) &&
+           (LeagueSeason::currState == PvpCurrState::CLAIM ||
+            (LeagueSeason::currState == PvpCurrState::ACTIVE && !HasFoughtThisWeek())) &&
            bot.TryTap("tabPvp");
 }
 
