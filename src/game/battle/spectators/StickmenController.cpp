@@ -1,7 +1,5 @@
 #include "game/battle/spectators/StickmenController.h"
 
-#include "game/pvp/league/LeagueSeason.h"
-
 namespace game {
 namespace {
 
@@ -38,8 +36,8 @@ void StickmenController::Runaway() {
     }
 }
 
-void StickmenController::OnLvlComplete() {
-    StartRoutine(Celebrate(LeagueSeason::pvpBattleStarted));
+void StickmenController::OnLvlComplete(bool afterPvp) {
+    StartRoutine(Celebrate(afterPvp));
 }
 
 void StickmenController::Disable() {

@@ -13,7 +13,8 @@ public:
 
     void Prepare(const Background& background);
     void Runaway();
-    void OnLvlComplete();
+    // A league fight won is cheered differently.
+    void OnLvlComplete(bool afterPvp);
     void Disable();
 
     // The safety helmet's template itself the first time, and copies after that.

@@ -58,7 +58,7 @@ void GSt_lvlComplete::Apply() {
 
     PlayerController::inst->OnEnemyDefeated();
 
-    StickmenController::inst->OnLvlComplete();
+    StickmenController::inst->OnLvlComplete(LeagueSeason::pvpBattleStarted);
 
     ControlButtonsController::inst->Hide();
     HUD_HealthBar_new::inst->Hide();
