@@ -1,5 +1,6 @@
 #include "MenusTest.h"
 #include "engine/platform/WallClock.h"
+#include "engine/ui/Text.h"
 #include "game/battle/buttons/MyButton.h"
 #include "game/menus/gift/IAP_AdClaimBtn.h"
 #include "game/menus/shop/IAP_Controller.h"
@@ -17,6 +18,10 @@ protected:
         driver.Wait(1);
         IAP_AdClaimBtn::inst->ShowUp(0);
         driver.Wait(0.5f);
+    }
+
+    static std::string ShownAmount(std::string_view tile) {
+        return Scene::Root().FindDescendant(tile)->FindDescendant("value")->Require<Text>().ShownText();
     }
 
     static MyButton& TwoVideoButton() {
@@ -97,6 +102,8 @@ TEST_F(ShopTest, TheOtherTilesPayWhatTheyShow) {
     Play("set s_id011cor int 10");
     OpenShop();
     ScrollShopDown();
+    EXPECT_EQ(ShownAmount("coinsForVideo"), "500");
+    EXPECT_EQ(ShownAmount("coinsForCores"), "1000");
     Play("tap coinsForCores/card\nwait 0.2");
     EXPECT_TRUE(driver.Sees("星核不足"));
     WatchVideoOn("coinsForVideo/card");

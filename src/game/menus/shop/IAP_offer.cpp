@@ -1,5 +1,6 @@
 #include "game/menus/shop/IAP_offer.h"
 
+#include "engine/ui/Text.h"
 #include "game/battle/buttons/MyButton.h"
 
 namespace game {
@@ -18,10 +19,14 @@ void IAP_offer::Bind(Fields& fields) {
     fields.Optional("receiveAmount", receiveAmount);
     fields.Optional("payPrice", payPrice);
     fields.Optional("productID_GooglePlay", productID_GooglePlay);
-    fields.Optional("goldNum", goldNum);
+    fields.Optional("payment", payment);
+    fields.Optional("amountText", amountText);
 }
 
 void IAP_offer::Init(Action onClick) {
+    if (amountText) {
+        amountText->SetText(fmt::format("{}", receiveAmount));
+    }
     button->onClick = std::move(onClick);
     decorations = Decorations(Owner());
     panel.node = face;

@@ -3,6 +3,10 @@
 #include "game/core/SlidingPanel.h"
 #include "game/menus/Decorations.h"
 
+namespace engine {
+class Text;
+}
+
 namespace game {
 
 class MyButton;
@@ -20,15 +24,18 @@ public:
 
     void SetButtonEnabled(bool isEnabled);
 
-    int receiveAmount = 0;
-    float payPrice = 0; // Cores.
-    // These two only select the rule by which a cores tile and a coins tile are paid for.
+    // How a coins tile is paid for. A cores tile's is its product.
+    enum class Payment { NONE, CORES, VIDEO };
+
+    int receiveAmount = 0; // What it grants, and what `amountText` shows.
+    float payPrice = 0;    // Cores.
     std::string productID_GooglePlay;
-    int goldNum = 0;
+    Payment payment = Payment::NONE;
 
 private:
     Ref<Node> face;
     Ref<MyButton> button;
+    Ref<Text> amountText;
 
     Decorations decorations;
     SlidingPanel panel{*this, [this](float shown) { face->SetLocalScale(shown); }};

@@ -24,8 +24,6 @@ using Prefs = PlayerPrefsController;
 constexpr std::string_view TWO_VIDEO_PRODUCT = "cindergale_cores_250";
 constexpr std::string_view ONE_VIDEO_PRODUCT = "cindergale_cores_100";
 constexpr int AMOUNT_THAT_REFRESHES = 50;
-constexpr int COINS_FOR_CORES = 1000;
-constexpr int COINS_FOR_VIDEO = 500;
 
 void PayCoins(int amount) {
     const int before = Prefs::golda;
@@ -164,9 +162,9 @@ void ShopOffers::GrantCores(const IAP_offer& offer) {
 
 void ShopOffers::BuyCoins(const IAP_offer& offer) {
     SoundPlayer::inst()->PlayButtonClick();
-    if (offer.goldNum == COINS_FOR_CORES) {
+    if (offer.payment == IAP_offer::Payment::CORES) {
         BuyCoinsForCores(offer);
-    } else if (offer.goldNum == COINS_FOR_VIDEO) {
+    } else if (offer.payment == IAP_offer::Payment::VIDEO) {
         NX::AD::OpenVideo("home_qrtb", [amount = offer.receiveAmount] { PayCoins(amount); });
     }
 }
