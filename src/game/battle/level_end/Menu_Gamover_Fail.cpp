@@ -9,7 +9,6 @@
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/states/GSt_levelLost.h"
 #include "game/core/states/GSt_revive.h"
-#include "game/menus/shop/IAP_Controller.h"
 #include "game/publishing/GameCtrl.h"
 #include "game/publishing/ads/AD.h"
 #include "game/publishing/ads/AdsController.h"
@@ -35,7 +34,8 @@ void Menu_Gamover_Fail::OnCreate() {
     reviveTimer->onTimeUp = [this] { Decline(); };
 }
 
-void Menu_Gamover_Fail::ShowUp() {
+void Menu_Gamover_Fail::ShowUp(ShopOpener shop) {
+    openShop = std::move(shop);
     Open();
     reviveTimer->ShowUp(PRICE);
 }
@@ -84,7 +84,7 @@ void Menu_Gamover_Fail::CoresRevive() {
 void Menu_Gamover_Fail::OpenShop() {
     reviveTimer->ShowPaused(true);
     const Action resume = [this] { reviveTimer->ShowPaused(false); };
-    if (!IAP_Controller::inst->ShowUp(true, {}, {}, resume)) {
+    if (!openShop(resume)) {
         OopsMsg::inst->ShowUp(OopsMsg::CORES_OOPS, OopsMsg::DEFAULT_TIME, TOAST_Y);
         resume();
     }

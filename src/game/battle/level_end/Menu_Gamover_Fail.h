@@ -13,7 +13,11 @@ public:
 
     void Bind(Fields& fields) override;
 
-    void ShowUp();
+    // Opens the shop over the panel, for cores to revive with, and calls back as it closes; false when it
+    // cannot open.
+    using ShopOpener = std::function<bool(Action onClosed)>;
+
+    void ShowUp(ShopOpener shop);
     void HideDown();
 
 private:
@@ -26,6 +30,7 @@ private:
     void Revive();
 
     Ref<ReviveTimer> reviveTimer;
+    ShopOpener openShop;
 };
 
 } // namespace game

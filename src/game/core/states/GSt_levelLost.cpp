@@ -12,6 +12,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/VibrationUnit.h"
 #include "game/enemy/EnemyController.h"
+#include "game/menus/shop/IAP_Controller.h"
 #include "game/publishing/PalvexKit.h"
 #include "game/publishing/ads/AdsController.h"
 #include "game/pvp/league/PVPscreenMenu.h"
@@ -58,7 +59,8 @@ Routine GSt_levelLost::ShowDefeat() {
     if (std::exchange(lastBattleIsPVP, false)) {
         MenuGamover::inst->Show(false, false);
     } else if (PlayerPrefsController::level >= FIRST_LEVEL_WITH_REVIVE) {
-        Menu_Gamover_Fail::inst->ShowUp();
+        Menu_Gamover_Fail::inst->ShowUp(
+            [](Action onClosed) { return IAP_Controller::inst->ShowUp(true, {}, {}, std::move(onClosed)); });
     } else {
         MenuGamover::inst->Show(false, true);
     }
