@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/menus/IAP_offerFX.h"
+#include "game/menus/TournamentDecoFX.h"
 #include "game/menus/ads/SetAdButtonVis.h"
 #include "game/menus/cooldown/OfferCooldownTimer.h"
 #include "game/menus/gift/IAP_ACB_ModuleActive.h"
@@ -40,7 +41,7 @@ void RegisterMenusComponents() {
     ComponentRegistry::Add<VipPack, VipPanel, VipPayout, VipPromo, VipRewardPage, VipPackIapShopOffer,
                            PopIn>();
     ComponentRegistry::Add<MenuOptions, MO_button_sound, MO_button_vibro, SettingPanel>();
-    ComponentRegistry::Add<NotificationController>();
+    ComponentRegistry::Add<NotificationController, TournamentDecoFX>();
 }
 
 } // namespace game

@@ -1,4 +1,4 @@
-#include "game/pvp/tournament/TournamentDecoFX.h"
+#include "game/menus/TournamentDecoFX.h"
 
 #include "game/player/items/EquipSlotsController.h"
 

@@ -15,7 +15,6 @@
 #include "game/pvp/tournament/DecoArrow.h"
 #include "game/pvp/tournament/DecoArrowsController.h"
 #include "game/pvp/tournament/MedalTournament.h"
-#include "game/pvp/tournament/TournamentDecoFX.h"
 #include "game/pvp/tournament/TournamentPlayerWindow.h"
 #include "game/pvp/tournament/Tournament_MainButton.h"
 
@@ -26,7 +25,7 @@ void RegisterPvpComponents() {
                            FakeOpponentVar, PvpRealPlayerRobotView>();
     ComponentRegistry::Add<PvpAddPointsTarget, PvpCongratsMilestone, PvpCongratsWeekly_ok,
                            PvpCongratsWeekly_fail, WeeklyPrizesPopup>();
-    ComponentRegistry::Add<MedalTournament, TournamentPlayerWindow, Tournament_MainButton, TournamentDecoFX,
+    ComponentRegistry::Add<MedalTournament, TournamentPlayerWindow, Tournament_MainButton,
                            DecoArrowsController, DecoArrow>();
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/pvp/league/PVPscreenMenu.h"
 
 namespace game {
 namespace {
@@ -22,11 +21,11 @@ void MM_Btn_PVP::Init() {
 }
 
 bool MM_Btn_PVP::CanShowUpThisMenu() const {
-    return PVPscreenMenu::inst->CanShowUp();
+    return (*league)->CanShowUp();
 }
 
 bool MM_Btn_PVP::CanHideDownThisMenu() const {
-    return PVPscreenMenu::inst->CanHideDown();
+    return (*league)->CanHideDown();
 }
 
 void MM_Btn_PVP::ShowUpThisMenu() {
@@ -35,11 +34,11 @@ void MM_Btn_PVP::ShowUpThisMenu() {
 }
 
 void MM_Btn_PVP::HideDownThisMenu() {
-    PVPscreenMenu::inst->HideDown();
+    (*league)->HideDown();
 }
 
 void MM_Btn_PVP::ToggleThisMenuOn() {
-    PVPscreenMenu::inst->ShowUp();
+    (*league)->ShowUp();
 }
 
 void MM_Btn_PVP::CheckAndStartNotif() {
@@ -51,8 +50,8 @@ void MM_Btn_PVP::StopNotif() {
 }
 
 void MM_Btn_PVP::PollLeague() {
-    if (leaguePoll.IsDue() && PVPscreenMenu::inst) {
-        PVPscreenMenu::inst->UpdateTimerAndCheckClaim();
+    if (leaguePoll.IsDue()) {
+        leagueSecond.Raise();
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/base/Signal.h"
 #include "game/core/Poll.h"
 #include "game/core/tween/TweenLoop.h"
 #include "game/menus/tab_bar/MM_Btn.h"
+#include "game/menus/tab_bar/TabScreen.h"
 
 namespace game {
 
@@ -10,6 +12,11 @@ namespace game {
 class MM_Btn_PVP : public MM_Btn {
 public:
     static inline Ref<MM_Btn_PVP> inst;
+
+    // The league's screen, which hands itself in as it starts.
+    static inline PerRun<TabScreen*> league;
+    // Raised once a second, from the bar, also while the tab is out of sight: the league's clock.
+    static inline Signal<> leagueSecond;
 
     void Bind(Fields& fields) override;
 
@@ -22,7 +29,7 @@ public:
     void CheckAndStartNotif() override;
     void StopNotif() override;
 
-    // Keeps the league's clock going. The bar calls it every frame, also while the tab is out of sight.
+    // Keeps the league's clock going. The bar calls it every frame.
     void PollLeague();
 
 private:

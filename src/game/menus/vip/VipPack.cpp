@@ -7,7 +7,6 @@
 #include "game/menus/vip/VipPayout.h"
 #include "game/menus/vip/VipRewardPage.h"
 #include "game/publishing/GameCtrl.h"
-#include "game/pvp/league/PVPscreenMenu.h"
 
 namespace game {
 namespace {
@@ -50,7 +49,7 @@ void VipPack::Init() {
     panel->Init();
     panel->onHideStart = [this] {
         payout->TryPlayAndResetRewardFX();
-        PVPscreenMenu::inst->RestartWeeklyPrizesPE();
+        hiding.Raise();
     };
     variant_weeklyReward->Init();
     variant_dailyReward->Init();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Signal.h"
 #include "game/menus/vip/VipPanel.h"
 #include "game/menus/vip/VipPeriod.h"
 
@@ -14,6 +15,9 @@ struct VipReward;
 class VipPack : public Component {
 public:
     static inline Ref<VipPack> inst;
+
+    // Raised as its panel starts to hide, after its own rewards have played.
+    static inline Signal<> hiding;
 
     void Bind(Fields& fields) override;
     void Init();

@@ -1,7 +1,7 @@
 #include "game/menus/vip/VipRewardPage.h"
 
 #include "engine/ui/Text.h"
-#include "game/pvp/tournament/TournamentDecoFX.h"
+#include "game/menus/TournamentDecoFX.h"
 
 namespace game {
 namespace {

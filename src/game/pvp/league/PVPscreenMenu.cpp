@@ -12,6 +12,7 @@
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/states/GSt_prepare.h"
 #include "game/enemy/EnemyController.h"
+#include "game/menus/TournamentDecoFX.h"
 #include "game/menus/shop/IAP_Controller.h"
 #include "game/menus/tab_bar/MM_Btn_PVP.h"
 #include "game/menus/vip/VipPack.h"
@@ -28,7 +29,6 @@
 #include "game/pvp/league/PvpCongratsWeekly_ok.h"
 #include "game/pvp/league/PvpLeaderboard.h"
 #include "game/pvp/league/WeeklyPrizesPopup.h"
-#include "game/pvp/tournament/TournamentDecoFX.h"
 #include "game/worldmap/screen/NextWorldHintPP.h"
 
 namespace game {
@@ -138,6 +138,9 @@ void PVPscreenMenu::Init() {
         }
     };
 
+    MM_Btn_PVP::league = this;
+    everySecond = MM_Btn_PVP::leagueSecond.Subscribe([this] { UpdateTimerAndCheckClaim(); });
+    vipHiding = VipPack::hiding.Subscribe([this] { RestartWeeklyPrizesPE(); });
     weeklyPrizesPopup->Init();
     btn_weeklyPrize->onClick = [this] {
         if (panel.IsOn() && weeklyPrizesPopup->ShowUp()) {

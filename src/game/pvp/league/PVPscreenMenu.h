@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "engine/base/Signal.h"
 #include "engine/math/Curve.h"
 #include "engine/platform/DateTime.h"
 #include "game/core/SlidingPanel.h"
 #include "game/core/tween/TweenLoop.h"
+#include "game/menus/tab_bar/TabScreen.h"
 #include "game/pvp/league/LeagueSeason.h"
 #include "game/pvp/league/PvpRewards.h"
 
@@ -30,7 +32,7 @@ class WeeklyPrizesPopup;
 // The league's screen, on the PvP tab: the board, the countdown, the prizes and the buttons, over the
 // week that LeagueSeason runs. Fights earn points and places, milestones pay as they are reached, and once
 // the week is over the final place is claimed and the next week starts.
-class PVPscreenMenu : public Component {
+class PVPscreenMenu : public Component, public TabScreen {
 public:
     static inline Ref<PVPscreenMenu> inst;
 
@@ -47,11 +49,11 @@ public:
     void OnOpponentChosen();
     bool CanShowUpAfterBattle() { return std::exchange(showUpAfterBattle, false); }
 
-    bool CanShowUp() const { return panel.IsOff(); }
+    bool CanShowUp() const override { return panel.IsOff(); }
     bool IsShown() const { return panel.IsOn(); }
-    bool CanHideDown() const;
-    void ShowUp();
-    void HideDown();
+    bool CanHideDown() const override;
+    void ShowUp() override;
+    void HideDown() override;
     void Deact();
     void RestartWeeklyPrizesPE();
     Routine TryToShowIAPpromosCRT();
@@ -113,6 +115,8 @@ private:
 
     // State
     LeagueSeason season;
+    Subscription vipHiding;
+    Subscription everySecond;
     bool showUpAfterBattle = false;
     bool skipCheckState = false;
     std::string timerText;

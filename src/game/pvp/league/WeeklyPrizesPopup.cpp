@@ -3,8 +3,8 @@
 #include "engine/ui/Image.h"
 #include "game/battle/buttons/MyButton.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/menus/TournamentDecoFX.h"
 #include "game/pvp/league/PVPscreenMenu.h"
-#include "game/pvp/tournament/TournamentDecoFX.h"
 
 namespace game {
 namespace {
