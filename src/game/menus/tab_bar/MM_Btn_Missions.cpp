@@ -2,12 +2,8 @@
 
 #include "game/battle/buttons/ButtonPlay.h"
 #include "game/battle/camera/MainCamera.h"
-#include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/menus/tab_bar/NewMainMenu.h"
-#include "game/worldmap/boost/CoreBoostedLvlController.h"
-#include "game/worldmap/planets/PlanetsSceneController.h"
-#include "game/worldmap/screen/PlanetsMenu.h"
 
 namespace game {
 namespace {
@@ -27,19 +23,19 @@ void MM_Btn_Missions::Init() {
 }
 
 bool MM_Btn_Missions::CanShowUpThisMenu() const {
-    if (PlanetsMenu::IsAvailable()) {
-        return PlanetsMenu::inst->flowChecker().IsOff();
+    if ((*map)->IsAvailable()) {
+        return (*map)->CanShowUp();
     }
     return ButtonPlay::inst->flowChecker().IsOff();
 }
 
 bool MM_Btn_Missions::CanHideDownThisMenu() const {
-    return !PlanetsMenu::IsAvailable() || PlanetsMenu::inst->CanClick();
+    return !(*map)->IsAvailable() || (*map)->CanHideDown();
 }
 
 void MM_Btn_Missions::ShowUpThisMenu() {
-    if (PlanetsMenu::IsAvailable()) {
-        PlanetsMenu::inst->ShowUp();
+    if ((*map)->IsAvailable()) {
+        (*map)->ShowUp();
         return;
     }
     MainCamera::inst->GoPrepare(CAMERA_TIME);
@@ -48,8 +44,8 @@ void MM_Btn_Missions::ShowUpThisMenu() {
 }
 
 void MM_Btn_Missions::HideDownThisMenu() {
-    if (PlanetsMenu::IsAvailable()) {
-        PlanetsMenu::inst->HideDown(false);
+    if ((*map)->IsAvailable()) {
+        (*map)->HideDown();
     } else if (ButtonPlay::inst->flowChecker().IsShowing()) {
         // It ignores Hide while it rises, and left standing it would bar the way back to this tab.
         ButtonPlay::inst->Deact();
@@ -59,8 +55,8 @@ void MM_Btn_Missions::HideDownThisMenu() {
 }
 
 void MM_Btn_Missions::ToggleThisMenuOn() {
-    if (PlanetsMenu::IsAvailable()) {
-        PlanetsMenu::inst->ToggleOn(true);
+    if ((*map)->IsAvailable()) {
+        (*map)->ToggleOn();
         return;
     }
     MainCamera::inst->Prepare();
@@ -68,8 +64,7 @@ void MM_Btn_Missions::ToggleThisMenuOn() {
 }
 
 void MM_Btn_Missions::CheckAndStartNotif() {
-    CheckAndStartNotif_CoreBoostedLvl(CanWearBadge() &&
-                                      CoreBoostedLvlController::IsAvailable_checkStartNotif());
+    CheckAndStartNotif_CoreBoostedLvl(CanWearBadge() && (*map)->HasBoostedMission());
 }
 
 void MM_Btn_Missions::CheckAndStartNotif_CoreBoostedLvl(bool cblIsAvailable) {
@@ -78,7 +73,7 @@ void MM_Btn_Missions::CheckAndStartNotif_CoreBoostedLvl(bool cblIsAvailable) {
         return;
     }
     cblNotif_active = cblIsAvailable;
-    badge->SetActive(cblIsAvailable || PlanetsSceneController::inst->CanUnlockNewPlanet());
+    badge->SetActive(cblIsAvailable || (*map)->CanUnlockPlanet());
 }
 
 void MM_Btn_Missions::StopNotif() {
@@ -92,7 +87,7 @@ void MM_Btn_Missions::Update() {
 }
 
 bool MM_Btn_Missions::CanWearBadge() const {
-    return PlayerPrefsController::level >= PlanetsMenu::FIRST_LEVEL && IsUsable();
+    return (*map)->IsReached() && IsUsable();
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/core/Poll.h"
 #include "game/menus/tab_bar/MM_Btn.h"
+#include "game/menus/tab_bar/TabScreen.h"
 
 namespace game {
 
@@ -10,6 +11,24 @@ namespace game {
 class MM_Btn_Missions : public MM_Btn {
 public:
     static inline Ref<MM_Btn_Missions> inst;
+
+    // The planets map, as this tab sees it.
+    class Map : public TabScreen {
+    public:
+        // Whether fights are chosen on the map yet; before, the tab leads to the play button.
+        virtual bool IsAvailable() const = 0;
+        // Whether the player has come far enough for the map's news to count.
+        virtual bool IsReached() const = 0;
+        // Opens it at once.
+        virtual void ToggleOn() = 0;
+        virtual bool HasBoostedMission() const = 0;
+        virtual bool CanUnlockPlanet() const = 0;
+
+    protected:
+        ~Map() = default;
+    };
+    // Handed in by the map as it starts.
+    static inline PerRun<Map*> map;
 
     void Bind(Fields& fields) override;
 

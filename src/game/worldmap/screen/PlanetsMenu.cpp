@@ -17,6 +17,7 @@
 #include "game/publishing/ads/AD.h"
 #include "game/pvp/tournament/MedalTournament.h"
 #include "game/pvp/tournament/Tournament_MainButton.h"
+#include "game/worldmap/boost/CoreBoostedLvlController.h"
 #include "game/worldmap/patrol/Patrol_MainButton.h"
 #include "game/worldmap/planets/PlanetsSceneController.h"
 #include "game/worldmap/screen/Income_planetPoints.h"
@@ -48,6 +49,18 @@ bool PlanetsMenu::IsAvailable() {
     return PlayerPrefsController::level >= FIRST_LEVEL && PlayerPrefsController::tutorialIAP_Complete;
 }
 
+bool PlanetsMenu::Tab::IsReached() const {
+    return PlayerPrefsController::level >= FIRST_LEVEL;
+}
+
+bool PlanetsMenu::Tab::HasBoostedMission() const {
+    return CoreBoostedLvlController::IsAvailable_checkStartNotif();
+}
+
+bool PlanetsMenu::Tab::CanUnlockPlanet() const {
+    return PlanetsSceneController::inst->CanUnlockNewPlanet();
+}
+
 void PlanetsMenu::Bind(Fields& fields) {
     fields.Required("screen", screen);
     fields.Required("planetsSceneController", planetsSceneController);
@@ -68,6 +81,7 @@ void PlanetsMenu::Bind(Fields& fields) {
 
 void PlanetsMenu::Init() {
     inst = this;
+    MM_Btn_Missions::map = &tab;
     planetSwipe->Init();
     planetsSceneController->Init();
     missionScreen->Init();

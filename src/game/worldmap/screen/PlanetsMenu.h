@@ -5,6 +5,7 @@
 #include "game/core/FlowChecker.h"
 #include "game/core/Poll.h"
 #include "game/core/tween/TweenValue.h"
+#include "game/menus/tab_bar/MM_Btn_Missions.h"
 
 namespace engine {
 class ParticleSystem;
@@ -82,6 +83,25 @@ public:
     void OnNewMissionPackAnimationComplete(float delay);
 
 private:
+    // What the missions tab sees of the map.
+    class Tab final : public MM_Btn_Missions::Map {
+    public:
+        explicit Tab(PlanetsMenu& menu) : menu(menu) {}
+
+        bool CanShowUp() const override { return menu.flowChecker().IsOff(); }
+        bool CanHideDown() const override { return menu.CanClick(); }
+        void ShowUp() override { menu.ShowUp(); }
+        void HideDown() override { menu.HideDown(false); }
+        bool IsAvailable() const override { return PlanetsMenu::IsAvailable(); }
+        bool IsReached() const override;
+        void ToggleOn() override { menu.ToggleOn(true); }
+        bool HasBoostedMission() const override;
+        bool CanUnlockPlanet() const override;
+
+    private:
+        PlanetsMenu& menu;
+    };
+
     void Update() override;
 
     void HideParts();
@@ -96,6 +116,7 @@ private:
     Routine StartNewPackCRT();
     Routine EndNewPackCRT(float delay);
 
+    Tab tab{*this};
     Ref<Node> screen;
     Ref<PlanetsSceneController> planetsSceneController;
     Ref<PlanetSwipe> planetSwipe;
