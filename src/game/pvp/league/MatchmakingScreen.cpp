@@ -4,9 +4,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/backgrounds/BackgroundController.h"
 #include "game/battle/camera/MainCamera.h"
-#include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/enemy/EnemyController.h"
 #include "game/menus/tab_bar/NewMainMenu.h"
@@ -14,8 +12,6 @@
 #include "game/pvp/league/FakeOpponentVar.h"
 #include "game/pvp/league/PVPscreenMenu.h"
 #include "game/pvp/league/PvpRealPlayerRobotView.h"
-#include "game/worldmap/planets/PlanetScene.h"
-#include "game/worldmap/planets/PlanetsSceneController.h"
 
 namespace game {
 namespace {
@@ -165,13 +161,7 @@ void MatchmakingScreen::OnChooserEnd() {
 
 Routine MatchmakingScreen::StartBattle() {
     co_await Seconds(wait_startBattle);
-    PlanetsSceneController& planets = *PlanetsSceneController::inst;
-    const PlanetScene& planet = planets.currPlanet();
-    if (planet.unlocked()) {
-        PlayerPrefsController::SetPlanetBGselected({planet.planetType(), planet.GetRandomBackgroundID()});
-    }
-    BackgroundController::inst->SetCurrBackground(planets.GetCurrentBG());
-    BackgroundController::inst->PrepareCurrBackground(false);
+    fightBegins.Raise();
     MainCamera::inst->Prepare();
     PVPscreenMenu::inst->HideDown();
     NewMainMenu::inst->HideDown();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/Signal.h"
 #include "game/core/tween/TweenValue.h"
 
 namespace engine {
@@ -19,6 +20,10 @@ class PvpRealPlayerRobotView;
 // one that the opponent robot is dressed as, then the fight is announced and the arena prepared.
 class MatchmakingScreen : public Component {
 public:
+    // Raised as the announced fight is about to begin, before the camera turns to the arena: the arena's
+    // background is chosen then.
+    static inline Signal<> fightBegins;
+
     void Bind(Fields& fields) override;
     void Init();
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/buttons/MyButton.h"
+#include "game/battle/currency/CompactAmount.h"
 #include "game/battle/popups/OopsMsg.h"
 #include "game/battle/tutorial/TutorialController.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
@@ -29,7 +30,6 @@
 #include "game/pvp/league/PvpCongratsWeekly_ok.h"
 #include "game/pvp/league/PvpLeaderboard.h"
 #include "game/pvp/league/WeeklyPrizesPopup.h"
-#include "game/worldmap/screen/NextWorldHintPP.h"
 
 namespace game {
 namespace {
@@ -297,9 +297,8 @@ void PVPscreenMenu::ShowUp() {
     btn_claim->Owner().SetLocalScale(1);
     if (isOff) {
         pvpLeaderboard->SetShown(0);
-        text_ppHas->SetText(NextWorldHintPP::GetFormattedText(Prefs::planetPoints));
-        text_ppNeed->SetText(
-            NextWorldHintPP::GetFormattedText(MyFirebaseRemoteConfig::PVP_feature_unlocked_at_x_medals));
+        text_ppHas->SetText(CompactAmount(Prefs::planetPoints));
+        text_ppNeed->SetText(CompactAmount(MyFirebaseRemoteConfig::PVP_feature_unlocked_at_x_medals));
         ShowButtons(false, false, false);
     } else {
         pvpLeaderboard->ShowUp(false);

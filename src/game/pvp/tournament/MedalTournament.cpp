@@ -19,7 +19,6 @@
 #include "game/pvp/tournament/DecoArrowsController.h"
 #include "game/pvp/tournament/TournamentPlayerWindow.h"
 #include "game/pvp/tournament/Tournament_MainButton.h"
-#include "game/worldmap/screen/PlanetsMenu.h"
 
 namespace game {
 namespace {
@@ -351,7 +350,7 @@ bool MedalTournament::OneSecondTick(Text& buttonTime) {
     if (table.CheckTimeUp(now)) {
         if (!panel.IsOff()) {
             PrepareClaim();
-        } else if (PlanetsMenu::inst->CanClick() && !TutorialController::inst->InMenuTutorialActive()) {
+        } else if ((*hostIsIdle)() && !TutorialController::inst->InMenuTutorialActive()) {
             ShowUp();
         }
         return true;

@@ -29,6 +29,10 @@ class MedalTournament : public Component {
 public:
     static inline Ref<MedalTournament> inst;
 
+    // Whether the screen that shows its button is idle, so that a tournament that ends may open over it.
+    // The planets screen hands it in as it starts.
+    static inline PerRun<std::function<bool()>> hostIsIdle;
+
     void Bind(Fields& fields) override;
     void Init();
 

@@ -1,10 +1,12 @@
 #include "game/worldmap/planets/PlanetsSceneController.h"
 
 #include "engine/render/Climate.h"
+#include "game/battle/backgrounds/BackgroundController.h"
 #include "game/battle/camera/MainCamera.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/menus/tab_bar/MM_Btn_Missions.h"
+#include "game/pvp/league/MatchmakingScreen.h"
 #include "game/worldmap/boost/CoreBoostedLvlController.h"
 
 namespace game {
@@ -29,6 +31,7 @@ void PlanetsSceneController::Bind(Fields& fields) {
 void PlanetsSceneController::Init() {
     inst = this;
     MainCamera::inst->spaceAtmosphere = [this] { return GetAtmosphere(); };
+    leagueFight = MatchmakingScreen::fightBegins.Subscribe([this] { DressLeagueArena(); });
     for (const Ref<PlanetScene>& planet : ring) {
         planet->Init(templates, curvePlanetsRotate);
     }
@@ -163,6 +166,15 @@ bool PlanetsSceneController::ToggleWeakenSights(bool toggleOn) {
     weakenMode_toggleOn = toggleOn;
     mapEffects->ToggleDarken(toggleOn);
     return true;
+}
+
+void PlanetsSceneController::DressLeagueArena() const {
+    const PlanetScene& planet = currPlanet();
+    if (planet.unlocked()) {
+        PlayerPrefsController::SetPlanetBGselected({planet.planetType(), planet.GetRandomBackgroundID()});
+    }
+    BackgroundController::inst->SetCurrBackground(GetCurrentBG());
+    BackgroundController::inst->PrepareCurrBackground(false);
 }
 
 Atmosphere PlanetsSceneController::GetAtmosphere() const {

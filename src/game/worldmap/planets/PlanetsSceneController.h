@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Signal.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/worldmap/planets/MapEffects.h"
 #include "game/worldmap/planets/PlanetScene.h"
@@ -57,6 +58,10 @@ public:
     void FaceCamera(Node& node) const;
 
 private:
+    // A league fight is set on the current planet, on one of its backgrounds once it is unlocked.
+    void DressLeagueArena() const;
+
+    Subscription leagueFight;
     void LoadFrontPlanet();
     void TurnRing(float progress);
 

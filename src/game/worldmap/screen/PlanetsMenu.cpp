@@ -82,6 +82,7 @@ void PlanetsMenu::Bind(Fields& fields) {
 void PlanetsMenu::Init() {
     inst = this;
     MM_Btn_Missions::map = &tab;
+    MedalTournament::hostIsIdle = [this] { return CanClick(); };
     planetSwipe->Init();
     planetsSceneController->Init();
     missionScreen->Init();
