@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "game/core/states/GameState.h"
-#include "game/enemy/EnemyTypes.h"
+#include "game/core/values/FightTypes.h"
 #include "playtest/Sight.h"
 
 // Where the game stands, and fights started past the menus, for the scripts and the bot.

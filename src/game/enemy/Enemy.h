@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/core/tween/TweenValue.h"
+#include "game/core/values/FightTypes.h"
 #include "game/core/values/TransformValues.h"
 #include "game/enemy/AttackHistory.h"
-#include "game/enemy/EnemyTypes.h"
 #include "game/enemy/EnemyVariant.h"
 
 namespace engine {

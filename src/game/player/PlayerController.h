@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture.h"
+#include "game/core/values/FightTypes.h"
 #include "game/core/values/TransformValues.h"
-#include "game/enemy/EnemyTypes.h"
 #include "game/player/actions/ActionCycle.h"
 #include "game/player/damage/Vitals.h"
 

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "game/core/values/FightTypes.h"
 #include "game/enemy/AttackHistory.h"
 #include "game/enemy/EnemyScaling.h"
-#include "game/enemy/EnemyTypes.h"
 
 namespace game {
 namespace {

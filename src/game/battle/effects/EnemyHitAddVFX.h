@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/battle/effects/SceneEffect.h"
-#include "game/enemy/EnemyTypes.h"
+#include "game/core/values/FightTypes.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/SlidingPanel.h"
-#include "game/enemy/EnemyTypes.h"
+#include "game/core/values/FightTypes.h"
 
 namespace engine {
 class Camera;

@@ -2,8 +2,8 @@
 
 #include "game/core/sound/EnemyModuleMaterial.h"
 #include "game/core/tween/TweenValue.h"
+#include "game/core/values/FightTypes.h"
 #include "game/core/values/TransformValues.h"
-#include "game/enemy/EnemyTypes.h"
 
 namespace engine {
 class MeshRenderer;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/core/tween/TweenValue.h"
+#include "game/core/values/FightTypes.h"
 #include "game/core/values/TransformValues.h"
-#include "game/enemy/EnemyTypes.h"
 #include "game/enemy/opponent/PlayerEnemyWeaponType.h"
 
 namespace game {

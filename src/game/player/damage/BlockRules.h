@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/enemy/EnemyTypes.h"
+#include "game/core/values/FightTypes.h"
 
 namespace game {
 

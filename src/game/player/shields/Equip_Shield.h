@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/enemy/EnemyTypes.h"
+#include "game/core/values/FightTypes.h"
 #include "game/player/items/AbstractEquipment.h"
 
 namespace game {

@@ -4,6 +4,8 @@
 
 namespace game {
 
+// The words that the enemies, the player and the fight's bars share for blows and what they do.
+
 // PLAYER is the league's robot, which is built like the player's.
 enum class EnemyType { DEFAULT, PLAYER, BOSS, HERD };
 
