@@ -3,6 +3,7 @@
 #include "engine/base/FatalError.h"
 #include "engine/render/Renderer.h"
 #include "game/battle/hud/HealthBar.h"
+#include "game/battle/spectators/StickmenController.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/states/GSt_lvlComplete.h"
@@ -55,6 +56,10 @@ void EnemyController::Bind(Fields& fields) {
 
 void EnemyController::Init() {
     inst = this;
+    StickmenController::enemyPosition = [this] {
+        const Node* enemy = enemyCurrTransform();
+        return (enemy ? *enemy : Owner()).Position();
+    };
     auras->Init();
     for (const Ref<Enemy>& enemy : enemies) {
         enemiesIDsSequence.push_back(enemy->id());

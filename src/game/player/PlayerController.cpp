@@ -4,6 +4,7 @@
 
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "game/battle/spectators/StickmenController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/inventory/customization/PlayerCustomizer.h"
 #include "game/player/actions/DodgeMotion.h"
@@ -82,6 +83,7 @@ void PlayerController::OnEnable() {
 
 void PlayerController::Init() {
     inst = this;
+    StickmenController::playerPosition = [this] { return Owner().Position(); };
     InitActions();
     playerCustomizer->Init();
 }

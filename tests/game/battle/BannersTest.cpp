@@ -12,7 +12,7 @@ using BannersTest = QuietFightTest;
 
 TEST_F(BannersTest, AHeldBannerStaysUntilReleasedAndTheWaitingOneFollows) {
     GUImessage::inst->ShowDefeat();
-    GUImessage::inst->ShowFight();
+    GUImessage::inst->ShowFight(false);
     driver.Wait(5);
     EXPECT_TRUE(driver.Sees("失败！"));
 
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Widths, BannerPlaceTest, testing::Values(486, 540, 810)
 
 TEST_F(BannersTest, AReleaseDuringTheFlyInEndsTheBannerAndASecondDropsTheWaitingOne) {
     GUImessage::inst->ShowVictory();
-    GUImessage::inst->ShowFight();
+    GUImessage::inst->ShowFight(false);
     GUImessage::inst->CancelRemote();
     GUImessage::inst->CancelRemote();
     driver.Wait(0.5f);

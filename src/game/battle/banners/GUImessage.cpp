@@ -3,7 +3,6 @@
 #include "engine/ui/Text.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/enemy/EnemyController.h"
 #include "game/publishing/GameCtrl.h"
 #include "game/publishing/statistics/MyGameTj.h"
 
@@ -71,9 +70,9 @@ void GUImessage::OnCreate() {
     txtRT->SetActive(false);
 }
 
-void GUImessage::ShowFight() {
+void GUImessage::ShowFight(bool gong) {
     ShowMessage({.text = "战斗！", .type = MsgSpecialType::FIGHT, .mainY = FIGHT_Y});
-    if (EnemyController::inst->IsNeedToPlayGong()) {
+    if (gong) {
         StartRoutine(PlayGongSoon());
     }
 }

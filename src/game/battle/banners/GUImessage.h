@@ -28,7 +28,8 @@ public:
 
     void Bind(Fields& fields) override;
 
-    void ShowFight();
+    // With `gong`, the gong sounds soon after.
+    void ShowFight(bool gong);
     // These two are held, and report the fight to the statistics.
     void ShowVictory();
     void ShowDefeat();

@@ -5,8 +5,6 @@
 #include "engine/animation/Animator.h"
 #include "game/battle/backgrounds/Background.h"
 #include "game/battle/spectators/StickmenController.h"
-#include "game/enemy/EnemyController.h"
-#include "game/player/PlayerController.h"
 
 namespace game {
 namespace {
@@ -50,12 +48,11 @@ void Fire(Animator& animator, Cue cue) {
 }
 
 Vec3 EnemyPosition() {
-    const Node* enemy = EnemyController::inst->enemyCurrTransform();
-    return (enemy ? *enemy : EnemyController::inst->Owner()).Position();
+    return (*StickmenController::enemyPosition)();
 }
 
 Vec3 PlayerPosition() {
-    return PlayerController::inst->Owner().Position();
+    return (*StickmenController::playerPosition)();
 }
 
 } // namespace

@@ -9,6 +9,10 @@ class StickmenController : public Component {
 public:
     static inline Ref<StickmenController> inst;
 
+    // Where the fighters stand, which the spectators watch; each fighter's controller hands in its own.
+    static inline PerRun<std::function<Vec3()>> enemyPosition;
+    static inline PerRun<std::function<Vec3()>> playerPosition;
+
     void Bind(Fields& fields) override;
 
     void Prepare(const Background& background);

@@ -15,7 +15,7 @@ namespace game {
 
 void GameState::AnnounceFight() {
     PlayerController::inst->Tease();
-    GUImessage::inst->ShowFight();
+    GUImessage::inst->ShowFight(EnemyController::inst->IsNeedToPlayGong());
 }
 
 void GameState::ShowHud() {
