@@ -13,6 +13,7 @@
 #include "game/core/values/ColorVector.h"
 #include "game/core/values/TransformValues.h"
 #include "game/core/values/Vector2IntFloat.h"
+#include "game/publishing/toolkit/GameData.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
 
@@ -111,6 +112,11 @@ protected:
         diary += name + "! ";
     }
 
+    static Routine Fail() {
+        co_await NextFrame();
+        throw std::runtime_error("the routine broke");
+    }
+
     Routine StopItself(NX::TaskPtr* self) {
         std::exchange(*self, nullptr)->Stop();
         diary += "outlived ";
@@ -149,6 +155,19 @@ TEST_F(TaskTest, APausedTaskWaitsAndOneMayStopItself) {
     EXPECT_EQ(diary, "outlived ");
 }
 
+TEST_F(TaskTest, ARoutineThatFailsRaisesNothingAndWhatFollowsItNeverRuns) {
+    expectsFaults = true;
+    const NX::TaskPtr task = NX::Task::Start(Fail());
+    task->OnComplete([this](NX::Task&) { diary += "completed "; });
+    task->OnStop([this](NX::Task&) { diary += "stopped "; });
+    const NX::TaskPtr next = task->Then(Work("b", 0.1f));
+    const NX::TaskPtr all = NX::Task::WhenAll({task});
+    Pass(1);
+    EXPECT_EQ(diary, "");
+    EXPECT_FALSE(task->IsCompleted() || next->IsRunning() || all->IsCompleted());
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("the routine broke")));
+}
+
 TEST_F(TaskTest, TheManagerListsEachLiveTaskOnceUntilItEnds) {
     const NX::TaskPtr first = NX::TaskManager::StartTask(Work("a", 0.5f));
     const NX::TaskPtr second = first->Then(Work("b", 0.5f));
@@ -183,9 +202,40 @@ TEST_F(TaskTest, ASecondCopyOfASingletonRemovesItself) {
     EXPECT_FALSE(copy);
     EXPECT_EQ(NX::TaskManager::inst(), first);
 
-    engine.Quit();
     first->Owner().Destroy();
+    Frames(1);
+    EXPECT_FALSE(first);
+    const Ref<NX::TaskManager> fresh = NX::TaskManager::inst();
+    ASSERT_TRUE(fresh) << "a new one is made after the first is gone";
+    EXPECT_EQ(fresh->Owner().Name(), "NX.TaskManager");
+
+    engine.Quit();
+    fresh->Owner().Destroy();
     EXPECT_FALSE(NX::TaskManager::inst()) << "none is made during shutdown";
+}
+
+TEST_F(TaskTest, TypedSavedValuesReadBackAndADateFallsBackOnlyWhenMissing) {
+    Preferences::SetInt("flag", 2);
+    EXPECT_FALSE(NX::GameData::GetBool("flag", true)) << "only a 1 is true";
+    EXPECT_TRUE(NX::GameData::GetBool("absent", true));
+    NX::GameData::SetBool("flag", true);
+    EXPECT_EQ(Preferences::GetInt("flag", 0), 1);
+
+    const DateTime moment = *DateTime::FromCalendar(2027, 1, 4, 10, 0, 30);
+    const DateTime fallback = *DateTime::FromCalendar(2000, 6, 1);
+    NX::GameData::SetDateTime("when", moment);
+    EXPECT_EQ(NX::GameData::GetDateTime("when", fallback), moment);
+    NX::GameData::SetString("when", " ");
+    EXPECT_EQ(NX::GameData::GetDateTime("when", fallback), fallback);
+    NX::GameData::SetString("when", "next week");
+    EXPECT_FALSE(NX::GameData::TryGetDateTime("when"));
+    EXPECT_EQ(NX::GameData::GetDateTime("when", fallback), DateTime::Min());
+}
+
+TEST_F(TaskTest, APoseTakenFromANodeWrapsItsAngles) {
+    Node& node = Scene::Root().AddChild("turned");
+    node.SetLocalAngles({0, 270, 0});
+    EXPECT_NEAR(TransformValues(node).rotation.y, -90, 1e-3f);
 }
 
 using TimeScaleTest = GameTest;
