@@ -247,6 +247,26 @@ TEST_F(WorldPictureTest, AHerdOfManyPartsTakesThreeDrawCalls) {
     EXPECT_NEAR(renderer.Stats().triangles, 200 * (12 + 6), 20);
 }
 
+// Of one mesh that runs far past both sides of the view, only the triangles within it are sent, and the
+// box that straddles the edge still shows its part.
+TEST_F(WorldPictureTest, TrianglesWhollyBeyondTheViewAreNotSent) {
+    std::string shapes;
+    for (int x = -20; x <= 20; x += 2) {
+        shapes += fmt::format("{{box: 1, bevel: 0, glow: 1, paint: main, at: [{}, 0, 0]}}, ", x);
+    }
+    Stage(fmt::format(R"(
+  - Material: {{palette: {{main: f00}}, ink: 0, shadow: false}}
+    children: [{{shapes: [{}{{box: 1, bevel: 0, glow: 1, paint: main, at: [5, 0, 0]}}]}}])",
+                      shapes));
+    Shoot();
+    // The front of the middle box, and the front and the inner side of the four beside it and of the one
+    // at the edge.
+    EXPECT_EQ(renderer.Stats().triangles, 2 + 5 * 4);
+    EXPECT_THAT(Over({-4, 0, -0.5f}), LooksLike("f00"));
+    EXPECT_THAT(Over({4.6f, 0, -0.5f}), LooksLike("f00"));
+    EXPECT_THAT(Over({0, 2, -0.5f}), testing::Not(LooksLike("f00")));
+}
+
 // A disc is a fan of triangles, and its halo two bands of two to a side: none is sent that has no area.
 TEST_F(WorldPictureTest, ASkysDiscsAndDotsSendOnlyTrianglesThatShow) {
     Node& scene = Stage(R"(

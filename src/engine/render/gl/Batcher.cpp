@@ -234,6 +234,7 @@ void Batcher::Add(const DrawList::Mesh& mesh, const DrawList::Placement& placeme
     if (!seen) {
         return;
     }
+    copier.LeaveOutOffView();
 
     const Batch::Settings settings = SettingsOf(mesh, clip);
     Batch& batch = solid && !list->IsCanvas() ? JoinBatch(geometry.opaque, settings, std::nullopt)

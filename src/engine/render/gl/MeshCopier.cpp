@@ -41,6 +41,16 @@ glm::mat4x2 UvMatrix(const Bounds& bounds, const MeshStyle& style) {
     return matrix;
 }
 
+// A bit for each side of the view that a point in clip space lies beyond, as the driver's clipping judges.
+std::uint8_t SidesBeyond(Vec4 clip) {
+    std::uint8_t sides = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        sides |= static_cast<std::uint8_t>((clip[axis] < -clip.w ? 1U : 0U) << (2 * axis));
+        sides |= static_cast<std::uint8_t>((clip[axis] > clip.w ? 1U : 0U) << (2 * axis + 1));
+    }
+    return sides;
+}
+
 // Cofactors rather than the inverse, since they survive a scale of zero.
 glm::mat3 Cofactors(const glm::mat3& matrix) {
     return {glm::cross(matrix[1], matrix[2]), glm::cross(matrix[2], matrix[0]),
@@ -70,11 +80,29 @@ void MeshCopier::LeaveOutUnder(const Cover& hiding, int place) {
     surfaceOnScreen = Project(geometry.lit, firstLit);
 }
 
+void MeshCopier::LeaveOutOffView() {
+    std::uint8_t beyondAny = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 share(corner & 1, corner >> 1 & 1, corner >> 2);
+        const Vec3 point = toWorld * Vec4(glm::mix(data.bounds.min, data.bounds.max, share), 1);
+        beyondAny |= SidesBeyond(view.WorldToClip() * Vec4(point, 1));
+    }
+    if (beyondAny == 0) {
+        return;
+    }
+    surfaceOutside.clear();
+    surfaceOutside.reserve(geometry.lit.size() - firstLit);
+    for (size_t i = firstLit; i < geometry.lit.size(); ++i) {
+        surfaceOutside.push_back(SidesBeyond(view.WorldToClip() * Vec4(geometry.lit[i].position, 1)));
+    }
+}
+
 void MeshCopier::AppendSurface(Indices& indices) const {
     const std::vector<Vec3>* projected = cover ? &surfaceOnScreen : nullptr;
-    AppendFacing(indices, data.indices, geometry.lit, firstLit, view.Eye(), projected);
+    const bool offView = !surfaceOutside.empty();
+    AppendFacing(indices, data.indices, geometry.lit, firstLit, view.Eye(), projected, offView);
     if (style.twoSided) {
-        AppendFacing(indices, data.indices, geometry.lit, firstLit, -view.Eye(), projected);
+        AppendFacing(indices, data.indices, geometry.lit, firstLit, -view.Eye(), projected, offView);
     }
 }
 
@@ -158,10 +186,14 @@ bool MeshCopier::IsHidden(const std::vector<Vec3>& projected, glm::uvec3 corners
     return cover->Hides({low, high}, coverPlace);
 }
 
+bool MeshCopier::IsOffView(glm::uvec3 corners) const {
+    return (surfaceOutside[corners.x] & surfaceOutside[corners.y] & surfaceOutside[corners.z]) != 0;
+}
+
 template <class PlacedVertex>
 void MeshCopier::AppendFacing(Indices& indices, const Indices& triangles,
                               const std::vector<PlacedVertex>& vertices, uint32_t firstVertex, Vec4 target,
-                              const std::vector<Vec3>* projected) const {
+                              const std::vector<Vec3>* projected, bool leaveOutOffView) const {
     if (mirrored) {
         target = -target;
     }
@@ -169,7 +201,7 @@ void MeshCopier::AppendFacing(Indices& indices, const Indices& triangles,
     const float margin = std::is_same_v<PlacedVertex, HullVertex> ? LINE_MARGIN : 0;
     for (size_t i = 0; i < triangles.size(); i += 3) {
         const glm::uvec3 own(triangles[i], triangles[i + 1], triangles[i + 2]);
-        if (projected && IsHidden(*projected, own, margin)) {
+        if ((projected && IsHidden(*projected, own, margin)) || (leaveOutOffView && IsOffView(own))) {
             continue;
         }
         const glm::uvec3 corners = own + firstVertex;

@@ -18,6 +18,9 @@ public:
     // From now on, the triangles of the surface and its lines that the cover wholly hides, at that place in
     // the order, are left out. The shadow is not, since it falls elsewhere.
     void LeaveOutUnder(const Cover& hiding, int place);
+    // From now on, the triangles of the surface that lie wholly beyond one side of the view are left out,
+    // as the driver would drop them unseen. Nothing changes for a mesh whose box the view holds whole.
+    void LeaveOutOffView();
 
     void AppendSurface(Indices& indices) const;
     void AppendShadow(Vec3 towardsSun) const;
@@ -28,14 +31,17 @@ private:
     void AppendVertices() const;
     void AppendHull(Indices& indices, Stroke stroke, float lift, Vec4 target) const;
     // Those of the triangles that face the target, which is a position when its w is 1 and a direction
-    // when it is 0. Negated, it picks those that face away.
+    // when it is 0. Negated, it picks those that face away. `leaveOutOffView` leaves out those of the
+    // surface that lie wholly beyond a side of the view.
     template <class PlacedVertex>
     void AppendFacing(Indices& indices, const Indices& triangles, const std::vector<PlacedVertex>& vertices,
-                      uint32_t firstVertex, Vec4 target, const std::vector<Vec3>* projected = nullptr) const;
+                      uint32_t firstVertex, Vec4 target, const std::vector<Vec3>* projected = nullptr,
+                      bool leaveOutOffView = false) const;
     // Where each vertex from the first on lies on the screen, with z 0 behind the eye.
     template <class PlacedVertex>
     std::vector<Vec3> Project(const std::vector<PlacedVertex>& vertices, size_t first) const;
     bool IsHidden(const std::vector<Vec3>& projected, glm::uvec3 corners, float margin) const;
+    bool IsOffView(glm::uvec3 corners) const;
 
     const MeshData& data;
     const MeshStyle& style;
@@ -48,6 +54,9 @@ private:
     const Cover* cover = nullptr;
     int coverPlace = 0;
     std::vector<Vec3> surfaceOnScreen;
+    // For each vertex of the surface, a bit for each side of the view that it lies beyond; empty when the
+    // view holds the whole mesh.
+    std::vector<std::uint8_t> surfaceOutside;
 };
 
 } // namespace engine
