@@ -99,7 +99,8 @@ private:
             }
             Batcher& batcher = batchers[layers.size()];
             const ViewSetup setup = SetupFor(view->list, area);
-            const Geometry& geometry = batcher.Build(view->list, setup.ShadowSlope(), above);
+            const Geometry& geometry =
+                batcher.Build(view->list, setup.ShadowSlope(), setup.StrokePixel(), above);
             layers.push_back({view->camera, setup, &geometry, above});
             above = batcher.Covered().Below();
         }
@@ -169,7 +170,7 @@ private:
         ViewSetup setup{.list = list, .area = {.size = target.DrawnSize()}, .strokeScale = drawnScale};
         setup.lighting.shadow = Color::CLEAR;
         Batcher ownBatcher(textures);
-        const Geometry& geometry = ownBatcher.Build(list, Vec2(0));
+        const Geometry& geometry = ownBatcher.Build(list, Vec2(0), setup.StrokePixel());
 
         DrawStats uncounted;
         device.ClearDepth();

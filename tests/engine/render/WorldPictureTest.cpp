@@ -267,6 +267,19 @@ TEST_F(WorldPictureTest, TrianglesWhollyBeyondTheViewAreNotSent) {
     EXPECT_THAT(Over({0, 2, -0.5f}), testing::Not(LooksLike("f00")));
 }
 
+// The ink line of a part just past the edge of the view reaches into it, and still shows there.
+TEST_F(WorldPictureTest, ALineFromJustBeyondTheViewStillShows) {
+    Stage(R"(
+  - Material: {palette: {main: f00}, ink: 10, inkColor: 0f0, shadow: false}
+    children:
+      - shapes:
+          - {box: 1, bevel: 0, glow: 1, paint: main}
+          - {box: 1, bevel: 0, glow: 1, paint: main, at: [5.83, 0, 0]})");
+    Shoot();
+    EXPECT_THAT(At({static_cast<float>(Screen::Width()) - 2.5f, static_cast<float>(Screen::Height()) / 2}),
+                LooksLike("0f0"));
+}
+
 // A disc is a fan of triangles, and its halo two bands of two to a side: none is sent that has no area.
 TEST_F(WorldPictureTest, ASkysDiscsAndDotsSendOnlyTrianglesThatShow) {
     Node& scene = Stage(R"(

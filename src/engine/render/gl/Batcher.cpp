@@ -87,9 +87,11 @@ void AppendFlatIndices(Indices& indices, uint32_t first, uint32_t count, bool qu
 
 } // namespace
 
-const Geometry& Batcher::Build(const DrawList& drawList, Vec2 shadowSlope, const Cover& above) {
+const Geometry& Batcher::Build(const DrawList& drawList, Vec2 shadowSlope, Vec2 pixelOfStroke,
+                               const Cover& above) {
     Begin(drawList);
     slope = shadowSlope;
+    strokePixel = pixelOfStroke;
     Sort();
     cover = above;
     FindCover();
@@ -234,7 +236,7 @@ void Batcher::Add(const DrawList::Mesh& mesh, const DrawList::Placement& placeme
     if (!seen) {
         return;
     }
-    copier.LeaveOutOffView();
+    copier.LeaveOutOffView(strokePixel);
 
     const Batch::Settings settings = SettingsOf(mesh, clip);
     Batch& batch = solid && !list->IsCanvas() ? JoinBatch(geometry.opaque, settings, std::nullopt)

@@ -14,10 +14,12 @@ class Batcher {
 public:
     explicit Batcher(TextureCache& textures) : textures(textures) {}
 
-    // `shadowSlope` is how far a shadow reaches along x and z for each unit of height. Whatever `above`, the
+    // `shadowSlope` is how far a shadow reaches along x and z for each unit of height, and `pixelOfStroke`
+    // how far, in clip space, a line's edge lies out for each unit of its width. Whatever `above`, the
     // cover of the views drawn after this one, wholly hides is left out, and so is what the list itself
     // paints over later. The result lasts until the next call.
-    const Geometry& Build(const DrawList& drawList, Vec2 shadowSlope, const Cover& above = {});
+    const Geometry& Build(const DrawList& drawList, Vec2 shadowSlope, Vec2 pixelOfStroke,
+                          const Cover& above = {});
     // After a build: what the list and the views above it paint over.
     const Cover& Covered() const { return cover; }
 
@@ -54,6 +56,7 @@ private:
     TextureCache& textures;
     const DrawList* list = nullptr;
     Vec2 slope{0};
+    Vec2 strokePixel{0};
     std::vector<Entry> entries;
     Cover cover;
     Geometry geometry;

@@ -79,6 +79,10 @@ void RequireUncovered(GLuint cover) {
 
 } // namespace
 
+Vec2 ViewSetup::StrokePixel() const {
+    return 2 * strokeScale / Vec2(area.size);
+}
+
 Vec2 ViewSetup::ShadowSlope() const {
     const Vec3 sun = Normalized(LightRigRotation(list.View()) * lighting.towardsKey);
     return Vec2(sun.x, sun.z) * (-SHADOW_LENGTH / std::max(sun.y, LOWEST_SUN));
@@ -225,7 +229,7 @@ void Device::SetUniforms(const ViewSetup& setup) const {
     SetLightUniforms(litPictureProgram, setup);
 
     hullProgram.Use();
-    hullProgram.Set("pixelSize", 2 * setup.strokeScale / Vec2(setup.area.size));
+    hullProgram.Set("pixelSize", setup.StrokePixel());
     shadowProgram.Use();
     shadowProgram.Set("shadowSlope", setup.ShadowSlope());
     shadowProgram.Set("shadowColor", Premultiplied(setup.lighting.shadow));

@@ -17,6 +17,8 @@ namespace engine {
 struct ViewSetup {
     // How far a shadow reaches along x and z for each unit of height.
     Vec2 ShadowSlope() const;
+    // In clip space, how far a line's edge lies out for each unit of its width.
+    Vec2 StrokePixel() const;
 
     const DrawList& list;
     DrawArea area;

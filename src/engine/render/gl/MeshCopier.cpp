@@ -41,12 +41,17 @@ glm::mat4x2 UvMatrix(const Bounds& bounds, const MeshStyle& style) {
     return matrix;
 }
 
-// A bit for each side of the view that a point in clip space lies beyond, as the driver's clipping judges.
-std::uint8_t SidesBeyond(Vec4 clip) {
+// Room for the driver's own rounding, as a share of w, where it judges a point beyond a side of the view.
+constexpr float CLIP_SLACK = 1e-5f;
+
+// A bit for each side of the view that a point in clip space lies beyond, by more than `reach` along x and y
+// (a share of w), which is as far as a line's vertex may be pushed out.
+std::uint8_t SidesBeyond(Vec4 clip, Vec2 reach = Vec2(0)) {
     std::uint8_t sides = 0;
     for (int axis = 0; axis < 3; ++axis) {
-        sides |= static_cast<std::uint8_t>((clip[axis] < -clip.w ? 1U : 0U) << (2 * axis));
-        sides |= static_cast<std::uint8_t>((clip[axis] > clip.w ? 1U : 0U) << (2 * axis + 1));
+        const float room = (axis < 2 ? reach[axis] + CLIP_SLACK : CLIP_SLACK) * std::abs(clip.w);
+        sides |= static_cast<std::uint8_t>((clip[axis] < -clip.w - room ? 1U : 0U) << (2 * axis));
+        sides |= static_cast<std::uint8_t>((clip[axis] > clip.w + room ? 1U : 0U) << (2 * axis + 1));
     }
     return sides;
 }
@@ -80,29 +85,25 @@ void MeshCopier::LeaveOutUnder(const Cover& hiding, int place) {
     surfaceOnScreen = Project(geometry.lit, firstLit);
 }
 
-void MeshCopier::LeaveOutOffView() {
+void MeshCopier::LeaveOutOffView(Vec2 pixelOfStroke) {
     std::uint8_t beyondAny = 0;
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 share(corner & 1, corner >> 1 & 1, corner >> 2);
         const Vec3 point = toWorld * Vec4(glm::mix(data.bounds.min, data.bounds.max, share), 1);
         beyondAny |= SidesBeyond(view.WorldToClip() * Vec4(point, 1));
     }
-    if (beyondAny == 0) {
-        return;
-    }
-    surfaceOutside.clear();
-    surfaceOutside.reserve(geometry.lit.size() - firstLit);
-    for (size_t i = firstLit; i < geometry.lit.size(); ++i) {
-        surfaceOutside.push_back(SidesBeyond(view.WorldToClip() * Vec4(geometry.lit[i].position, 1)));
+    if (beyondAny != 0) {
+        strokePixel = pixelOfStroke;
+        surfaceOutside = SidesBeyondView(geometry.lit, firstLit, Vec2(0));
     }
 }
 
 void MeshCopier::AppendSurface(Indices& indices) const {
     const std::vector<Vec3>* projected = cover ? &surfaceOnScreen : nullptr;
-    const bool offView = !surfaceOutside.empty();
-    AppendFacing(indices, data.indices, geometry.lit, firstLit, view.Eye(), projected, offView);
+    const std::vector<std::uint8_t>* outside = strokePixel ? &surfaceOutside : nullptr;
+    AppendFacing(indices, data.indices, geometry.lit, firstLit, view.Eye(), projected, outside);
     if (style.twoSided) {
-        AppendFacing(indices, data.indices, geometry.lit, firstLit, -view.Eye(), projected, offView);
+        AppendFacing(indices, data.indices, geometry.lit, firstLit, -view.Eye(), projected, outside);
     }
 }
 
@@ -160,7 +161,22 @@ void MeshCopier::AppendHull(Indices& indices, Stroke stroke, float lift, Vec4 ta
         geometry.hull.push_back({position, stroke.width, normalMatrix * point.normal, color});
     }
     const std::vector<Vec3> projected = cover ? Project(geometry.hull, first) : std::vector<Vec3>();
-    AppendFacing(indices, data.hullIndices, geometry.hull, first, target, cover ? &projected : nullptr);
+    const std::vector<std::uint8_t> outside =
+        strokePixel ? SidesBeyondView(geometry.hull, first, *strokePixel * stroke.width)
+                    : std::vector<std::uint8_t>();
+    AppendFacing(indices, data.hullIndices, geometry.hull, first, target, cover ? &projected : nullptr,
+                 strokePixel ? &outside : nullptr);
+}
+
+template <class PlacedVertex>
+std::vector<std::uint8_t> MeshCopier::SidesBeyondView(const std::vector<PlacedVertex>& vertices, size_t first,
+                                                      Vec2 reach) const {
+    std::vector<std::uint8_t> sides;
+    sides.reserve(vertices.size() - first);
+    for (size_t i = first; i < vertices.size(); ++i) {
+        sides.push_back(SidesBeyond(view.WorldToClip() * Vec4(vertices[i].position, 1), reach));
+    }
+    return sides;
 }
 
 template <class PlacedVertex>
@@ -186,14 +202,15 @@ bool MeshCopier::IsHidden(const std::vector<Vec3>& projected, glm::uvec3 corners
     return cover->Hides({low, high}, coverPlace);
 }
 
-bool MeshCopier::IsOffView(glm::uvec3 corners) const {
-    return (surfaceOutside[corners.x] & surfaceOutside[corners.y] & surfaceOutside[corners.z]) != 0;
+bool MeshCopier::IsOffView(const std::vector<std::uint8_t>& outside, glm::uvec3 corners) {
+    return (outside[corners.x] & outside[corners.y] & outside[corners.z]) != 0;
 }
 
 template <class PlacedVertex>
 void MeshCopier::AppendFacing(Indices& indices, const Indices& triangles,
                               const std::vector<PlacedVertex>& vertices, uint32_t firstVertex, Vec4 target,
-                              const std::vector<Vec3>* projected, bool leaveOutOffView) const {
+                              const std::vector<Vec3>* projected,
+                              const std::vector<std::uint8_t>* outside) const {
     if (mirrored) {
         target = -target;
     }
@@ -201,7 +218,7 @@ void MeshCopier::AppendFacing(Indices& indices, const Indices& triangles,
     const float margin = std::is_same_v<PlacedVertex, HullVertex> ? LINE_MARGIN : 0;
     for (size_t i = 0; i < triangles.size(); i += 3) {
         const glm::uvec3 own(triangles[i], triangles[i + 1], triangles[i + 2]);
-        if ((projected && IsHidden(*projected, own, margin)) || (leaveOutOffView && IsOffView(own))) {
+        if ((projected && IsHidden(*projected, own, margin)) || (outside && IsOffView(*outside, own))) {
             continue;
         }
         const glm::uvec3 corners = own + firstVertex;
