@@ -267,6 +267,31 @@ TEST_F(WorldPictureTest, TrianglesWhollyBeyondTheViewAreNotSent) {
     EXPECT_THAT(Over({0, 2, -0.5f}), testing::Not(LooksLike("f00")));
 }
 
+// Of a row of boxes far wider than the view, only the shadows that fall within it are sent.
+TEST_F(WorldPictureTest, ShadowsWhollyBeyondTheViewAreNotSent) {
+    constexpr int BOXES = 41;
+    std::string shapes;
+    for (int x = -BOXES / 2; x <= BOXES / 2; ++x) {
+        shapes += fmt::format("{{box: 0.5, bevel: 0, glow: 1, paint: main, at: [{}, 0, 0]}}, ", x);
+    }
+    Node& scene = Stage(fmt::format(R"(
+  - {{name: bare, Material: {{palette: {{main: f00}}, ink: 0, shadow: false}}, children: [{{shapes: [{0}]}}]}}
+  - name: shaded
+    active: false
+    Material: {{palette: {{main: f00}}, ink: 0, shadow: true}}
+    children: [{{shapes: [{0}]}}])",
+                                    shapes));
+    Shoot();
+    const int surfaces = renderer.Stats().triangles;
+    scene.Find("bare")->SetActive(false);
+    scene.Find("shaded")->SetActive(true);
+    Shoot();
+    const int shadows = renderer.Stats().triangles - surfaces;
+    // A box's shadow is the six triangles that face the sun; about a quarter of the row lies in the view.
+    EXPECT_GT(shadows, 0);
+    EXPECT_LT(shadows, BOXES * 6 / 2);
+}
+
 // The ink line of a part just past the edge of the view reaches into it, and still shows there.
 TEST_F(WorldPictureTest, ALineFromJustBeyondTheViewStillShows) {
     Stage(R"(

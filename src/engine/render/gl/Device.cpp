@@ -232,6 +232,7 @@ void Device::SetUniforms(const ViewSetup& setup) const {
     hullProgram.Set("pixelSize", setup.StrokePixel());
     shadowProgram.Use();
     shadowProgram.Set("shadowSlope", setup.ShadowSlope());
+    shadowProgram.Set("lift", shaders::SHADOW_LIFT);
     shadowProgram.Set("shadowColor", Premultiplied(setup.lighting.shadow));
 }
 

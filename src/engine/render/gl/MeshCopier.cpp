@@ -2,6 +2,7 @@
 
 #include "engine/model/MeshData.h"
 #include "engine/render/Palette.h"
+#include "engine/render/gl/Shaders.h"
 
 namespace engine {
 namespace {
@@ -107,8 +108,31 @@ void MeshCopier::AppendSurface(Indices& indices) const {
     }
 }
 
+// Those of its triangles that lie wholly beyond a side of the view, flattened as the shader flattens them,
+// are left out.
 void MeshCopier::AppendShadow(Vec3 towardsSun) const {
-    AppendFacing(geometry.shadows, data.indices, geometry.lit, firstLit, Vec4(towardsSun, 0));
+    const Vec2 slope(-towardsSun.x, -towardsSun.z);
+    const auto flatten = [&](Vec3 point) {
+        const float height = std::max(point.y, 0.0f);
+        return view.WorldToClip() *
+               Vec4(point.x + slope.x * height, shaders::SHADOW_LIFT, point.z + slope.y * height, 1);
+    };
+    // Flattening is linear within the world's box once its heights are clamped as the shader clamps them.
+    const Bounds box = data.bounds.Transformed(toWorld);
+    std::uint8_t beyondAny = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        beyondAny |=
+            SidesBeyond(flatten(glm::mix(box.min, box.max, Vec3(corner & 1, corner >> 1 & 1, corner >> 2))));
+    }
+    std::vector<std::uint8_t> outside;
+    if (beyondAny != 0) {
+        outside.reserve(geometry.lit.size() - firstLit);
+        for (size_t i = firstLit; i < geometry.lit.size(); ++i) {
+            outside.push_back(SidesBeyond(flatten(geometry.lit[i].position)));
+        }
+    }
+    AppendFacing(geometry.shadows, data.indices, geometry.lit, firstLit, Vec4(towardsSun, 0), nullptr,
+                 beyondAny != 0 ? &outside : nullptr);
 }
 
 // The far side of a swollen copy of the mesh, so that the line also runs between the parts of a body.

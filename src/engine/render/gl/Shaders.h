@@ -5,6 +5,8 @@
 namespace engine::shaders {
 
 constexpr int MAX_POINT_LIGHTS = 4;
+// How far a shadow lies above the ground.
+constexpr float SHADOW_LIFT = 0.045f;
 
 constexpr const char* VERTEX_PRELUDE = R"(#version 300 es
 uniform mat4 worldToClip;
@@ -98,11 +100,11 @@ constexpr const char* SHADOW_VERTEX = R"(
 layout(location = 0) in vec3 position;
 uniform vec2 shadowSlope;
 uniform vec4 shadowColor;
-const float LIFT = 0.045;
+uniform float lift;
 
 void main() {
     vec2 onGround = position.xz + shadowSlope * max(position.y, 0.0);
-    vec3 flattened = vec3(onGround.x, LIFT, onGround.y);
+    vec3 flattened = vec3(onGround.x, lift, onGround.y);
     color = shadowColor * (1.0 - FogShare(flattened));
     gl_Position = worldToClip * vec4(flattened, 1.0);
 }
