@@ -1,12 +1,14 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/WallClock.h"
 #include "engine/ui/Text.h"
+#include "game/battle/backgrounds/BackgroundController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemy/EnemyController.h"
 #include "game/pvp/league/LeagueBoard.h"
 #include "game/pvp/league/MatchmakingScreen.h"
 #include "game/pvp/league/PVPscreenMenu.h"
 #include "game/pvp/league/PvpLeaderboard.h"
+#include "game/worldmap/planets/PlanetsSceneController.h"
 #include "playtest/Fights.h"
 #include "playtest/autoplay/Bot.h"
 #include "support/GameTest.h"
@@ -247,6 +249,18 @@ TEST_F(LeagueTest, CancellingTheSearchStartsNoFight) {
     EXPECT_FALSE(*LeagueSeason::pvpBattleStarted);
     EXPECT_EQ(tools::CurrentState(), GameStateType::PREPARE);
     EXPECT_TRUE(driver.Sees("playLeague"));
+}
+
+// The arena is one of the last unlocked planet that stood in front, not of a locked one turned to since,
+// nor of wherever the last fight took place.
+TEST_F(LeagueTest, AFightTakesPlaceOnTheLastUnlockedPlanetInFront) {
+    Prefs::SetPlanetBGselected({PlanetType::MOON, 0});
+    Play("wait 4\n tap tabMissions\n wait 1.5\n tap rightArrow\n wait 1");
+    ASSERT_FALSE(PlanetsSceneController::inst->currPlanet().unlocked());
+    Play("tap tabPvp\n wait 1.5\n tap playLeague");
+    AwaitState(GameStateType::ACTIVE);
+    EXPECT_EQ(Prefs::GetPlanetBGselected().planet, PlanetType::EARTH);
+    EXPECT_EQ(BackgroundController::inst->currBackground().tupleID().planet, PlanetType::EARTH);
 }
 
 TEST_F(LeagueTest, TheBotFightsOnceAWeekInTheLeagueAndThenOnTheMap) {

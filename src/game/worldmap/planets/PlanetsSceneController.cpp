@@ -168,11 +168,10 @@ bool PlanetsSceneController::ToggleWeakenSights(bool toggleOn) {
     return true;
 }
 
+// Not the planet in front, which may be a locked one that the player only looked at.
 void PlanetsSceneController::DressLeagueArena() const {
-    const PlanetScene& planet = currPlanet();
-    if (planet.unlocked()) {
-        PlayerPrefsController::SetPlanetBGselected({planet.planetType(), planet.GetRandomBackgroundID()});
-    }
+    const PlanetScene& planet = currUnlockedPlanet();
+    PlayerPrefsController::SetPlanetBGselected({planet.planetType(), planet.GetRandomBackgroundID()});
     BackgroundController::inst->SetCurrBackground(GetCurrentBG());
     BackgroundController::inst->PrepareCurrBackground(false);
 }
