@@ -51,6 +51,19 @@ TEST_F(TournamentTest, ItOpensItselfWithThePlayerLastAndWinsRaiseTheRow) {
     }
 }
 
+// The win that reaches level 6 starts the first tournament, which waits until the won marker is ticked off.
+TEST_F(TournamentTest, TheFirstTournamentOpensOnlyOnceTheWonMissionIsTickedOff) {
+    Play("set s_id008 int 5");
+    Settle();
+    ASSERT_EQ(Table().State(), TournamentState::COOLDOWN);
+    StartMission(0);
+    Win();
+    driver.WaitUntil([] { return MedalTournament::inst->IsMenuActive(); }, "the tournament", 6);
+    EXPECT_EQ(Table().State(), TournamentState::ACTIVE);
+    EXPECT_TRUE(PlanetsMenu::inst->CanClick()) << "it came up over the celebration";
+    EXPECT_EQ(Marker(0).state(), MissionPointerState::MISSION_COMPLETE);
+}
+
 TEST_F(TournamentTest, AfterADayTheClaimPaysThePlaceAndTheButtonStaysAwayTwelveHours) {
     Settle();
     CloseIfOpen();

@@ -126,7 +126,6 @@ void PlanetsMenu::ToggleOn(bool full) {
         planetsSceneController->ShowPlanets(true);
         planetSwipe->ShowUp();
         CheckLastCompleteMission(false);
-        StartRoutine(CheckShowTournamentWindowCRT());
     }
 
     if (EnemyWeaken_main::IsVideoReady()) {
@@ -187,7 +186,6 @@ void PlanetsMenu::EndTransition() {
         flow.currState = FlowChecker::FlowState::ON;
         planetSwipe->ShowUp();
         CheckLastCompleteMission(true);
-        StartRoutine(CheckShowTournamentWindowCRT());
         return;
     }
     Deact();

@@ -66,6 +66,8 @@ void PlanetsMenu::OnBtnNextPressed() {
     }
 }
 
+// The tournament may offer itself once the map is quiet: at once without a won mission, else when its
+// celebration is over.
 void PlanetsMenu::CheckLastCompleteMission(bool afterShowUp) {
     const std::optional<CompletedMission> won =
         PlayerPrefsController::GetLastCompleteMissionAndPPrewardData();

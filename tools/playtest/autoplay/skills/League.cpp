@@ -19,7 +19,15 @@ bool HasFoughtThisWeek() {
 } // namespace
 
 bool UseTournament(Bot& bot) {
-    if (CurrentState() != GameStateType::PREPARE || !MedalTournament::inst->IsShown()) {
+    if (CurrentState() != GameStateType::PREPARE) {
+        return false;
+    }
+    // A finished one waits behind its button's badge, as it offers itself only on a quiet map.
+    if (!MedalTournament::inst->IsMenuActive()) {
+        return MedalTournament::inst->Table().State() == TournamentState::CLAIM &&
+               PlanetsMenu::inst->CanClick() && bot.TryTap("tournament");
+    }
+    if (!MedalTournament::inst->IsShown()) {
         return false;
     }
     if (MedalTournament::inst->Table().State() != TournamentState::CLAIM) {
