@@ -63,6 +63,7 @@ void PlanetSwipe::OnRelease() {
     }
     EnemyWeaken_main::inst->ToggleTapToSelectMode(false, false);
     const Vec2 press = button->lastPos_down;
+    // A swipe is told by how far the finger went, so one across the middle of the screen counts too.
     const float way = ScreenToCanvasWorld(button->lastPos_up).x - ScreenToCanvasWorld(press).x;
     const bool isSwipe = std::abs(way) >= SAME_X_OFFSET;
     if (isSwipe || IsOn(*rt_tapLeft, press) || IsOn(*rt_tapRight, press)) {
