@@ -16,6 +16,9 @@ constexpr float PORTRAIT_DRIFT = 0.03f;
 constexpr float PORTRAIT_SCALE_MIN = 0.885f;
 constexpr float PORTRAIT_SCALE_MAX = 0.915f;
 constexpr float RING_TURN = 7;
+// A core-boosted mission stands out in violet, whatever its hardness.
+constexpr HardnessScale::Colors CORE_BOOSTED_COLORS{
+    .mask = {131 / 255.f, 0, 1, 1}, .background = {1, 1, 1, 160 / 255.f}, .ring = {1, 1, 1, 1}};
 
 } // namespace
 
@@ -27,7 +30,6 @@ void MissionPointer::Bind(Fields& fields) {
     fields.Required("targetPoint", target);
     fields.Required("checkMark", checkMark);
     fields.Required("go_weakenOk", go_weakenOk);
-    fields.Required("coreBoostedColors", coreBoostedColors);
 }
 
 void MissionPointer::Init(MissionID id) {
@@ -147,7 +149,8 @@ void MissionPointer::OnScaled() {
 
 void MissionPointer::SetColor() {
     const MissionDescription& mission = missionDescription;
-    const HardnessScale::Colors colors = mission.isCoreBoosted ? coreBoostedColors : mission.HardnessColors();
+    const HardnessScale::Colors colors =
+        mission.isCoreBoosted ? CORE_BOOSTED_COLORS : mission.HardnessColors();
     maskSprite->SetColor(colors.mask);
     bgSprite->SetColor(colors.background);
     sr_ring->SetColor(colors.ring);

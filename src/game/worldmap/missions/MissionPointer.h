@@ -71,7 +71,6 @@ private:
     Ref<Node> target;
     Ref<Node> checkMark;
     Ref<Node> go_weakenOk;
-    HardnessScale::Colors coreBoostedColors;
 
     MissionPointerState missionState = MissionPointerState::WITHOUT_MISSION;
     FlowChecker flowChecker;
