@@ -38,7 +38,7 @@ void IAP_offerFX::Init() {
 
 void IAP_offerFX::StartFX() {
     if (rt_star) {
-        tweenStar.SetTime(Tween::RandomRange(TIME_STAR_FX_MIN, TIME_STAR_FX_MAX));
+        tweenStar.SetTime(Random::Effects().Range(TIME_STAR_FX_MIN, TIME_STAR_FX_MAX));
         tweenStar.Start();
     }
     if (rt_item) {
@@ -54,19 +54,21 @@ void IAP_offerFX::StopFX() {
 void IAP_offerFX::StartMotion() {
     rt_item->SetLocalScale(item_stdScale);
     rt_item->SetAnchoredPosition(item_stdPos);
-    motion = static_cast<Motion>(Random::Range(0, MOTION_COUNT));
+    // Drawn from the effects' own dice, so that how often a tile is shown leaves the game's draws alone.
+    RandomStream& dice = Random::Effects();
+    motion = static_cast<Motion>(dice.Range(0, MOTION_COUNT));
     tweenItem.direction = Tween::Direction::FORWARD;
     if (motion == Motion::BREATHE) {
         tweenItem.looping = Tween::Looping::PING_PONG;
         tweenItem.startState = Tween::State::INIT;
-        tweenItem.SetTime(Tween::RandomRange(BREATHE_TIME_MIN, BREATHE_TIME_MAX));
+        tweenItem.SetTime(dice.Range(BREATHE_TIME_MIN, BREATHE_TIME_MAX));
         tweenItem.SetDelay(-1);
     } else {
         tweenItem.looping = Tween::Looping::REPEAT;
         // A spring or a hop waits its pause before its first run too.
         tweenItem.startState = Tween::State::DELAY;
         tweenItem.SetTime(motion == Motion::SPRING ? SPRING_TIME : HOP_TIME);
-        tweenItem.SetDelay(Tween::RandomRange(PAUSE_MIN, PAUSE_MAX));
+        tweenItem.SetDelay(dice.Range(PAUSE_MIN, PAUSE_MAX));
     }
     tweenItem.Start();
 }

@@ -38,7 +38,10 @@ TEST_F(TournamentTest, ItOpensItselfWithThePlayerLastAndWinsRaiseTheRow) {
     StartMission(1);
     Win();
     EXPECT_EQ(Save::GetTournamentEarnedPP(), 22);
-    EXPECT_LT(Table().PlayerPlace(), 50);
+    // Above every rival with as many points or fewer, whatever the dice gave them.
+    const auto ahead = std::ranges::count_if(
+        Table().Rows(), [](const TournamentRow& row) { return !row.isPlayer && row.ppAmount > 22; });
+    EXPECT_EQ(Table().PlayerPlace(), ahead + 1);
     EXPECT_TRUE(Table().Rows()[Table().PlayerPlace() - 1].isPlayer);
 
     // The table reads back whole.
@@ -62,6 +65,17 @@ TEST_F(TournamentTest, TheFirstTournamentOpensOnlyOnceTheWonMissionIsTickedOff) 
     EXPECT_EQ(Table().State(), TournamentState::ACTIVE);
     EXPECT_TRUE(PlanetsMenu::inst->CanClick()) << "it came up over the celebration";
     EXPECT_EQ(Marker(0).state(), MissionPointerState::MISSION_COMPLETE);
+}
+
+// Fifty prizes start their idle motions as the panel opens, on the effects' dice: how often a player looks
+// at the table changes nothing that the game draws.
+TEST_F(TournamentTest, OpeningThePanelLeavesTheGamesDiceAlone) {
+    Settle();
+    CloseIfOpen();
+    RandomStream expected = Random::Gameplay();
+    MedalTournament::inst->ShowUp();
+    ASSERT_TRUE(MedalTournament::inst->IsMenuActive());
+    EXPECT_EQ(Random::Gameplay().Range(0, 1 << 30), expected.Range(0, 1 << 30));
 }
 
 TEST_F(TournamentTest, AfterADayTheClaimPaysThePlaceAndTheButtonStaysAwayTwelveHours) {
