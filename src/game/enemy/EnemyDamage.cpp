@@ -2,8 +2,6 @@
 
 #include "game/battle/camera/MainCamera.h"
 #include "game/battle/effects/EnemyHitAddVFX.h"
-#include "game/battle/effects/PunchFX.h"
-#include "game/battle/effects/StunnedEffect.h"
 #include "game/battle/hud/HealthBar.h"
 #include "game/battle/hud/Scope.h"
 #include "game/core/GameManager.h"
@@ -13,6 +11,8 @@
 #include "game/enemy/EnemyAuras.h"
 #include "game/enemy/EnemyController.h"
 #include "game/enemy/modules/EnemyModule.h"
+#include "game/ui/effects/PunchFX.h"
+#include "game/ui/effects/StunnedEffect.h"
 
 namespace game {
 namespace {

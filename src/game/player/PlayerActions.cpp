@@ -3,7 +3,6 @@
 #include "game/battle/camera/MainCamera.h"
 #include "game/battle/controls/ControlButtonAttack.h"
 #include "game/battle/controls/ControlButtonsController.h"
-#include "game/battle/effects/PunchFX.h"
 #include "game/battle/hud/Scope.h"
 #include "game/battle/tutorial/TutorialController.h"
 #include "game/core/save/PlayerPrefsController.h"
@@ -21,6 +20,7 @@
 #include "game/player/weapons/MeleeWeaponParent.h"
 #include "game/player/weapons/WeaponFireAbstract.h"
 #include "game/player/weapons/WeaponParent.h"
+#include "game/ui/effects/PunchFX.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "game/battle/camera/MainCamera.h"
 #include "game/battle/controls/ControlButtonsController.h"
-#include "game/battle/effects/WhiteNoise.h"
 #include "game/battle/hud/HUD_HealthBar_new.h"
 #include "game/battle/tutorial/TutorialController.h"
 #include "game/core/GameManager.h"
@@ -15,6 +14,7 @@
 #include "game/player/damage/BlockRules.h"
 #include "game/player/robot/PlayerRobot.h"
 #include "game/player/shields/Equip_Shield.h"
+#include "game/ui/effects/WhiteNoise.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/roster/AngryAlienBlink.h"
 
-#include "game/battle/effects/BlessRays.h"
 #include "game/enemy/EnemyController.h"
 #include "game/enemy/modules/EnemyModule.h"
 #include "game/enemy/weapons/EnemyProjectile.h"
 #include "game/roster/AlienBlinkStone.h"
+#include "game/ui/effects/BlessRays.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "QuietFightTest.h"
-#include "game/battle/banners/AreaClearedFX.h"
 #include "game/battle/banners/GUImessage.h"
 #include "game/battle/hud/LVL_txt.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/banners/AreaClearedFX.h"
 #include "playtest/Sight.h"
 
 namespace game {

@@ -1,13 +1,13 @@
 #include <climits>
 
 #include "game/battle/QuietFightTest.h"
-#include "game/battle/currency/CompactAmount.h"
 #include "game/battle/currency/CoreItemsController.h"
-#include "game/battle/currency/CoresGUI.h"
-#include "game/battle/currency/EarnedCoinsEffect.h"
 #include "game/battle/currency/EarnedMedalsEffect.h"
-#include "game/battle/currency/GoldaGUI.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/ui/currency/CompactAmount.h"
+#include "game/ui/currency/CoresGUI.h"
+#include "game/ui/currency/EarnedCoinsEffect.h"
+#include "game/ui/currency/GoldaGUI.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/QuietFightTest.h"
-#include "game/battle/popups/Income.h"
-#include "game/battle/popups/OopsMsg.h"
+#include "game/ui/popups/Income.h"
+#include "game/ui/popups/OopsMsg.h"
 
 namespace game {
 namespace {

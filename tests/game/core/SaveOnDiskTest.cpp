@@ -3,8 +3,8 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SaveFolder.h"
 #include "engine/platform/TemporaryFolder.h"
-#include "game/battle/popups/SaveNotice.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/ui/popups/SaveNotice.h"
 #include "support/FaultyDisk.h"
 #include "support/GameTest.h"
 

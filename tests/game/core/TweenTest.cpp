@@ -1,5 +1,4 @@
 #include "engine/scene/ComponentRegistry.h"
-#include "game/core/SlidingPanel.h"
 #include "game/core/tween/Shaker.h"
 #include "game/core/tween/TweenBreatheEffect.h"
 #include "game/core/tween/TweenColor.h"
@@ -9,6 +8,7 @@
 #include "game/core/tween/TweenRotate.h"
 #include "game/core/tween/TweenScale.h"
 #include "game/core/tween/TweenWait.h"
+#include "game/ui/panels/SlidingPanel.h"
 #include "support/EngineTest.h"
 
 namespace game {

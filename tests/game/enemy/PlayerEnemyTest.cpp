@@ -4,7 +4,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/battle/camera/MainCamera.h"
-#include "game/battle/effects/KaboomFx.h"
 #include "game/enemy/opponent/PlayerEnemy.h"
 #include "game/enemy/opponent/PlayerEnemyBackModule.h"
 #include "game/enemy/opponent/PlayerEnemyShield.h"
@@ -14,6 +13,7 @@
 #include "game/inventory/customization/PlayerCustomizer.h"
 #include "game/player/shields/EnergyShieldPart.h"
 #include "game/roster/RosterFixture.h"
+#include "game/ui/effects/KaboomFx.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 #include "MenusTest.h"
 #include "engine/platform/WallClock.h"
 #include "engine/ui/Text.h"
-#include "game/battle/buttons/MyButton.h"
 #include "game/menus/gift/IAP_AdClaimBtn.h"
 #include "game/menus/shop/IAP_Controller.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 namespace {

@@ -2,8 +2,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/scene/Scene.h"
-#include "game/battle/effects/WhiteScreenLightning.h"
 #include "game/player/aim/ObservableParent.h"
+#include "game/ui/effects/WhiteScreenLightning.h"
 
 namespace game {
 namespace {

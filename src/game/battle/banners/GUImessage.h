@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "game/battle/banners/BannerStyle.h"
 #include "game/core/tween/TweenLoop.h"
+#include "game/ui/banners/BannerStyle.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/battle/buttons/ButtonUpgrade.h"
 
 #include "game/battle/buttons/ButtonPlay.h"
-#include "game/battle/buttons/MyButton.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 namespace {

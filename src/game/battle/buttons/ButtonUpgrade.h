@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/SlidingPanel.h"
+#include "game/ui/panels/SlidingPanel.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/battle/buttons/RisingButton.h"
 
-#include "game/battle/buttons/MyButton.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/publishing/ads/AdsController.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 

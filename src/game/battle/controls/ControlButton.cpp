@@ -2,12 +2,12 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/InputArea.h"
-#include "game/battle/buttons/MyButton.h"
 #include "game/battle/controls/ControlButtonMover.h"
 #include "game/battle/controls/ControlButtonWobble.h"
 #include "game/battle/controls/HintArrows.h"
 #include "game/core/sound/VibrationUnit.h"
 #include "game/player/aim/ObservableParent.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 namespace {

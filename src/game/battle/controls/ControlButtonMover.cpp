@@ -1,7 +1,7 @@
 #include "game/battle/controls/ControlButtonMover.h"
 
 #include "engine/platform/Input.h"
-#include "game/battle/input/GUI_Parent.h"
+#include "game/ui/input/GUI_Parent.h"
 
 namespace game {
 namespace {

@@ -3,9 +3,9 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Projection.h"
-#include "game/battle/currency/CoresGUI.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
+#include "game/ui/currency/CoresGUI.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/battle/currency/EarnedMedalsEffect.h"
 
-#include "game/battle/currency/CompactAmount.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
+#include "game/ui/currency/CompactAmount.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
-#include "game/battle/currency/FlyingReward.h"
+#include "game/ui/currency/FlyingReward.h"
 
 namespace game {
 

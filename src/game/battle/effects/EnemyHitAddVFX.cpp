@@ -1,7 +1,7 @@
 #include "game/battle/effects/EnemyHitAddVFX.h"
 
-#include "game/battle/effects/SparksPE.h"
 #include "game/core/tween/Tween.h"
+#include "game/ui/effects/SparksPE.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/battle/effects/SceneEffect.h"
 #include "game/core/values/FightTypes.h"
+#include "game/ui/effects/SceneEffect.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/FadeGroup.h"
-#include "game/core/SlidingPanel.h"
+#include "game/ui/panels/FadeGroup.h"
+#include "game/ui/panels/SlidingPanel.h"
 
 namespace game {
 

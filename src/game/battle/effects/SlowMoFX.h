@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/effects/SceneEffect.h"
+#include "game/ui/effects/SceneEffect.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "game/battle/hud/DamageText.h"
 #include "game/battle/hud/TrailingBar.h"
 #include "game/battle/hud/WindUpMarks.h"
-#include "game/battle/input/GUI_Parent.h"
 #include "game/publishing/GameCtrl.h"
+#include "game/ui/input/GUI_Parent.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/battle/input/InputListener.h"
 
 #include "engine/ui/InputArea.h"
-#include "game/battle/popups/Income.h"
+#include "game/ui/popups/Income.h"
 
 namespace game {
 

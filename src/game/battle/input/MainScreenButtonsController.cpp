@@ -1,6 +1,6 @@
 #include "game/battle/input/MainScreenButtonsController.h"
 
-#include "game/battle/buttons/MyButton.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 

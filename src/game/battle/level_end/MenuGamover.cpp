@@ -1,10 +1,10 @@
 #include "game/battle/level_end/MenuGamover.h"
 
-#include "game/battle/buttons/MyButton.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/states/GSt_levelLost.h"
 #include "game/core/states/GSt_lvlComplete.h"
 #include "game/publishing/ads/AdsController.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 namespace {

@@ -1,12 +1,12 @@
 #include "game/battle/level_end/MenuGamover_Win.h"
 
-#include "game/battle/buttons/MyButton.h"
-#include "game/battle/currency/EarnedText.h"
 #include "game/battle/level_end/RewardMultiplier.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/states/GSt_lvlComplete.h"
 #include "game/publishing/ads/AD.h"
 #include "game/publishing/ads/AdsController.h"
+#include "game/ui/buttons/MyButton.h"
+#include "game/ui/currency/EarnedText.h"
 
 namespace game {
 namespace {

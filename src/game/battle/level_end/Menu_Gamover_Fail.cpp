@@ -1,8 +1,6 @@
 #include "game/battle/level_end/Menu_Gamover_Fail.h"
 
-#include "game/battle/buttons/MyButton.h"
 #include "game/battle/level_end/ReviveTimer.h"
-#include "game/battle/popups/OopsMsg.h"
 #include "game/core/GameManager.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
@@ -12,6 +10,8 @@
 #include "game/publishing/GameCtrl.h"
 #include "game/publishing/ads/AD.h"
 #include "game/publishing/ads/AdsController.h"
+#include "game/ui/buttons/MyButton.h"
+#include "game/ui/popups/OopsMsg.h"
 
 namespace game {
 namespace {

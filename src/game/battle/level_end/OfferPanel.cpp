@@ -1,8 +1,8 @@
 #include "game/battle/level_end/OfferPanel.h"
 
-#include "game/battle/buttons/MyButton.h"
 #include "game/battle/effects/DarkenScreen.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/buttons/MyButton.h"
 #include "game/battle/level_end/Riser.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/publishing/ads/AD.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "game/battle/level_end/RewardMultiplier.h"
 
 #include "engine/ui/Text.h"
-#include "game/battle/buttons/MyButton.h"
 #include "game/battle/level_end/Riser.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
 #include "game/publishing/ads/AD.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "game/core/FadeGroup.h"
-#include "game/core/SlidingPanel.h"
 #include "game/core/save/SavedTypes.h"
+#include "game/ui/panels/FadeGroup.h"
+#include "game/ui/panels/SlidingPanel.h"
 
 namespace game {
 

@@ -2,7 +2,6 @@
 
 #include "game/battle/banners/GUImessage.h"
 #include "game/battle/controls/ControlButtonsController.h"
-#include "game/battle/effects/WhiteNoise.h"
 #include "game/battle/hud/HUD_HealthBar_new.h"
 #include "game/battle/input/InputListener.h"
 #include "game/battle/level_end/MenuGamover.h"
@@ -18,6 +17,7 @@
 #include "game/player/aim/ObservableParent.h"
 #include "game/publishing/PalvexKit.h"
 #include "game/pvp/league/PVPscreenMenu.h"
+#include "game/ui/effects/WhiteNoise.h"
 #include "game/worldmap/screen/PlanetsMenu.h"
 
 namespace game {

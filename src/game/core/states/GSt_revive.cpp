@@ -2,7 +2,6 @@
 
 #include "game/battle/banners/GUImessage.h"
 #include "game/battle/controls/ControlButtonsController.h"
-#include "game/battle/currency/EarnedText.h"
 #include "game/battle/effects/ReviveParticles.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
@@ -12,6 +11,7 @@
 #include "game/enemy/EnemyController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
+#include "game/ui/currency/EarnedText.h"
 
 namespace game {
 

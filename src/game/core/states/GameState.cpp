@@ -1,7 +1,6 @@
 #include "game/core/states/GameState.h"
 
 #include "game/battle/banners/GUImessage.h"
-#include "game/battle/currency/EarnedCoinsEffect.h"
 #include "game/battle/hud/HUD_HealthBar_new.h"
 #include "game/battle/input/InputListener.h"
 #include "game/core/GameManager.h"
@@ -10,6 +9,7 @@
 #include "game/enemy/EnemyController.h"
 #include "game/player/PlayerController.h"
 #include "game/publishing/ads/AdsController.h"
+#include "game/ui/currency/EarnedCoinsEffect.h"
 
 namespace game {
 

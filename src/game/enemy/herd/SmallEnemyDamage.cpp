@@ -4,7 +4,6 @@
 #include "engine/render/Outline.h"
 #include "game/battle/currency/CoreItemsController.h"
 #include "game/battle/effects/EnemyHitAddVFX.h"
-#include "game/battle/effects/PunchFX.h"
 #include "game/battle/hud/Scope.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
@@ -13,6 +12,7 @@
 #include "game/enemy/herd/SmallEnemyAbstract.h"
 #include "game/enemy/herd/SmallEnemyPart.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/effects/PunchFX.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
-#include "game/battle/effects/KnockedOutEffect.h"
 #include "game/battle/hud/HealthBar.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
@@ -19,6 +18,7 @@
 #include "game/inventory/customization/CustomizationMenu.h"
 #include "game/inventory/customization/PlayerCustomizer.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/effects/KnockedOutEffect.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/enemy/weapons/EnemyWeaponBlaster.h"
 
-#include "game/battle/effects/KaboomFx.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/ui/effects/KaboomFx.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/enemy/weapons/EnemyWeaponRocket.h"
 
 #include "engine/effects/ParticleSystem.h"
-#include "game/battle/effects/KaboomFx.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/ui/effects/KaboomFx.h"
 
 namespace game {
 namespace {

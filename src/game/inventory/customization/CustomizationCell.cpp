@@ -1,6 +1,5 @@
 #include "game/inventory/customization/CustomizationCell.h"
 
-#include "game/battle/popups/OopsMsg.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/inventory/customization/CustomizationMenu.h"
@@ -14,6 +13,7 @@
 #include "game/publishing/ads/AD.h"
 #include "game/publishing/ads/AdsController.h"
 #include "game/publishing/statistics/MyGameTj.h"
+#include "game/ui/popups/OopsMsg.h"
 
 namespace game {
 namespace {

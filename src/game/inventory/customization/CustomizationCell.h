@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture.h"
-#include "game/battle/buttons/MyButton.h"
 #include "game/core/save/SavedTypes.h"
 #include "game/player/items/ItemUnlockType.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace engine {
 class Image;

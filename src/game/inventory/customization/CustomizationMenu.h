@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
-#include "game/core/SlidingPanel.h"
 #include "game/core/save/SavedTypes.h"
+#include "game/ui/panels/SlidingPanel.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/buttons/MyButton.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
-#include "game/core/SlidingPanel.h"
 #include "game/inventory/items/BlinkingCursor.h"
+#include "game/ui/panels/SlidingPanel.h"
 
 namespace engine {
 class Image;

@@ -1,10 +1,10 @@
 #include "game/inventory/items/UpgradeOffer.h"
 
-#include "game/battle/currency/GoldaGUI.h"
 #include "game/inventory/items/UpgradeRules.h"
 #include "game/inventory/loot/UpgradeCardsController.h"
 #include "game/player/items/EquipItem.h"
 #include "game/publishing/ads/AD.h"
+#include "game/ui/currency/GoldaGUI.h"
 
 namespace game {
 namespace {

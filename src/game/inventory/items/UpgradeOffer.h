@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/battle/buttons/MyButton.h"
 #include "game/core/tween/TweenValue.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace engine {
 class Image;

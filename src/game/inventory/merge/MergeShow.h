@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
-#include "game/battle/buttons/MyButton.h"
 #include "game/core/tween/TweenLoop.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace engine {
 class Image;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/battle/popups/OopsMsg.h"
 #include "game/battle/tutorial/TutorialController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
@@ -14,6 +13,7 @@
 #include "game/inventory/merge/Unfolding.h"
 #include "game/menus/tab_bar/MM_Btn_Inventory.h"
 #include "game/player/items/EquipSlotsController.h"
+#include "game/ui/popups/OopsMsg.h"
 
 namespace game {
 namespace {

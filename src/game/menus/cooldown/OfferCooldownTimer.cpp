@@ -2,8 +2,8 @@
 
 #include "engine/platform/WallClock.h"
 #include "engine/ui/Text.h"
-#include "game/battle/buttons/MyButton.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 

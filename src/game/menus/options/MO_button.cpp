@@ -1,8 +1,8 @@
 #include "game/menus/options/MO_button.h"
 
 #include "engine/ui/Image.h"
-#include "game/battle/buttons/MyButton.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
-#include "game/battle/buttons/MyButton.h"
-#include "game/core/FadeGroup.h"
+#include "game/ui/buttons/MyButton.h"
+#include "game/ui/panels/FadeGroup.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 #include "game/menus/options/MenuOptions.h"
 
 #include "engine/ui/InputArea.h"
-#include "game/battle/buttons/MyButton.h"
 #include "game/battle/input/InputListener.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/tween/TweenController.h"
 #include "game/menus/options/MO_button.h"
 #include "game/publishing/exit/SettingEixtManager.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 

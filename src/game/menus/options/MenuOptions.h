@@ -2,9 +2,9 @@
 
 #include "engine/base/Signal.h"
 #include "engine/ui/InputArea.h"
-#include "game/battle/buttons/MyButton.h"
 #include "game/core/FlowChecker.h"
 #include "game/core/tween/TweenValue.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "game/menus/options/SettingPanel.h"
 
 #include "engine/ui/Text.h"
-#include "game/battle/buttons/MyButton.h"
 #include "game/core/TimeScaleHandler.h"
 #include "game/publishing/Platform.h"
 #include "game/publishing/exit/SettingEixtManager.h"
 #include "game/publishing/sdk/core/CoreManager.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 namespace {

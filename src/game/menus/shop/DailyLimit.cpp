@@ -1,8 +1,8 @@
 #include "game/menus/shop/DailyLimit.h"
 
 #include "engine/ui/Text.h"
-#include "game/battle/buttons/MyButton.h"
 #include "game/publishing/GameCtrl.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,6 @@
 #include "game/menus/shop/IAP_Controller.h"
 
 #include "engine/ui/ScrollView.h"
-#include "game/battle/buttons/MyButton.h"
 #include "game/battle/tutorial/TutorialController.h"
 #include "game/core/GameManager.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
@@ -12,6 +11,7 @@
 #include "game/menus/tab_bar/NewMainMenu.h"
 #include "game/menus/vip/VipPack.h"
 #include "game/menus/vip/VipPackIapShopOffer.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "game/core/FadeGroup.h"
-#include "game/core/SlidingPanel.h"
 #include "game/menus/shop/ShopOffers.h"
+#include "game/ui/panels/FadeGroup.h"
+#include "game/ui/panels/SlidingPanel.h"
 
 namespace engine {
 class ScrollView;

@@ -1,7 +1,7 @@
 #include "game/menus/shop/IAP_offer.h"
 
 #include "engine/ui/Text.h"
-#include "game/battle/buttons/MyButton.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/core/FadeGroup.h"
-#include "game/core/SlidingPanel.h"
+#include "game/ui/panels/FadeGroup.h"
+#include "game/ui/panels/SlidingPanel.h"
 
 namespace game {
 

@@ -1,9 +1,6 @@
 #include "game/menus/shop/ShopOffers.h"
 
 #include "engine/ui/Text.h"
-#include "game/battle/currency/EarnedCoinsEffect.h"
-#include "game/battle/currency/EarnedCoresEffect.h"
-#include "game/battle/popups/OopsMsg.h"
 #include "game/battle/tutorial/TutorialController.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
@@ -14,6 +11,9 @@
 #include "game/menus/shop/IAP_offer.h"
 #include "game/publishing/ads/AD.h"
 #include "game/publishing/ads/AdsController.h"
+#include "game/ui/currency/EarnedCoinsEffect.h"
+#include "game/ui/currency/EarnedCoresEffect.h"
+#include "game/ui/popups/OopsMsg.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/menus/tab_bar/MM_Btn.h"
 
 #include "engine/ui/Image.h"
-#include "game/battle/buttons/MyButton.h"
 #include "game/menus/tab_bar/NewMainMenu.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 namespace {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/core/Poll.h"
-#include "game/core/SlidingPanel.h"
 #include "game/menus/tab_bar/MM_Btn.h"
+#include "game/ui/panels/SlidingPanel.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/menus/vip/VipPackIapShopOffer.h"
 
-#include "game/battle/buttons/MyButton.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/menus/vip/VipPack.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 namespace {

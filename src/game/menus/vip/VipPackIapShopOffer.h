@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/SlidingPanel.h"
 #include "game/menus/Decorations.h"
+#include "game/ui/panels/SlidingPanel.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "game/menus/vip/VipPanel.h"
 
-#include "game/battle/buttons/MyButton.h"
-#include "game/battle/input/GUI_Parent.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/menus/vip/PopIn.h"
 #include "game/publishing/ads/AdsController.h"
+#include "game/ui/buttons/MyButton.h"
+#include "game/ui/input/GUI_Parent.h"
 
 namespace game {
 namespace {

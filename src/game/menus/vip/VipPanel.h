@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/core/FadeGroup.h"
 #include "game/core/FlowChecker.h"
 #include "game/core/tween/TweenValue.h"
+#include "game/ui/panels/FadeGroup.h"
 
 namespace game {
 

@@ -2,13 +2,13 @@
 
 #include "engine/effects/ParticleSystem.h"
 #include "engine/platform/Preferences.h"
-#include "game/battle/currency/EarnedCoinsEffect.h"
-#include "game/battle/currency/EarnedCoresEffect.h"
-#include "game/battle/popups/Income.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/inventory/loot_boxes/modules/LootBoxSM_buyAdvanced.h"
 #include "game/menus/tab_bar/MM_Btn_Inventory.h"
 #include "game/menus/vip/VipLook.h"
+#include "game/ui/currency/EarnedCoinsEffect.h"
+#include "game/ui/currency/EarnedCoresEffect.h"
+#include "game/ui/popups/Income.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,5 @@
 #include "game/player/items/EquipItem.h"
 
-#include "game/battle/popups/OopsMsg.h"
 #include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
@@ -12,6 +11,7 @@
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
 #include "game/publishing/ads/AdsController.h"
+#include "game/ui/popups/OopsMsg.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/buttons/MyButton.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 

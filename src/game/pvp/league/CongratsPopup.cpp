@@ -1,10 +1,10 @@
 #include "game/pvp/league/CongratsPopup.h"
 
-#include "game/battle/buttons/MyButton.h"
-#include "game/battle/popups/Income.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/pvp/league/PVPscreenMenu.h"
 #include "game/pvp/league/PopupSteps.h"
+#include "game/ui/buttons/MyButton.h"
+#include "game/ui/popups/Income.h"
 
 namespace game {
 namespace {

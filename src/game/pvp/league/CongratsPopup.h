@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/core/SlidingPanel.h"
 #include "game/core/tween/TweenValue.h"
 #include "game/pvp/league/CongratsFrame.h"
+#include "game/ui/panels/SlidingPanel.h"
 
 namespace game {
 

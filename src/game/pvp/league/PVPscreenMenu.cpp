@@ -4,9 +4,6 @@
 #include "engine/platform/Network.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/buttons/MyButton.h"
-#include "game/battle/currency/CompactAmount.h"
-#include "game/battle/popups/OopsMsg.h"
 #include "game/battle/tutorial/TutorialController.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
@@ -30,6 +27,9 @@
 #include "game/pvp/league/PvpCongratsWeekly_ok.h"
 #include "game/pvp/league/PvpLeaderboard.h"
 #include "game/pvp/league/WeeklyPrizesPopup.h"
+#include "game/ui/buttons/MyButton.h"
+#include "game/ui/currency/CompactAmount.h"
+#include "game/ui/popups/OopsMsg.h"
 
 namespace game {
 namespace {

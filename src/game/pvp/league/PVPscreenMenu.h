@@ -5,11 +5,11 @@
 #include "engine/base/Signal.h"
 #include "engine/math/Curve.h"
 #include "engine/platform/DateTime.h"
-#include "game/core/SlidingPanel.h"
 #include "game/core/tween/TweenLoop.h"
 #include "game/menus/tab_bar/TabScreen.h"
 #include "game/pvp/league/LeagueSeason.h"
 #include "game/pvp/league/PvpRewards.h"
+#include "game/ui/panels/SlidingPanel.h"
 
 namespace engine {
 class Image;

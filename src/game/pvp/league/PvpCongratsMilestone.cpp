@@ -1,11 +1,11 @@
 #include "game/pvp/league/PvpCongratsMilestone.h"
 
 #include "engine/ui/Text.h"
-#include "game/battle/currency/EarnedCoinsEffect.h"
-#include "game/battle/currency/EarnedCoresEffect.h"
-#include "game/battle/popups/Income.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/pvp/league/PVPscreenMenu.h"
+#include "game/ui/currency/EarnedCoinsEffect.h"
+#include "game/ui/currency/EarnedCoresEffect.h"
+#include "game/ui/popups/Income.h"
 
 namespace game {
 namespace {

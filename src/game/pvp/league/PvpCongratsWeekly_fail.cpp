@@ -2,10 +2,10 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/buttons/MyButton.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/pvp/league/PVPscreenMenu.h"
 #include "game/pvp/league/PopupSteps.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 namespace {

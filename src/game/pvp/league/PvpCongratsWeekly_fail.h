@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/math/Curve.h"
-#include "game/core/SlidingPanel.h"
 #include "game/core/tween/TweenValue.h"
 #include "game/pvp/league/CongratsFrame.h"
+#include "game/ui/panels/SlidingPanel.h"
 
 namespace engine {
 class Image;

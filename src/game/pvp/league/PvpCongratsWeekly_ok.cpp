@@ -3,9 +3,6 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/currency/EarnedCoinsEffect.h"
-#include "game/battle/currency/EarnedCoresEffect.h"
-#include "game/battle/popups/Income.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/inventory/loot/Loot.h"
@@ -14,6 +11,9 @@
 #include "game/player/items/EquipItem.h"
 #include "game/player/items/EquipTypePoolsController.h"
 #include "game/pvp/league/PVPscreenMenu.h"
+#include "game/ui/currency/EarnedCoinsEffect.h"
+#include "game/ui/currency/EarnedCoresEffect.h"
+#include "game/ui/popups/Income.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/pvp/league/WeeklyPrizesPopup.h"
 
 #include "engine/ui/Image.h"
-#include "game/battle/buttons/MyButton.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/menus/TournamentDecoFX.h"
 #include "game/pvp/league/PVPscreenMenu.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 namespace {

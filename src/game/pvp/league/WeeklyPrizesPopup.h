@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/core/SlidingPanel.h"
+#include "game/ui/panels/SlidingPanel.h"
 
 namespace engine {
 class Image;

@@ -5,9 +5,6 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/buttons/MyButton.h"
-#include "game/battle/currency/EarnedCoinsEffect.h"
-#include "game/battle/currency/EarnedCoresEffect.h"
 #include "game/battle/tutorial/TutorialController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
@@ -19,6 +16,9 @@
 #include "game/pvp/tournament/DecoArrowsController.h"
 #include "game/pvp/tournament/TournamentPlayerWindow.h"
 #include "game/pvp/tournament/Tournament_MainButton.h"
+#include "game/ui/buttons/MyButton.h"
+#include "game/ui/currency/EarnedCoinsEffect.h"
+#include "game/ui/currency/EarnedCoresEffect.h"
 
 namespace game {
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/render/Texture.h"
-#include "game/core/SlidingPanel.h"
 #include "game/core/tween/TweenLoop.h"
 #include "game/pvp/tournament/TournamentTable.h"
+#include "game/ui/panels/SlidingPanel.h"
 
 namespace engine {
 class Image;

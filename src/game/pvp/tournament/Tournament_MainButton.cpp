@@ -1,11 +1,11 @@
 #include "game/pvp/tournament/Tournament_MainButton.h"
 
 #include "engine/ui/Text.h"
-#include "game/battle/buttons/MyButton.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/tween/TweenController.h"
 #include "game/pvp/tournament/MedalTournament.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/roster/common/Cue.h"
 
 #include "engine/effects/ParticleSystem.h"
-#include "game/battle/effects/WhiteScreenLightning.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/ui/effects/WhiteScreenLightning.h"
 
 namespace game {
 

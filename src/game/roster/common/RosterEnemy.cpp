@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/effects/ParticleSystem.h"
 #include "game/battle/camera/MainCamera.h"
-#include "game/battle/effects/KnockedOutEffect.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
 #include "game/enemy/LandingFX.h"
@@ -13,6 +12,7 @@
 #include "game/player/aim/ObservableParent.h"
 #include "game/roster/common/StunSpin.h"
 #include "game/roster/common/StunWobble.h"
+#include "game/ui/effects/KnockedOutEffect.h"
 
 namespace game {
 namespace {

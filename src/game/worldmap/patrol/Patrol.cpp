@@ -1,12 +1,12 @@
 #include "game/worldmap/patrol/Patrol.h"
 
 #include "engine/platform/WallClock.h"
-#include "game/battle/popups/Income.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/menus/notifications/NotificationController.h"
 #include "game/menus/tab_bar/MM_Btn_Inventory.h"
 #include "game/menus/tab_bar/MM_Btn_Lootboxes.h"
+#include "game/ui/popups/Income.h"
 #include "game/worldmap/patrol/PatrolEarning_golda.h"
 #include "game/worldmap/patrol/PatrolEarning_upCard.h"
 

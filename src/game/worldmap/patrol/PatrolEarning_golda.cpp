@@ -1,7 +1,7 @@
 #include "game/worldmap/patrol/PatrolEarning_golda.h"
 
-#include "game/battle/currency/EarnedCoinsEffect.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/ui/currency/EarnedCoinsEffect.h"
 
 namespace game {
 

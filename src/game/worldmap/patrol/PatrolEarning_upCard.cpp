@@ -1,7 +1,7 @@
 #include "game/worldmap/patrol/PatrolEarning_upCard.h"
 
-#include "game/battle/popups/Income_receivedElement.h"
 #include "game/inventory/loot/UpgradeCardsController.h"
+#include "game/ui/popups/Income_receivedElement.h"
 
 namespace game {
 

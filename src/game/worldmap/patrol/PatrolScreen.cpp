@@ -2,9 +2,9 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/buttons/MyButton.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/values/ClockText.h"
+#include "game/ui/buttons/MyButton.h"
 #include "game/worldmap/patrol/PatrolEarning_golda.h"
 #include "game/worldmap/patrol/PatrolEarning_upCard.h"
 #include "game/worldmap/patrol/PatrolShow.h"

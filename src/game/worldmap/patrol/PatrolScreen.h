@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/SlidingPanel.h"
 #include "game/core/tween/TweenLoop.h"
+#include "game/ui/panels/SlidingPanel.h"
 #include "game/worldmap/patrol/Patrol.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "game/worldmap/patrol/Patrol_MainButton.h"
 
 #include "engine/ui/Text.h"
-#include "game/battle/buttons/MyButton.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/values/ClockText.h"
+#include "game/ui/buttons/MyButton.h"
 #include "game/worldmap/patrol/PatrolScreen.h"
 
 namespace game {

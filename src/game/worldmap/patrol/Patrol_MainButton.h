@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/Poll.h"
-#include "game/core/SlidingPanel.h"
+#include "game/ui/panels/SlidingPanel.h"
 
 namespace engine {
 class Text;

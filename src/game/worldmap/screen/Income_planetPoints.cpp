@@ -1,6 +1,6 @@
 #include "game/worldmap/screen/Income_planetPoints.h"
 
-#include "game/battle/popups/Income.h"
+#include "game/ui/popups/Income.h"
 
 namespace game {
 

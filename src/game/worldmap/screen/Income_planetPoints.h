@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/popups/Income_receivedElement.h"
+#include "game/ui/popups/Income_receivedElement.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/worldmap/screen/MissionBtnsWrapper.h"
 
-#include "game/battle/buttons/MyButton.h"
 #include "game/battle/camera/MainCamera.h"
+#include "game/ui/buttons/MyButton.h"
 #include "game/worldmap/planets/PlanetsSceneController.h"
 #include "game/worldmap/screen/PlanetsMenu.h"
 #include "game/worldmap/weaken/EnemyWeaken_main.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/banners/TextStrip.h"
+#include "game/ui/banners/TextStrip.h"
 
 namespace engine {
 class ParticleSystem;

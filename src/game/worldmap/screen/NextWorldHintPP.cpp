@@ -3,11 +3,11 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/buttons/MyButton.h"
-#include "game/battle/currency/CompactAmount.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/tween/TweenController.h"
 #include "game/player/items/EquipSlotsController.h"
+#include "game/ui/buttons/MyButton.h"
+#include "game/ui/currency/CompactAmount.h"
 #include "game/worldmap/planets/PlanetsSceneController.h"
 #include "game/worldmap/screen/PlanetsMenu.h"
 

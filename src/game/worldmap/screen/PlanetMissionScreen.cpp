@@ -2,11 +2,11 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/buttons/MyButton.h"
 #include "game/battle/camera/MainCamera.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/enemy/Enemy.h"
 #include "game/player/items/EquipSlotsController.h"
+#include "game/ui/buttons/MyButton.h"
 #include "game/worldmap/planets/PlanetsSceneController.h"
 #include "game/worldmap/screen/PlanetsMenu.h"
 #include "game/worldmap/screen/TriangleMesh.h"

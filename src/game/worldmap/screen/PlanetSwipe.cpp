@@ -1,8 +1,8 @@
 #include "game/worldmap/screen/PlanetSwipe.h"
 
 #include "engine/ui/Projection.h"
-#include "game/battle/buttons/MyButton.h"
 #include "game/player/items/EquipSlotsController.h"
+#include "game/ui/buttons/MyButton.h"
 #include "game/worldmap/planets/PlanetsSceneController.h"
 #include "game/worldmap/screen/PlanetsMenu.h"
 #include "game/worldmap/weaken/EnemyWeaken_main.h"

@@ -1,9 +1,7 @@
 #include "game/worldmap/screen/PlanetsMenu.h"
 
 #include "engine/effects/ParticleSystem.h"
-#include "game/battle/banners/AreaClearedFX.h"
 #include "game/battle/camera/MainCamera.h"
-#include "game/battle/popups/OopsMsg.h"
 #include "game/battle/tutorial/TutorialController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
@@ -17,6 +15,8 @@
 #include "game/publishing/ads/AD.h"
 #include "game/pvp/tournament/MedalTournament.h"
 #include "game/pvp/tournament/Tournament_MainButton.h"
+#include "game/ui/banners/AreaClearedFX.h"
+#include "game/ui/popups/OopsMsg.h"
 #include "game/worldmap/boost/CoreBoostedLvlController.h"
 #include "game/worldmap/patrol/Patrol_MainButton.h"
 #include "game/worldmap/planets/PlanetsSceneController.h"

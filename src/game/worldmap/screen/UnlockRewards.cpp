@@ -1,11 +1,11 @@
 #include "game/worldmap/screen/UnlockRewards.h"
 
-#include "game/battle/popups/Income.h"
-#include "game/battle/popups/OopsMsg.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/inventory/loot_boxes/modules/LootBoxSM_buyAdvanced.h"
 #include "game/inventory/loot_boxes/modules/LootBoxSM_buyUltra.h"
+#include "game/ui/popups/Income.h"
+#include "game/ui/popups/OopsMsg.h"
 #include "game/worldmap/planets/PlanetsSceneController.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/worldmap/weaken/EnemyWeaken.h"
 
 #include "engine/ui/Image.h"
-#include "game/battle/buttons/MyButton.h"
 #include "game/player/items/EquipSlotsController.h"
+#include "game/ui/buttons/MyButton.h"
 #include "game/worldmap/screen/PlanetMissionScreen.h"
 #include "game/worldmap/weaken/EnemyWeaken_main.h"
 #include "game/worldmap/weaken/WeakenProjectile.h"

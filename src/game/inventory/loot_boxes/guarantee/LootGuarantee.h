@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/battle/buttons/MyButton.h"
-#include "game/core/SlidingPanel.h"
 #include "game/inventory/loot_boxes/ItemPlate.h"
+#include "game/ui/buttons/MyButton.h"
+#include "game/ui/panels/SlidingPanel.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/Text.h"
-#include "game/battle/buttons/MyButton.h"
 #include "game/inventory/loot_boxes/modules/LootBoxPanel.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/battle/buttons/MyButton.h"
 #include "game/inventory/loot_boxes/modules/LootBoxSubMenu.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/ui/Text.h"
-#include "game/battle/buttons/MyButton.h"
 #include "game/inventory/loot/LootChancesController.h"
 #include "game/inventory/loot_boxes/modules/LootBoxSubMenu.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 

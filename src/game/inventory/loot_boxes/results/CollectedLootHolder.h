@@ -3,9 +3,9 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/buttons/MyButton.h"
-#include "game/core/SlidingPanel.h"
 #include "game/inventory/loot/Loot.h"
+#include "game/ui/buttons/MyButton.h"
+#include "game/ui/panels/SlidingPanel.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "game/battle/buttons/MyButton.h"
 #include "game/inventory/loot_boxes/ItemPlate.h"
+#include "game/ui/buttons/MyButton.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/ui/ScrollView.h"
-#include "game/battle/buttons/MyButton.h"
-#include "game/core/FadeGroup.h"
-#include "game/core/SlidingPanel.h"
 #include "game/inventory/loot/Loot.h"
+#include "game/ui/buttons/MyButton.h"
+#include "game/ui/panels/FadeGroup.h"
+#include "game/ui/panels/SlidingPanel.h"
 
 namespace game {
 

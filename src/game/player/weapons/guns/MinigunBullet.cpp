@@ -1,9 +1,9 @@
 #include "game/player/weapons/guns/MinigunBullet.h"
 
-#include "game/battle/effects/BulletHitFX.h"
 #include "game/player/aim/ObservableParent.h"
 #include "game/player/weapons/WeaponFireAbstract.h"
 #include "game/player/weapons/WeaponPool.h"
+#include "game/ui/effects/BulletHitFX.h"
 
 namespace game {
 namespace {

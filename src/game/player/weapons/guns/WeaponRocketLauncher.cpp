@@ -2,10 +2,10 @@
 
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/battle/effects/KaboomFx.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
 #include "game/player/aim/ObservableParent.h"
+#include "game/ui/effects/KaboomFx.h"
 
 namespace game {
 namespace {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/ui/currency/EarnedCurrencyEffect.h"
+
+namespace game {
+
+// The burst that shows a reward of cores.
+class EarnedCoresEffect : public EarnedCurrencyEffect {
+public:
+    static inline Ref<EarnedCoresEffect> inst;
+
+private:
+    void OnCreate() override;
+    void PlayBurstSound() override;
+    void ShowOnCounter(int amount) override;
+};
+
+} // namespace game
