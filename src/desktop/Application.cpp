@@ -11,7 +11,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
-#include "game/Game.h"
+#include "game/flow/Game.h"
 
 namespace desktop {
 namespace {

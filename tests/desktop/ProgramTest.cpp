@@ -9,7 +9,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/TemporaryFolder.h"
-#include "game/Game.h"
+#include "game/flow/Game.h"
 #include "playtest/Driver.h"
 #include "playtest/Targets.h"
 

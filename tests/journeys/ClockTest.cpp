@@ -1,7 +1,7 @@
 #include <regex>
 
-#include "game/Game.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/flow/Game.h"
 #include "support/GameTest.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 
 #include "engine/platform/Preferences.h"
 #include "engine/platform/TemporaryFolder.h"
-#include "game/Game.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/flow/Game.h"
 #include "game/player/items/EquipTypePoolsController.h"
 #include "support/GameTest.h"
 

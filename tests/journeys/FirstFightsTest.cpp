@@ -1,5 +1,5 @@
-#include "game/Game.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/flow/Game.h"
 #include "support/GameTest.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
-#include "game/Game.h"
+#include "game/flow/Game.h"
 
 namespace tools {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/WallClock.h"
 #include "engine/scene/Time.h"
-#include "game/Game.h"
+#include "game/flow/Game.h"
 
 namespace tools {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "game/core/states/GameState.h"
 #include "game/core/values/FightTypes.h"
+#include "game/flow/states/GameState.h"
 #include "playtest/Sight.h"
 
 // Where the game stands, and fights started past the menus, for the scripts and the bot.

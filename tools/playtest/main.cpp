@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "desktop/CommandLine.h"
-#include "game/Game.h"
+#include "game/flow/Game.h"
 #include "playtest/Driver.h"
 #include "playtest/Script.h"
 #include "playtest/Words.h"

@@ -2,7 +2,6 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/core/DummyResolver.h"
-#include "game/core/GameManager.h"
 #include "game/core/sound/MusicController.h"
 #include "game/core/sound/SoundEvents.h"
 #include "game/core/sound/SoundPlayer.h"
@@ -10,6 +9,7 @@
 #include "game/core/tween/Shaker.h"
 #include "game/core/tween/TweenBreatheEffect.h"
 #include "game/core/tween/TweenController.h"
+#include "game/flow/GameManager.h"
 
 namespace game {
 

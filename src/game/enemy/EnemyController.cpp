@@ -4,12 +4,12 @@
 #include "engine/render/Renderer.h"
 #include "game/battle/hud/HealthBar.h"
 #include "game/battle/spectators/StickmenController.h"
-#include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
-#include "game/core/states/GSt_lvlComplete.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyAuras.h"
 #include "game/enemy/opponent/PlayerEnemy.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/states/GSt_lvlComplete.h"
 
 namespace game {
 namespace {

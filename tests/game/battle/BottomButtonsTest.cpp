@@ -1,5 +1,5 @@
 #include "engine/platform/Preferences.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "support/GameTest.h"
 
 namespace game {

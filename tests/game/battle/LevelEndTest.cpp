@@ -4,7 +4,7 @@
 #include "game/battle/level_end/ReviveTimer.h"
 #include "game/battle/level_end/RewardMultiplier.h"
 #include "game/core/save/PlayerPrefsController.h"
-#include "game/core/states/GSt_lvlComplete.h"
+#include "game/flow/states/GSt_lvlComplete.h"
 #include "game/player/PlayerController.h"
 #include "game/publishing/GameCtrl.h"
 #include "game/publishing/sdk/AndroidBridge.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/platform/Preferences.h"
-#include "game/core/GameManager.h"
 #include "game/enemy/EnemyController.h"
+#include "game/flow/GameManager.h"
 #include "playtest/Fights.h"
 #include "support/GameTest.h"
 

@@ -1,5 +1,5 @@
 #include "InventoryFixture.h"
-#include "game/battle/tutorial/TutorialController.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/items/EquipItemScreen.h"
 #include "game/inventory/items/ItemsScrollListController.h"
 #include "game/inventory/items/UpgradeRules.h"

@@ -1,7 +1,7 @@
 #include <climits>
 
-#include "game/battle/tutorial/TutorialController.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/loot/LootGuaranteeItem.h"
 #include "game/inventory/loot/LootTables.h"
 #include "game/inventory/loot/UpgradeCardsController.h"

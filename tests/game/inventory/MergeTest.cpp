@@ -2,7 +2,7 @@
 #include <random>
 
 #include "InventoryFixture.h"
-#include "game/battle/tutorial/TutorialController.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/effects/Plus1effect.h"
 #include "game/inventory/effects/UnlockEffect.h"
 #include "game/inventory/items/ItemsScrollListController.h"

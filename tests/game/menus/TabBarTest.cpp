@@ -1,7 +1,7 @@
 #include "MenusTest.h"
-#include "game/battle/tutorial/TutorialController.h"
 #include "game/core/TimeScaleHandler.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/menus/options/MenuOptions.h"
 #include "game/menus/shop/IAP_Controller.h"
 #include "game/menus/tab_bar/NewMainMenu.h"

@@ -4,10 +4,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/platform/Preferences.h"
-#include "game/core/GameManager.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyController.h"
 #include "game/enemy/modules/EnemyModule.h"
+#include "game/flow/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "playtest/Fights.h"
 #include "support/GameTest.h"

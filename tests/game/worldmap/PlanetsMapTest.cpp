@@ -3,8 +3,8 @@
 #include "engine/render/Renderer.h"
 #include "game/battle/backgrounds/BackgroundController.h"
 #include "game/battle/currency/EarnedMedalsEffect.h"
-#include "game/core/GameManager.h"
-#include "game/core/states/GSt_levelLost.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/states/GSt_levelLost.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/battle/buttons/ButtonPlay.h"
 
 #include "game/core/sound/SoundPlayer.h"
-#include "game/core/states/GSt_prepare.h"
+#include "game/flow/states/GSt_prepare.h"
 #include "game/menus/tab_bar/NewMainMenu.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/battle/buttons/ButtonRepair.h"
 
-#include "game/core/states/GSt_prepare.h"
 #include "game/core/tween/TweenController.h"
+#include "game/flow/states/GSt_prepare.h"
 #include "game/player/PlayerController.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/battle/level_end/MenuGamover.h"
 
 #include "game/core/sound/SoundPlayer.h"
-#include "game/core/states/GSt_levelLost.h"
-#include "game/core/states/GSt_lvlComplete.h"
+#include "game/flow/states/GSt_levelLost.h"
+#include "game/flow/states/GSt_lvlComplete.h"
 #include "game/publishing/ads/AdsController.h"
 #include "game/ui/buttons/MyButton.h"
 

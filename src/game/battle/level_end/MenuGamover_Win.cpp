@@ -2,7 +2,7 @@
 
 #include "game/battle/level_end/RewardMultiplier.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/core/states/GSt_lvlComplete.h"
+#include "game/flow/states/GSt_lvlComplete.h"
 #include "game/publishing/ads/AD.h"
 #include "game/publishing/ads/AdsController.h"
 #include "game/ui/buttons/MyButton.h"

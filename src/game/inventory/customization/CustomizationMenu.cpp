@@ -1,8 +1,8 @@
 #include "game/inventory/customization/CustomizationMenu.h"
 
 #include "game/battle/camera/MainCamera.h"
-#include "game/battle/tutorial/TutorialController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/customization/CustomizationCell.h"
 #include "game/inventory/customization/CustomizationCellsPool.h"
 #include "game/inventory/customization/NameChanger.h"

@@ -1,6 +1,6 @@
 #include "game/inventory/customization/SprayBtn.h"
 
-#include "game/battle/tutorial/TutorialController.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/customization/CustomizationMenu.h"
 #include "game/inventory/items/EquipItemScreen.h"
 

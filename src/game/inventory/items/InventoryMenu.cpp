@@ -1,9 +1,9 @@
 #include "game/inventory/items/InventoryMenu.h"
 
 #include "game/battle/camera/MainCamera.h"
-#include "game/battle/tutorial/TutorialController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/customization/SprayBtn.h"
 #include "game/inventory/items/EquipItemScreen.h"
 #include "game/inventory/items/ItemsScrollListController.h"

@@ -1,8 +1,8 @@
 #include "game/inventory/loot_boxes/LootBoxesMenuController.h"
 
 #include "game/battle/camera/MainCamera.h"
-#include "game/battle/tutorial/TutorialController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/items/ItemsScrollListController.h"
 #include "game/inventory/loot_boxes/Swipe.h"
 #include "game/inventory/loot_boxes/guarantee/LootGuarantee.h"

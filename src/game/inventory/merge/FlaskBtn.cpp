@@ -1,9 +1,9 @@
 #include "game/inventory/merge/FlaskBtn.h"
 
 #include "engine/effects/ParticleSystem.h"
-#include "game/battle/tutorial/TutorialController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/items/EquipItemScreen.h"
 #include "game/inventory/merge/MergeSystem.h"
 

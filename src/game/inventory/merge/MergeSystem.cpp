@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/battle/tutorial/TutorialController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/items/ItemsScrollListController.h"
 #include "game/inventory/merge/FlaskBtn.h"
 #include "game/inventory/merge/MergeControls.h"

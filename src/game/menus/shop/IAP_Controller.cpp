@@ -1,11 +1,11 @@
 #include "game/menus/shop/IAP_Controller.h"
 
 #include "engine/ui/ScrollView.h"
-#include "game/battle/tutorial/TutorialController.h"
-#include "game/core/GameManager.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/menus/gift/IAP_AdClaimBtn.h"
 #include "game/menus/shop/IAP_subdivision.h"
 #include "game/menus/tab_bar/NewMainMenu.h"

@@ -1,10 +1,10 @@
 #include "game/menus/shop/ShopOffers.h"
 
 #include "engine/ui/Text.h"
-#include "game/battle/tutorial/TutorialController.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/menus/cooldown/OfferCooldownTimer.h"
 #include "game/menus/gift/IAP_AdClaimBtn.h"
 #include "game/menus/shop/DailyLimit.h"

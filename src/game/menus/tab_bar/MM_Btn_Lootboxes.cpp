@@ -1,8 +1,8 @@
 #include "game/menus/tab_bar/MM_Btn_Lootboxes.h"
 
-#include "game/battle/tutorial/TutorialController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/loot_boxes/LootBoxesMenuController.h"
 #include "game/inventory/loot_boxes/modules/LootBoxSM_buySimple.h"
 

@@ -1,7 +1,7 @@
 #include "game/menus/tab_bar/NewMainMenu.h"
 
 #include "game/battle/buttons/ButtonPlay.h"
-#include "game/battle/tutorial/TutorialController.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/menus/tab_bar/MM_Btn_IAP.h"
 #include "game/menus/tab_bar/MM_Btn_Inventory.h"
 #include "game/menus/tab_bar/MM_Btn_Lootboxes.h"

@@ -2,7 +2,7 @@
 
 #include "game/battle/camera/MainCamera.h"
 #include "game/battle/hud/Scope.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/inventory/loot_boxes/stage/LootBoxSceneController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/AimQueries.h"

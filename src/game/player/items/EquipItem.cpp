@@ -1,8 +1,8 @@
 #include "game/player/items/EquipItem.h"
 
-#include "game/core/GameManager.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/flow/GameManager.h"
 #include "game/inventory/effects/Plus1effect.h"
 #include "game/inventory/effects/UnlockEffect.h"
 #include "game/inventory/items/EquipItemScreen.h"

@@ -1,8 +1,8 @@
 #include "game/player/items/EquipSlot.h"
 
-#include "game/battle/tutorial/TutorialController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/items/EquipItemScreen.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"

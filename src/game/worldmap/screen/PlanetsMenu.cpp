@@ -2,10 +2,10 @@
 
 #include "engine/effects/ParticleSystem.h"
 #include "game/battle/camera/MainCamera.h"
-#include "game/battle/tutorial/TutorialController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/core/states/GSt_prepare.h"
+#include "game/flow/states/GSt_prepare.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/menus/gift/IAP_AdClaimBtn.h"
 #include "game/menus/shop/IAP_Controller.h"
 #include "game/menus/tab_bar/NewMainMenu.h"

@@ -1,4 +1,4 @@
-#include "game/battle/tutorial/TutorialController.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/items/EquipItemScreen.h"
 #include "game/inventory/items/InventoryMenu.h"
 #include "game/inventory/items/ItemsScrollListController.h"

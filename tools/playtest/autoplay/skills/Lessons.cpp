@@ -1,5 +1,5 @@
-#include "game/battle/tutorial/JHand.h"
-#include "game/battle/tutorial/TutorialController.h"
+#include "game/flow/tutorial/JHand.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "playtest/autoplay/Bot.h"
 #include "playtest/autoplay/Skills.h"
 

@@ -1,6 +1,6 @@
-#include "game/battle/tutorial/TutorialController.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/loot_boxes/LootBoxesMenuController.h"
 #include "game/inventory/loot_boxes/modules/LootBoxSeller.h"
 #include "game/inventory/loot_boxes/results/CollectedLootHolder.h"

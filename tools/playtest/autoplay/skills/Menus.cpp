@@ -1,4 +1,4 @@
-#include "game/battle/tutorial/TutorialController.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/menus/shop/IAP_Controller.h"
 #include "game/menus/vip/VipPack.h"
 #include "playtest/autoplay/Bot.h"

@@ -1,7 +1,7 @@
 #include "game/inventory/loot_boxes/modules/LootBoxSM_NOKO.h"
 
-#include "game/battle/tutorial/TutorialController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/loot_boxes/LootBoxesMenuController.h"
 #include "game/inventory/loot_boxes/modules/LootBoxSubMenu.h"
 

@@ -1,7 +1,7 @@
 #include "game/inventory/loot_boxes/modules/LootBoxSM_buyTutorial.h"
 
-#include "game/battle/tutorial/TutorialController.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/loot/Loot.h"
 #include "game/inventory/loot_boxes/LootBoxesMenuController.h"
 #include "game/inventory/loot_boxes/modules/LootBoxDescription.h"

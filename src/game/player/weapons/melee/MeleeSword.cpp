@@ -1,7 +1,7 @@
 #include "game/player/weapons/melee/MeleeSword.h"
 
 #include "engine/effects/ParticleSystem.h"
-#include "game/battle/tutorial/TutorialController.h"
+#include "game/flow/tutorial/TutorialController.h"
 #include "game/player/aim/ObservableParent.h"
 
 namespace game {

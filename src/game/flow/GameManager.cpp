@@ -1,4 +1,4 @@
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 
 #include "engine/platform/Device.h"
 #include "engine/platform/Input.h"
@@ -10,9 +10,9 @@
 #include "game/core/TimeScaleHandler.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/VibrationUnit.h"
-#include "game/core/states/GSt_init.h"
 #include "game/core/tween/TweenController.h"
 #include "game/enemy/EnemyController.h"
+#include "game/flow/states/GSt_init.h"
 #include "game/inventory/items/InventoryMenu.h"
 #include "game/inventory/loot/UpgradeCardsController.h"
 #include "game/inventory/loot_boxes/LootBoxesMenuController.h"

@@ -1,4 +1,4 @@
-#include "game/battle/tutorial/ShopHint.h"
+#include "game/flow/tutorial/ShopHint.h"
 
 #include <cmath>
 

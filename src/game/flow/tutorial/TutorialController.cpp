@@ -1,9 +1,9 @@
-#include "game/battle/tutorial/TutorialController.h"
+#include "game/flow/tutorial/TutorialController.h"
 
 #include "engine/platform/Device.h"
-#include "game/battle/tutorial/JHand.h"
-#include "game/battle/tutorial/ShopHint.h"
-#include "game/battle/tutorial/TutorialHint.h"
+#include "game/flow/tutorial/JHand.h"
+#include "game/flow/tutorial/ShopHint.h"
+#include "game/flow/tutorial/TutorialHint.h"
 #include "game/player/items/EquipItem.h"
 
 namespace game {

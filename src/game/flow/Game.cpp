@@ -1,4 +1,4 @@
-#include "game/Game.h"
+#include "game/flow/Game.h"
 
 #include "game/battle/Register.h"
 #include "game/core/Register.h"

@@ -1,4 +1,4 @@
-#include "game/battle/tutorial/JHand.h"
+#include "game/flow/tutorial/JHand.h"
 
 #include "engine/animation/Animator.h"
 #include "game/battle/controls/ControlButtonAttack.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/states/GameState.h"
+#include "game/flow/states/GameState.h"
 
 namespace game {
 

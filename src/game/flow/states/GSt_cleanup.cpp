@@ -1,12 +1,12 @@
-#include "game/core/states/GSt_cleanup.h"
+#include "game/flow/states/GSt_cleanup.h"
 
 #include "game/battle/effects/DarkenScreen.h"
 #include "game/battle/effects/LoadScreen.h"
 #include "game/battle/spectators/StickmenController.h"
-#include "game/core/GameManager.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/core/states/GSt_prepare.h"
 #include "game/enemy/EnemyController.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/states/GSt_prepare.h"
 #include "game/player/PlayerController.h"
 
 namespace game {

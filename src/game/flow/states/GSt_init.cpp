@@ -1,9 +1,9 @@
-#include "game/core/states/GSt_init.h"
+#include "game/flow/states/GSt_init.h"
 
-#include "game/core/GameManager.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
-#include "game/core/states/GSt_prepare.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/states/GSt_prepare.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
-#include "game/core/states/GameState.h"
+#include "game/flow/states/GameState.h"
 
 namespace game {
 

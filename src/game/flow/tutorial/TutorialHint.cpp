@@ -1,4 +1,4 @@
-#include "game/battle/tutorial/TutorialHint.h"
+#include "game/flow/tutorial/TutorialHint.h"
 
 #include "game/battle/controls/ControlButtonsController.h"
 
