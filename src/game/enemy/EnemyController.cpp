@@ -4,12 +4,11 @@
 #include "engine/render/Renderer.h"
 #include "game/battle/hud/HealthBar.h"
 #include "game/battle/spectators/StickmenController.h"
+#include "game/core/GameLoop.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyAuras.h"
 #include "game/enemy/opponent/PlayerEnemy.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/states/GSt_lvlComplete.h"
 
 namespace game {
 namespace {
@@ -192,7 +191,7 @@ void EnemyController::UnhighlightModules(EnemyModule* aimedModule) {
 
 void EnemyController::OnEnemyDefeated() {
     HealthBar::inst->HideDown(0.85f);
-    GameManager::inst->SetGameState(GSt_lvlComplete::inst);
+    GameLoop::fightWon.Raise();
 }
 
 void EnemyController::OnPlayerDefeated() {

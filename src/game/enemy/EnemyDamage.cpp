@@ -4,13 +4,13 @@
 #include "game/battle/effects/EnemyHitAddVFX.h"
 #include "game/battle/hud/HealthBar.h"
 #include "game/battle/hud/Scope.h"
+#include "game/core/GameLoop.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/tween/Shaker.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyAuras.h"
 #include "game/enemy/EnemyController.h"
 #include "game/enemy/modules/EnemyModule.h"
-#include "game/flow/GameManager.h"
 #include "game/ui/effects/PunchFX.h"
 #include "game/ui/effects/StunnedEffect.h"
 
@@ -26,7 +26,7 @@ PerRun<float> lastTimeColorBlinked;
 } // namespace
 
 bool Enemy::AcceptsHits() const {
-    return !knockedOut && GameManager::inst->GetGameState() == GameStateType::ACTIVE;
+    return !knockedOut && GameLoop::State() == GameStateType::ACTIVE;
 }
 
 Enemy::Hit Enemy::GetCorrectedDamage(float damage, bool projectile, float crit) {

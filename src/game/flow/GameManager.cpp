@@ -10,9 +10,14 @@
 #include "game/core/TimeScaleHandler.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/VibrationUnit.h"
+#include "game/core/tween/Tween.h"
 #include "game/core/tween/TweenController.h"
 #include "game/enemy/EnemyController.h"
 #include "game/flow/states/GSt_init.h"
+#include "game/flow/states/GSt_levelLost.h"
+#include "game/flow/states/GSt_lvlComplete.h"
+#include "game/flow/states/GSt_prepare.h"
+#include "game/flow/states/GSt_revive.h"
 #include "game/inventory/items/InventoryMenu.h"
 #include "game/inventory/loot/UpgradeCardsController.h"
 #include "game/inventory/loot_boxes/LootBoxesMenuController.h"
@@ -85,10 +90,23 @@ void GameManager::OnCreate() {
         return;
     }
     Scene::KeepAcrossLoads(Owner());
-    isEditor = Device::IsDevelopment();
+    GameLoop::isEditor = Device::IsDevelopment();
     inst = this;
     TweenController::SetRunHost(*this);
+    ListenToRequests();
     InitControllers();
+}
+
+void GameManager::ListenToRequests() {
+    const auto enter = [this](GameState& state) { return [this, &state] { SetGameState(state); }; };
+    requests.push_back(GameLoop::playPressed.Subscribe(GSt_prepare::OnPlayButtonPressed));
+    requests.push_back(GameLoop::menuAsked.Subscribe(GSt_prepare::ShowMainMenu));
+    requests.push_back(GameLoop::fightWon.Subscribe(enter(GSt_lvlComplete::inst)));
+    requests.push_back(GameLoop::fightLost.Subscribe(enter(GSt_levelLost::inst)));
+    requests.push_back(GameLoop::retryPressed.Subscribe(GSt_levelLost::OnButtonRetryPressed));
+    requests.push_back(GameLoop::reviveTaken.Subscribe(enter(GSt_revive::inst)));
+    requests.push_back(GameLoop::nextPressed.Subscribe(
+        [](int coins) { GSt_lvlComplete::inst->OnButtonNextPressed(coins); }));
 }
 
 void GameManager::InitControllers() {
@@ -134,19 +152,20 @@ void GameManager::OnStart() {
 }
 
 void GameManager::Update() {
-    if (isEditor) {
+    if (GameLoop::isEditor) {
         HandleTimeKeys();
     }
 }
 
 void GameManager::SetGameState(GameState& state) {
     if (std::exchange(currentGameState, &state) != &state) {
+        GameLoop::state = state.stateType;
         state.Apply();
     }
 }
 
 GameStateType GameManager::GetGameState() const {
-    return currentGameState ? currentGameState->stateType : GameStateType::INIT;
+    return GameLoop::State();
 }
 
 } // namespace game

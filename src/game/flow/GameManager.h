@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/Prelude.h"
 #include "game/flow/states/GameState.h"
 
@@ -36,9 +38,6 @@ class GameManager : public Component {
 public:
     static inline Ref<GameManager> inst;
 
-    // True with --dev, which turns the cheat keys on and vibration off.
-    static inline PerRun<bool> isEditor;
-
     void Bind(Fields& fields) override;
 
     // Enters `state` inside the call, unless it is current already.
@@ -51,8 +50,11 @@ private:
     void Update() override;
 
     void InitControllers();
+    // Answers what the fights and the screens ask of the game's loop.
+    void ListenToRequests();
 
     GameState* currentGameState = nullptr;
+    std::vector<Subscription> requests;
 
     Ref<TweenController> tweenController;
     Ref<BackgroundController> backgroundController;

@@ -4,11 +4,11 @@
 #include "game/battle/controls/ControlButtonAttack.h"
 #include "game/battle/controls/ControlButtonsController.h"
 #include "game/battle/hud/Scope.h"
+#include "game/core/lessons/Lessons.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/enemy/EnemyController.h"
 #include "game/enemy/opponent/PlayerEnemy.h"
-#include "game/flow/tutorial/TutorialController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/actions/DodgeMotion.h"
 #include "game/player/aim/ObservableParent.h"
@@ -138,7 +138,7 @@ void PlayerController::PreparePunch() {
         timing.punchPrepareTime, [this](bool cancelled) { ReleasePunch(cancelled); }, true);
     robot->PreparePunch(attackHandRight);
     Scope::inst->Show(robot->GetMeleeWeaponScopeMode(attackHandRight));
-    TutorialController::inst->CheckOnPunchPrepared();
+    Lessons::inst->CheckOnPunchPrepared();
 }
 
 void PlayerController::ReleasePunch(bool cancelled) {
@@ -155,7 +155,7 @@ void PlayerController::ReleasePunch(bool cancelled) {
     StartRoutine(LandPunch(attackHandRight));
     HideScope();
     SoundPlayer::inst()->PlaySwing(1);
-    TutorialController::inst->CheckOnPunchReleased();
+    Lessons::inst->CheckOnPunchReleased();
     WarnLeagueOpponent();
 }
 
@@ -202,7 +202,7 @@ void PlayerController::StartBlocking() {
     isBlocking = true;
     ObservableParent::inst->RestoreRotToDef(0.5f);
     robot->StartBlocking();
-    TutorialController::inst->CheckOnBlockPressed();
+    Lessons::inst->CheckOnBlockPressed();
 }
 
 void PlayerController::EndBlocking() {
@@ -231,7 +231,7 @@ void PlayerController::Dodge(bool left) {
     DodgeReload(left).Start();
     robot->Dodge(left);
     dodgeMotion->Start(left);
-    TutorialController::inst->CheckOnDodgePressed();
+    Lessons::inst->CheckOnDodgePressed();
 }
 
 bool PlayerController::dodge() const {

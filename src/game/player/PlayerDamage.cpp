@@ -3,12 +3,11 @@
 #include "game/battle/camera/MainCamera.h"
 #include "game/battle/controls/ControlButtonsController.h"
 #include "game/battle/hud/HUD_HealthBar_new.h"
+#include "game/core/GameLoop.h"
+#include "game/core/lessons/Lessons.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
 #include "game/enemy/EnemyController.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/states/GSt_levelLost.h"
-#include "game/flow/tutorial/TutorialController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
 #include "game/player/damage/BlockRules.h"
@@ -53,8 +52,7 @@ void PlayerController::DealDamage(float damage, float damageMin, DamageType dama
 }
 
 bool PlayerController::IgnoresHit(DamageType damageType) const {
-    return TutorialController::inst->ShieldsPlayer() ||
-           GameManager::inst->GetGameState() != GameStateType::ACTIVE ||
+    return Lessons::inst->ShieldsPlayer() || GameLoop::State() != GameStateType::ACTIVE ||
            (dodge() && damageType != DamageType::UNAVOIDABLE_PROJECTILE);
 }
 
@@ -94,7 +92,7 @@ void PlayerController::KnockOut() {
     robot->KnockOut();
     ObservableParent::inst->OnKnockOut();
     CommonUnavailable(-1);
-    GameManager::inst->SetGameState(GSt_levelLost::inst);
+    GameLoop::fightLost.Raise();
     WhiteNoise::inst->EnableEffect(true, 0);
     HUD_HealthBar_new::inst->GoHealthPercent(0, 1);
     SoundPlayer::inst()->PlaySoundFX(dmgNaydenClip, 1.7f, 2, 1);

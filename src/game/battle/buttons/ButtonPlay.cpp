@@ -1,7 +1,7 @@
 #include "game/battle/buttons/ButtonPlay.h"
 
+#include "game/core/GameLoop.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/flow/states/GSt_prepare.h"
 #include "game/menus/tab_bar/NewMainMenu.h"
 
 namespace game {
@@ -15,7 +15,7 @@ void ButtonPlay::OnPressed() {
     SoundPlayer::inst()->PlayButtonClick();
     Hide();
     NewMainMenu::inst->HideDown();
-    GSt_prepare::OnPlayButtonPressed();
+    GameLoop::playPressed.Raise();
 }
 
 } // namespace game

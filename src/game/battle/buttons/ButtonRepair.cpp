@@ -1,7 +1,7 @@
 #include "game/battle/buttons/ButtonRepair.h"
 
+#include "game/core/GameLoop.h"
 #include "game/core/tween/TweenController.h"
-#include "game/flow/states/GSt_prepare.h"
 #include "game/player/PlayerController.h"
 
 namespace game {
@@ -11,7 +11,7 @@ constexpr float MENU_DELAY = 0.8f;
 
 Routine ShowMenuAfterRepair() {
     co_await Seconds(MENU_DELAY);
-    GSt_prepare::ShowMainMenu();
+    GameLoop::menuAsked.Raise();
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "game/battle/level_end/MenuGamover.h"
 
+#include "game/core/GameLoop.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/flow/states/GSt_levelLost.h"
-#include "game/flow/states/GSt_lvlComplete.h"
 #include "game/publishing/ads/AdsController.h"
 #include "game/ui/buttons/MyButton.h"
 
@@ -70,10 +69,10 @@ void MenuGamover::OnPressed(bool next) {
     }
     SoundPlayer::inst()->PlayButtonClick();
     if (next) {
-        GSt_lvlComplete::inst->OnButtonNextPressed(-1);
+        GameLoop::nextPressed.Raise(-1);
         AdsController::inst->Interstitial_LevelFinished(true);
     } else {
-        GSt_levelLost::OnButtonRetryPressed();
+        GameLoop::retryPressed.Raise();
     }
     Hide();
 }

@@ -1,8 +1,8 @@
 #include "game/battle/level_end/MenuGamover_Win.h"
 
 #include "game/battle/level_end/RewardMultiplier.h"
+#include "game/core/GameLoop.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/flow/states/GSt_lvlComplete.h"
 #include "game/publishing/ads/AD.h"
 #include "game/publishing/ads/AdsController.h"
 #include "game/ui/buttons/MyButton.h"
@@ -42,7 +42,7 @@ void MenuGamover_Win::HideDowh() {
 }
 
 void MenuGamover_Win::Decline() {
-    GSt_lvlComplete::inst->OnButtonNextPressed(reward);
+    GameLoop::nextPressed.Raise(reward);
     AdsController::inst->Interstitial_LevelFinished(true);
     HideDowh();
     NX::AD::OpenPlaque("level_fail");
@@ -64,7 +64,7 @@ void MenuGamover_Win::PayMultiplied() {
     Log::Error("=>>video=1");
     const int total = rewardMultiplier->Stop();
     Log::Error("=>>video=2");
-    GSt_lvlComplete::inst->OnButtonNextPressed(total);
+    GameLoop::nextPressed.Raise(total);
     Log::Error("=>>video=3");
     SoundPlayer::inst()->PlayRegisterCashSound();
     Log::Error("=>>video=4");

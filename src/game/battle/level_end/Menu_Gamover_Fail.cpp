@@ -1,12 +1,10 @@
 #include "game/battle/level_end/Menu_Gamover_Fail.h"
 
 #include "game/battle/level_end/ReviveTimer.h"
+#include "game/core/GameLoop.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/states/GSt_levelLost.h"
-#include "game/flow/states/GSt_revive.h"
 #include "game/publishing/GameCtrl.h"
 #include "game/publishing/ads/AD.h"
 #include "game/publishing/ads/AdsController.h"
@@ -48,7 +46,7 @@ void Menu_Gamover_Fail::HideDown() {
 }
 
 void Menu_Gamover_Fail::Decline() {
-    GSt_levelLost::OnButtonRetryPressed();
+    GameLoop::retryPressed.Raise();
     HideDown();
     NX::AD::OpenPlaque("restart_game");
 }
@@ -96,7 +94,7 @@ void Menu_Gamover_Fail::Revive() {
     }
     ++*NX::GameCtrl::revice;
     HideDown();
-    GameManager::inst->SetGameState(GSt_revive::inst);
+    GameLoop::reviveTaken.Raise();
 }
 
 } // namespace game

@@ -6,13 +6,13 @@
 #include "engine/render/Outline.h"
 #include "game/battle/currency/CoreItemsController.h"
 #include "game/battle/hud/Scope.h"
+#include "game/core/GameLoop.h"
 #include "game/core/Shuffle.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/enemy/EnemyAuras.h"
 #include "game/enemy/modules/EnemyModuleTossed.h"
 #include "game/enemy/modules/EnemyModuleTrigger.h"
 #include "game/enemy/weapons/EnemyWeaponAbstract.h"
-#include "game/flow/GameManager.h"
 
 namespace game {
 namespace {
@@ -134,7 +134,7 @@ void EnemyModule::InitRegrowth() {
 }
 
 void EnemyModule::Regrow() {
-    if (GameManager::inst->GetGameState() == GameStateType::ACTIVE) {
+    if (GameLoop::State() == GameStateType::ACTIVE) {
         Prepare(enemyHealthTotal, false, false);
         Call(onReloadStarted);
     }

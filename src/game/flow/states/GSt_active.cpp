@@ -90,7 +90,7 @@ void GSt_active::OnUpdate() {
     if (mousePressed) {
         ObservableParent::inst->OnDrag(PointerInCentimetres());
     }
-    if (GameManager::isEditor) {
+    if (GameLoop::isEditor) {
         HandleFightKeys();
     }
 }

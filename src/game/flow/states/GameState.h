@@ -1,11 +1,10 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/core/GameLoop.h"
 #include "game/core/save/SavedTypes.h"
 
 namespace game {
-
-enum class GameStateType { INIT, PREPARE, ACTIVE, LEVEL_COMPLETE, LEVEL_LOST, REVIVE, CLEANUP };
 
 // One state of the game's loop. Each is a single object, entered through GameManager::SetGameState:
 //

@@ -31,6 +31,7 @@ void TutorialController::Bind(Fields& fields) {
 
 void TutorialController::OnCreate() {
     inst = this;
+    Lessons::inst = this;
     // The scene leaves the hints out until the lessons are ready; each hides itself once it is created.
     hintGroup->SetActive(true);
     ignoreTutorials = ignoreTutorials && Device::IsDevelopment();

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/Prelude.h"
-#include "game/core/save/SavedTypes.h"
+#include "game/core/lessons/Lessons.h"
 
 namespace game {
 
@@ -15,24 +15,15 @@ class ShopHint;
 class TutorialHint;
 struct Loot;
 
-// Teaches the game. The fights and the menus tell it what happens, always; each call does nothing unless
-// its lesson is waiting for just that.
-class TutorialController : public Component {
+// Teaches the game. The fights and the menus tell it what happens, through the lessons' face that they
+// know; the game's loop runs the rest.
+class TutorialController : public Lessons {
 public:
     static inline Ref<TutorialController> inst;
-
-    static constexpr int LOOTBOX_STAGE_SIMPLE_SHIELD = 0;
-    static constexpr int LOOTBOX_STAGE_ADVANCED_ROCKET = 1;
-
-    // What a battle lesson is waiting for.
-    enum class Lesson { NONE, DODGE, DRAG, PUNCH, BLOCK };
 
     void Bind(Fields& fields) override;
 
     // The battle lessons, which freeze the fight until the right button is pressed: TutorialBattle.cpp.
-
-    Lesson lesson() const { return waitingFor; }
-    bool ShieldsPlayer() const { return waitingFor == Lesson::DODGE || waitingFor == Lesson::BLOCK; }
 
     void EnsureBlockIsEquipped();
     bool IsTutorialRequired() const;
@@ -42,53 +33,44 @@ public:
     void StartTutorial();
     void StartBlockTutorial();
 
-    void CheckOnDodgePressed();
-    void CheckOnPunchPrepared();
-    void CheckOnPunchReleased();
-    void CheckOnBlockPressed();
+    void CheckOnDodgePressed() override;
+    void CheckOnPunchPrepared() override;
+    void CheckOnPunchReleased() override;
+    void CheckOnBlockPressed() override;
 
-    // Each shows its hint at the first use of the weapon that no other hint is in the way of.
-    void CheckChargeGunTutorial();
-    void CheckSwordTutorial();
+    void CheckChargeGunTutorial() override;
+    void CheckSwordTutorial() override;
     // A fight's hints leave with it, and one that was yet to come never does.
     void OnFightOver();
 
-    // The menu tutorials: TutorialMenus.cpp. A start returns whether it has started.
+    // The menu tutorials: TutorialMenus.cpp.
 
-    bool InMenuTutorialActive() const;
+    bool CheckStartLootBoxTutorial(int stageToStart) override;
+    void CheckLootBoxMenuClicked() override;
+    void CheckLootBoxMenuIsOpened() override;
+    void CheckLootBoxButtonBuyClicked(bool equip) override;
+    void CheckLootBoxHolderShown() override;
+    void CheckEquipItemIsSelected() override;
+    LootBoxType GetLootBoxTypeForStage() const override;
+    std::vector<Loot> GetLootBoxDesiredItem() const override;
 
-    bool lootboxTutorialActive() const { return running.lootBox; }
-    bool CheckStartLootBoxTutorial(int stageToStart);
-    void CheckLootBoxMenuClicked();
-    void CheckLootBoxMenuIsOpened();
-    void CheckLootBoxButtonBuyClicked(bool equip);
-    void CheckLootBoxHolderShown();
-    void CheckEquipItemIsSelected();
-    LootBoxType GetLootBoxTypeForStage() const;
-    std::vector<Loot> GetLootBoxDesiredItem() const;
+    bool CheckStartIAPTutorial() override;
+    void CheckIAPMenuClicked() override;
+    void CheckIAP_ComboOfferClicked() override;
 
-    bool iapTutorialActive() const { return running.shop; }
-    bool CheckStartIAPTutorial();
-    void CheckIAPMenuClicked();
-    void CheckIAP_ComboOfferClicked();
+    bool CheckStartItemUpgradeTurorial() override;
+    void OnInventoryShowUp() override;
+    void OnEquipItemScreenShowUp() override;
+    void OnClickUpgradeItemButton() override;
 
-    bool itemUpgradeTutorialActive() const { return running.upgrade; }
-    bool CheckStartItemUpgradeTurorial();
-    void OnInventoryShowUp();
-    void OnEquipItemScreenShowUp();
-    void OnClickUpgradeItemButton();
+    bool CheckStartMergeTurorial() override;
+    void OnMergeSystemShowUp() override;
+    void OnMergeableItemClicked() override;
+    void OnMergeButtonClicked() override;
+    void OnMergeComplete() override;
 
-    bool mergeTutorialActive() const { return running.merge; }
-    bool CheckStartMergeTurorial();
-    void OnMergeSystemShowUp();
-    void OnMergeableItemClicked();
-    void OnMergeButtonClicked();
-    void OnMergeComplete();
-    bool FlaskBtn_CanClick() const;
-    bool SprayBtn_CanClick() const { return !running.upgrade && !running.merge; }
-
-    bool CheckStartPvpTutorial();
-    void OnPvpTutorialComplete();
+    bool CheckStartPvpTutorial() override;
+    void OnPvpTutorialComplete() override;
 
     // For development: nothing starts. Content can only set it with --dev.
     bool ignoreTutorials = false;
@@ -104,14 +86,6 @@ private:
         Ref<TutorialHint> energyShield;
 
         void Bind(Fields& fields);
-    };
-
-    struct MenuTutorials {
-        bool lootBox = false;
-        bool shop = false;
-        bool upgrade = false;
-        bool merge = false;
-        bool pvp = false;
     };
 
     void OnCreate() override;
@@ -146,12 +120,10 @@ private:
     // Catches the aim over the first lesson's enemy while its punch is taught, however far up the drag goes.
     Ref<Node> lessonTarget;
 
-    Lesson waitingFor = Lesson::NONE;
     RoutineHandle lessonSteps;
     RoutineHandle hintSteps; // A hint that follows a lesson, or the stay of a weapon's hint.
     Ref<TutorialHint> lastHint;
 
-    MenuTutorials running;
     bool buyButtonClicked = false; // The open button has been pointed at.
     Ref<EquipSlot> slotWithUpgradeableItem;
 };

@@ -4,7 +4,6 @@
 #include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/items/EquipItemScreen.h"
 #include "game/inventory/items/InventoryMenu.h"
-#include "game/inventory/items/UpgradeOffer.h"
 #include "game/inventory/loot/Loot.h"
 #include "game/inventory/loot_boxes/modules/LootBoxSM_buyTutorial.h"
 #include "game/inventory/merge/FlaskBtn.h"
@@ -40,18 +39,14 @@ bool IsLeagueUnlocked() {
 }
 
 void BlockItemList(bool blocked) {
-    InventoryMenu::inst->go_scrollListCollider->SetActive(blocked);
+    InventoryMenu::inst->BlockItemList(blocked);
 }
 
 void LockItemScreen(bool locked) {
-    EquipItemScreen::inst->btnClose->SetEnabled(!locked);
+    EquipItemScreen::inst->LockClose(locked);
 }
 
 } // namespace
-
-bool TutorialController::InMenuTutorialActive() const {
-    return running.lootBox || running.shop || running.upgrade || running.merge || running.pvp;
-}
 
 // Loot boxes: first a simple one with the shield, and after the shop an advanced one with the gun.
 
@@ -201,7 +196,7 @@ void TutorialController::OnInventoryShowUp() {
 void TutorialController::OnEquipItemScreenShowUp() {
     if (running.upgrade) {
         LockItemScreen(true);
-        shopHint->GoToUpgrade_Btn(EquipItemScreen::inst->offer->btnUpgrade_std->Owner());
+        shopHint->GoToUpgrade_Btn(EquipItemScreen::inst->UpgradeButton());
     }
 }
 
@@ -230,7 +225,7 @@ void TutorialController::OnMergeSystemShowUp() {
     if (running.merge) {
         BlockItemList(false);
         MergeSystem::inst->SetExitsLocked(true);
-        shopHint->GoToMergeItems(*InventoryMenu::inst->rt_decoParent);
+        shopHint->GoToMergeItems(InventoryMenu::inst->PlaceAboveList());
     }
 }
 
@@ -252,10 +247,6 @@ void TutorialController::OnMergeComplete() {
         MergeSystem::inst->SetExitsLocked(false);
         FreeInventory();
     }
-}
-
-bool TutorialController::FlaskBtn_CanClick() const {
-    return !running.upgrade && (!running.merge || MergeSystem::inst->flowChecker().IsOff());
 }
 
 // The league, which only has to be looked at.

@@ -1,8 +1,8 @@
 #include "game/inventory/customization/CustomizationMenu.h"
 
 #include "game/battle/camera/MainCamera.h"
+#include "game/core/lessons/Lessons.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/customization/CustomizationCell.h"
 #include "game/inventory/customization/CustomizationCellsPool.h"
 #include "game/inventory/customization/NameChanger.h"
@@ -61,7 +61,7 @@ bool CustomizationMenu::CanClick() const {
 
 void CustomizationMenu::ShowUp() {
     if (!panel.IsOff() || !InventoryMenu::inst->CanHide() || PlayerCustomizer::inst->active() ||
-        TutorialController::inst->InMenuTutorialActive()) {
+        Lessons::inst->InMenuTutorialActive()) {
         return;
     }
     Place(0);

@@ -1,6 +1,6 @@
 #include "game/inventory/customization/SprayBtn.h"
 
-#include "game/flow/tutorial/TutorialController.h"
+#include "game/core/lessons/Lessons.h"
 #include "game/inventory/customization/CustomizationMenu.h"
 #include "game/inventory/items/EquipItemScreen.h"
 
@@ -14,7 +14,7 @@ void SprayBtn::Bind(Fields& fields) {
 void SprayBtn::Init() {
     inst = this;
     button->onClick = [] {
-        if (TutorialController::inst->SprayBtn_CanClick() && EquipItemScreen::inst->flowChecker().IsOff()) {
+        if (Lessons::inst->SprayBtn_CanClick() && EquipItemScreen::inst->flowChecker().IsOff()) {
             CustomizationMenu::inst->ShowUp();
         }
     };

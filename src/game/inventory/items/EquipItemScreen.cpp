@@ -1,9 +1,9 @@
 #include "game/inventory/items/EquipItemScreen.h"
 
 #include "engine/effects/ParticleSystem.h"
+#include "game/core/lessons/Lessons.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/effects/Plus1effect.h"
 #include "game/inventory/items/EquipButtons.h"
 #include "game/inventory/items/SpecRows.h"
@@ -120,7 +120,7 @@ bool EquipItemScreen::CheckCanUpgradeItems(bool checkHasAtLeastOne) {
 
 bool EquipItemScreen::ShowUp(EquipItem& item) {
     const bool mayTurn =
-        panel.IsOn() && !item.Equals(shownItem) && !TutorialController::inst->itemUpgradeTutorialActive();
+        panel.IsOn() && !item.Equals(shownItem) && !Lessons::inst->itemUpgradeTutorialActive();
     if (!panel.IsOff() && !mayTurn) {
         return false;
     }
@@ -133,7 +133,7 @@ bool EquipItemScreen::ShowUp(EquipItem& item) {
     panel.Show(SHOW_TIME, Easing::OutCirc);
 
     MM_Btn_Inventory::inst->CheckAndStartNotif();
-    TutorialController::inst->OnEquipItemScreenShowUp();
+    Lessons::inst->OnEquipItemScreenShowUp();
     return true;
 }
 
@@ -145,7 +145,7 @@ void EquipItemScreen::OnShown() {
 }
 
 bool EquipItemScreen::HideDown() {
-    if (!panel.IsOn() || TutorialController::inst->itemUpgradeTutorialActive()) {
+    if (!panel.IsOn() || Lessons::inst->itemUpgradeTutorialActive()) {
         return false;
     }
     panel.Hide(SHOW_TIME, Easing::OutCirc);
@@ -156,6 +156,14 @@ void EquipItemScreen::Dismiss() {
     if (!panel.PutOffUntilShown([this] { HideDown(); })) {
         HideDown();
     }
+}
+
+void EquipItemScreen::LockClose(bool locked) const {
+    btnClose->SetEnabled(!locked);
+}
+
+Node& EquipItemScreen::UpgradeButton() const {
+    return offer->btnUpgrade_std->Owner();
 }
 
 void EquipItemScreen::SwitchPos_main() {
@@ -197,7 +205,7 @@ void EquipItemScreen::OnUpgradeClicked() {
     } else {
         IAP_Controller::inst->ShowUp(true, {}, [this] { CheckUpgradeCapability(); });
     }
-    TutorialController::inst->OnClickUpgradeItemButton();
+    Lessons::inst->OnClickUpgradeItemButton();
 }
 
 void EquipItemScreen::OnVideoClicked() {

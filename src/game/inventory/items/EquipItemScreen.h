@@ -46,10 +46,14 @@ public:
     // count what they sell one level at a time.
     void UpgradeItemLevel(EquipItem& item, int addLevels, bool free);
 
-    Ref<MyButton> btnClose;
+    // For the tutorial, which keeps the screen open while it points at the upgrade.
+    void LockClose(bool locked) const;
+    Node& UpgradeButton() const;
+
     Ref<UpgradeOffer> offer;
 
 private:
+    Ref<MyButton> btnClose;
     void Describe(const EquipItem& item);
     void CheckUpgradeCapability();
     void OnShown();

@@ -1,9 +1,9 @@
 #include "game/inventory/items/InventoryMenu.h"
 
 #include "game/battle/camera/MainCamera.h"
+#include "game/core/lessons/Lessons.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/customization/SprayBtn.h"
 #include "game/inventory/items/EquipItemScreen.h"
 #include "game/inventory/items/ItemsScrollListController.h"
@@ -77,7 +77,7 @@ void InventoryMenu::ShowUp(bool ignoreCamera) {
         MainCamera::inst->GoInventoryMenuPos(CAMERA_IN_TIME);
     }
     eqSlotsController->ShowUp();
-    TutorialController::inst->OnInventoryShowUp();
+    Lessons::inst->OnInventoryShowUp();
 }
 
 bool InventoryMenu::CanHide() const {
@@ -116,7 +116,7 @@ void InventoryMenu::OnCardClicked(EquipItem& item) {
         SoundPlayer::inst()->PlayButtonClick();
         eqItemScreen->ShowUp(item);
     } else if (mergeSystem->TryToAddItem(item)) {
-        TutorialController::inst->OnMergeableItemClicked();
+        Lessons::inst->OnMergeableItemClicked();
     } else {
         SoundPlayer::inst()->PlayButtonClick();
     }

@@ -31,8 +31,8 @@ public:
     void OnCardClicked(EquipItem& item);
 
     // For the tutorials: a blocker over the list, and a place just above it to point from.
-    Ref<Node> go_scrollListCollider;
-    Ref<Node> rt_decoParent;
+    void BlockItemList(bool blocked) const { go_scrollListCollider->SetActive(blocked); }
+    Node& PlaceAboveList() const { return *rt_decoParent; }
 
 private:
     void Place(float shown);
@@ -45,6 +45,8 @@ private:
     Ref<EquipItemScreen> eqItemScreen;
     Ref<MergeSystem> mergeSystem;
     Ref<FlaskBtn> flaskBtn;
+    Ref<Node> go_scrollListCollider;
+    Ref<Node> rt_decoParent;
     float hiddenY = -590;
     float stdPosY_ads = 0;
     float stdPosY_noAds = 0;

@@ -1,8 +1,8 @@
 #include "game/inventory/loot_boxes/LootBoxesMenuController.h"
 
 #include "game/battle/camera/MainCamera.h"
+#include "game/core/lessons/Lessons.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/items/ItemsScrollListController.h"
 #include "game/inventory/loot_boxes/Swipe.h"
 #include "game/inventory/loot_boxes/guarantee/LootGuarantee.h"
@@ -28,7 +28,7 @@ LootBoxSceneController& Stage() {
 }
 
 bool IsInTutorial() {
-    return TutorialController::inst->lootboxTutorialActive();
+    return Lessons::inst->lootboxTutorialActive();
 }
 
 } // namespace
@@ -72,7 +72,7 @@ bool LootBoxesMenuController::ShowUp() {
         currModule->Deact();
     }
 
-    TutorialController::inst->CheckLootBoxMenuClicked();
+    Lessons::inst->CheckLootBoxMenuClicked();
     if (IsInTutorial()) {
         module_buyTutorial->PrepareForTutorial();
         currModule = module_buyTutorial.Get();
@@ -217,7 +217,7 @@ void LootBoxesMenuController::CheckAndShowCurrModuleAfterOk() {
 
 void LootBoxesMenuController::OnLootShowUpComplete() {
     isLootComing = false;
-    TutorialController& tutorial = *TutorialController::inst;
+    Lessons& tutorial = *Lessons::inst;
     tutorial.CheckLootBoxHolderShown();
     if (IsInTutorial()) {
         return;
@@ -231,7 +231,7 @@ void LootBoxesMenuController::OnLootShowUpComplete() {
 void LootBoxesMenuController::EquipLootedItem(EquipItem& item) {
     EquipSlotsController::inst->FindAndUseSlotForItem(item, false);
     if (currModule->lootBoxesOfType() <= 0) {
-        TutorialController::inst->CheckStartItemUpgradeTurorial();
+        Lessons::inst->CheckStartItemUpgradeTurorial();
     }
     OnNewLootItemClicked();
 }

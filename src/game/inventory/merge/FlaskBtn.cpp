@@ -1,13 +1,23 @@
 #include "game/inventory/merge/FlaskBtn.h"
 
 #include "engine/effects/ParticleSystem.h"
+#include "game/core/lessons/Lessons.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/items/EquipItemScreen.h"
 #include "game/inventory/merge/MergeSystem.h"
 
 namespace game {
+namespace {
+
+// An upgrade's lesson holds the flask back, and a merge's does while the merge screen is there.
+bool LessonsLetThrough() {
+    const Lessons& lessons = *Lessons::inst;
+    return !lessons.itemUpgradeTutorialActive() &&
+           (!lessons.mergeTutorialActive() || MergeSystem::inst->flowChecker().IsOff());
+}
+
+} // namespace
 
 void FlaskBtn::Bind(Fields& fields) {
     fields.Required("btn", btn);
@@ -52,7 +62,7 @@ void FlaskBtn::OnInvMenuClose() {
 }
 
 void FlaskBtn::OnClicked() {
-    if (!TutorialController::inst->FlaskBtn_CanClick() || !EquipItemScreen::inst->flowChecker().IsOff()) {
+    if (!LessonsLetThrough() || !EquipItemScreen::inst->flowChecker().IsOff()) {
         return;
     }
     const bool opens = MergeSystem::inst->ShowUp();

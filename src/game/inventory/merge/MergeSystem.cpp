@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "game/core/lessons/Lessons.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/items/ItemsScrollListController.h"
 #include "game/inventory/merge/FlaskBtn.h"
 #include "game/inventory/merge/MergeControls.h"
@@ -104,7 +104,7 @@ bool MergeSystem::ShowUp() {
     unfolding->Open();
     inventoryMenuCollider->SetActive(true);
     OnReset();
-    TutorialController::inst->OnMergeSystemShowUp();
+    Lessons::inst->OnMergeSystemShowUp();
     return true;
 }
 
@@ -271,7 +271,7 @@ void MergeSystem::StartMerging() {
     }
     mSlot_resulting->StartMergingFX(delay);
     show->PlayBuildUp();
-    TutorialController::inst->OnMergeButtonClicked();
+    Lessons::inst->OnMergeButtonClicked();
 }
 
 void MergeSystem::ProceedMerging() {
@@ -281,7 +281,7 @@ void MergeSystem::ProceedMerging() {
         slot->Clear();
     }
     PlayerPrefsController::SetTutorialMergeComplete();
-    TutorialController::inst->OnMergeComplete();
+    Lessons::inst->OnMergeComplete();
 
     const bool canMergeMore = CheckMergeAvailable();
     if (!canMergeMore) {

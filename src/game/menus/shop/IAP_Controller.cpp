@@ -1,11 +1,11 @@
 #include "game/menus/shop/IAP_Controller.h"
 
 #include "engine/ui/ScrollView.h"
+#include "game/core/GameLoop.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
+#include "game/core/lessons/Lessons.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/tutorial/TutorialController.h"
 #include "game/menus/gift/IAP_AdClaimBtn.h"
 #include "game/menus/shop/IAP_subdivision.h"
 #include "game/menus/tab_bar/NewMainMenu.h"
@@ -68,7 +68,7 @@ bool IAP_Controller::ShowUp(bool priorityMode, Action onShowUpCompleteAction, Ac
     panel.onHidden = std::move(onHideDownCompleteAction);
     panel.Show(FADE_TIME);
 
-    TutorialController::inst->CheckIAPMenuClicked();
+    Lessons::inst->CheckIAPMenuClicked();
     if (priorityMode) {
         NewMainMenu::inst->HideDown();
         SoundPlayer::inst()->PlayMenuOpenClose(true);
@@ -79,7 +79,7 @@ bool IAP_Controller::ShowUp(bool priorityMode, Action onShowUpCompleteAction, Ac
 }
 
 void IAP_Controller::ShowContents() {
-    const bool isTutorial = TutorialController::inst->iapTutorialActive();
+    const bool isTutorial = Lessons::inst->iapTutorialActive();
     for (const Ref<IAP_subdivision>& section : subdivisions) {
         section->SetOffersBtnsEnabled(!isTutorial);
     }
@@ -111,7 +111,7 @@ bool IAP_Controller::HideDown(bool force) {
 }
 
 void IAP_Controller::TryToShowPromo() {
-    if (!TutorialController::inst->InMenuTutorialActive() &&
+    if (!Lessons::inst->InMenuTutorialActive() &&
         PlayerPrefsController::level > MyFirebaseRemoteConfig::POPUP_subscription_first_promo_after_level_x) {
         vipPack->TryToShowUp(false, false);
     }
@@ -141,7 +141,7 @@ void IAP_Controller::OnBackPressed() {
         return;
     }
     SoundPlayer::inst()->PlayMenuOpenClose(false);
-    if (GameManager::inst->GetGameState() == GameStateType::PREPARE) {
+    if (GameLoop::State() == GameStateType::PREPARE) {
         NewMainMenu::inst->ShowUp();
     }
 }

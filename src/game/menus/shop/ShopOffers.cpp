@@ -2,9 +2,9 @@
 
 #include "engine/ui/Text.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
+#include "game/core/lessons/Lessons.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/flow/tutorial/TutorialController.h"
 #include "game/menus/cooldown/OfferCooldownTimer.h"
 #include "game/menus/gift/IAP_AdClaimBtn.h"
 #include "game/menus/shop/DailyLimit.h"
@@ -106,13 +106,11 @@ void ShopOffers::Update() {
 
 void ShopOffers::TakeTutorialCombo() {
     SoundPlayer::inst()->PlayCoinsSplashSound(1);
-    PayCores(tutorialCombo_offer_cores, [] {
-        TutorialController::inst->CheckStartLootBoxTutorial(
-            TutorialController::LOOTBOX_STAGE_ADVANCED_ROCKET);
-    });
+    PayCores(tutorialCombo_offer_cores,
+             [] { Lessons::inst->CheckStartLootBoxTutorial(Lessons::LOOTBOX_STAGE_ADVANCED_ROCKET); });
     PayCoins(tutorialCombo_offer_golda);
     offer_tutorialCombo->SetButtonEnabled(false);
-    TutorialController::inst->CheckIAP_ComboOfferClicked();
+    Lessons::inst->CheckIAP_ComboOfferClicked();
 }
 
 bool ShopOffers::IsComboAvailable() const {

@@ -1,8 +1,8 @@
 #include "game/menus/tab_bar/MM_Btn_Lootboxes.h"
 
+#include "game/core/lessons/Lessons.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/loot_boxes/LootBoxesMenuController.h"
 #include "game/inventory/loot_boxes/modules/LootBoxSM_buySimple.h"
 
@@ -36,7 +36,7 @@ bool MM_Btn_Lootboxes::CanShowUpThisMenu() const {
 }
 
 bool MM_Btn_Lootboxes::CanHideDownThisMenu() const {
-    return !TutorialController::inst->lootboxTutorialActive() && LootBoxesMenuController::inst->CanClick();
+    return !Lessons::inst->lootboxTutorialActive() && LootBoxesMenuController::inst->CanClick();
 }
 
 void MM_Btn_Lootboxes::ShowUpThisMenu() {

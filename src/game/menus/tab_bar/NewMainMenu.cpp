@@ -1,7 +1,7 @@
 #include "game/menus/tab_bar/NewMainMenu.h"
 
 #include "game/battle/buttons/ButtonPlay.h"
-#include "game/flow/tutorial/TutorialController.h"
+#include "game/core/lessons/Lessons.h"
 #include "game/menus/tab_bar/MM_Btn_IAP.h"
 #include "game/menus/tab_bar/MM_Btn_Inventory.h"
 #include "game/menus/tab_bar/MM_Btn_Lootboxes.h"
@@ -52,7 +52,7 @@ void NewMainMenu::Update() {
     }
     MM_Btn_PVP::inst->PollLeague();
     // A gift waits for the end of a tutorial, whose pointer would lie across its panel.
-    if (!panel.IsOff() && vipPoll.IsDue() && !TutorialController::inst->InMenuTutorialActive()) {
+    if (!panel.IsOff() && vipPoll.IsDue() && !Lessons::inst->InMenuTutorialActive()) {
         VipPack::inst->TryToShowUpByWatchVideo();
     }
 }
@@ -177,15 +177,15 @@ void NewMainMenu::RefreshBadges() const {
 // Tutorials.
 
 void NewMainMenu::StartDueTutorial() const {
-    TutorialController& tutorial = *TutorialController::inst;
+    Lessons& tutorial = *Lessons::inst;
     if (tutorial.InMenuTutorialActive()) {
         return;
     }
     // A press on the current tab is ignored, so a tutorial that asked for one would never go on.
     const auto canAskFor = [this](const MM_Btn* tab) { return tab != current.Get(); };
     const auto startLootBoxes = [&] {
-        return tutorial.CheckStartLootBoxTutorial(TutorialController::LOOTBOX_STAGE_SIMPLE_SHIELD) ||
-               tutorial.CheckStartLootBoxTutorial(TutorialController::LOOTBOX_STAGE_ADVANCED_ROCKET);
+        return tutorial.CheckStartLootBoxTutorial(Lessons::LOOTBOX_STAGE_SIMPLE_SHIELD) ||
+               tutorial.CheckStartLootBoxTutorial(Lessons::LOOTBOX_STAGE_ADVANCED_ROCKET);
     };
     if (canAskFor(MM_Btn_Lootboxes::inst) && startLootBoxes()) {
         return;
@@ -204,7 +204,7 @@ void NewMainMenu::StartDueTutorial() const {
 
 // Boxes and the shop are where the player comes by the means for an upgrade or a merge.
 void NewMainMenu::StartTutorialAfterSwitch() const {
-    TutorialController& tutorial = *TutorialController::inst;
+    Lessons& tutorial = *Lessons::inst;
     const bool leftBoxes = lastMenuBtn.Get() == MM_Btn_Lootboxes::inst.Get();
     const bool leftShop = lastMenuBtn.Get() == MM_Btn_IAP::inst.Get();
     if (tutorial.InMenuTutorialActive() || (!leftBoxes && !leftShop)) {

@@ -2,7 +2,7 @@
 
 #include "game/battle/camera/MainCamera.h"
 #include "game/battle/hud/Scope.h"
-#include "game/flow/GameManager.h"
+#include "game/core/GameLoop.h"
 #include "game/inventory/loot_boxes/stage/LootBoxSceneController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/AimQueries.h"
@@ -50,7 +50,7 @@ void ObservableParent::Init() {
 
 void ObservableParent::Update() {
     const bool aiming = mouseIsPressed || PlayerController::inst->actionPreparing();
-    if (!aiming || GameManager::inst->GetGameState() != GameStateType::ACTIVE) {
+    if (!aiming || GameLoop::State() != GameStateType::ACTIVE) {
         return;
     }
     if (swordAimingMode) {

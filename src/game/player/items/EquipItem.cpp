@@ -1,8 +1,8 @@
 #include "game/player/items/EquipItem.h"
 
+#include "game/core/GameLoop.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/flow/GameManager.h"
 #include "game/inventory/effects/Plus1effect.h"
 #include "game/inventory/effects/UnlockEffect.h"
 #include "game/inventory/items/EquipItemScreen.h"
@@ -37,7 +37,7 @@ void EquipItem::Init(EquipType eqType, int subID, int basePrefabID) {
     equipType = eqType;
     basePrefabID_inList = basePrefabID;
     itemID_tuple = {Item_Unique_ID, subID};
-    if (!GameManager::isEditor) {
+    if (!GameLoop::isEditor) {
         Price = std::abs(Price);
     }
     paidAmount = PlayerPrefsController::GetItemID_PaidAmount(itemID_tuple);

@@ -1,8 +1,8 @@
 #include "game/player/items/EquipSlot.h"
 
+#include "game/core/lessons/Lessons.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/items/EquipItemScreen.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
@@ -111,7 +111,7 @@ void EquipSlot::ApplyEquip(bool select, bool withFX, bool withSFX) {
     if (withFX) {
         PlayApplyEffect(withSFX);
     }
-    TutorialController::inst->CheckEquipItemIsSelected();
+    Lessons::inst->CheckEquipItemIsSelected();
 }
 
 void EquipSlot::PlayApplyEffect(bool withSFX) {

@@ -4,12 +4,12 @@
 #include "engine/platform/Network.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameLoop.h"
 #include "game/core/MyFirebaseRemoteConfig.h"
+#include "game/core/lessons/Lessons.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/enemy/EnemyController.h"
-#include "game/flow/states/GSt_prepare.h"
-#include "game/flow/tutorial/TutorialController.h"
 #include "game/menus/TournamentDecoFX.h"
 #include "game/menus/shop/IAP_Controller.h"
 #include "game/menus/tab_bar/MM_Btn_PVP.h"
@@ -134,7 +134,7 @@ void PVPscreenMenu::Init() {
     panel.onHidden = [this] {
         Deact();
         if (LeagueSeason::pvpBattleStarted) {
-            GSt_prepare::OnPlayButtonPressed();
+            GameLoop::playPressed.Raise();
         }
     };
 
@@ -324,7 +324,7 @@ void PVPscreenMenu::ShowUp() {
     StartDecorations();
     panel.Show(SHOW_TIME, Easing::InOutQuad);
     SoundPlayer::inst()->PlayMenuOpenClose(true);
-    TutorialController::inst->OnPvpTutorialComplete();
+    Lessons::inst->OnPvpTutorialComplete();
 }
 
 void PVPscreenMenu::StartDecorations() {

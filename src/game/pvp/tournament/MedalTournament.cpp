@@ -5,11 +5,11 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/lessons/Lessons.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/tween/TweenController.h"
 #include "game/core/values/ClockText.h"
-#include "game/flow/tutorial/TutorialController.h"
 #include "game/menus/TournamentDecoFX.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/publishing/ads/AdsController.h"
@@ -350,7 +350,7 @@ bool MedalTournament::OneSecondTick(Text& buttonTime) {
     if (table.CheckTimeUp(now)) {
         if (!panel.IsOff()) {
             PrepareClaim();
-        } else if ((*hostIsIdle)() && !TutorialController::inst->InMenuTutorialActive()) {
+        } else if ((*hostIsIdle)() && !Lessons::inst->InMenuTutorialActive()) {
             ShowUp();
         }
         return true;

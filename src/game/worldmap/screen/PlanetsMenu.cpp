@@ -2,10 +2,10 @@
 
 #include "engine/effects/ParticleSystem.h"
 #include "game/battle/camera/MainCamera.h"
+#include "game/core/GameLoop.h"
+#include "game/core/lessons/Lessons.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/flow/states/GSt_prepare.h"
-#include "game/flow/tutorial/TutorialController.h"
 #include "game/menus/gift/IAP_AdClaimBtn.h"
 #include "game/menus/shop/IAP_Controller.h"
 #include "game/menus/tab_bar/NewMainMenu.h"
@@ -190,7 +190,7 @@ void PlanetsMenu::EndTransition() {
     }
     Deact();
     if (missionStarted) {
-        GSt_prepare::OnPlayButtonPressed();
+        GameLoop::playPressed.Raise();
     }
 }
 
@@ -242,7 +242,7 @@ Routine PlanetsMenu::CheckShowTournamentWindowCRT() {
     if (flow.IsOn() && !somePlanetButtonsAlreadyPressed) {
         // Not over a lesson, which points at the tab bar that the panel covers.
         if (MedalTournament::inst->NeedToShowAutomatically() && !VipPack::inst->IsMenuActive() &&
-            !TutorialController::inst->InMenuTutorialActive()) {
+            !Lessons::inst->InMenuTutorialActive()) {
             MedalTournament::inst->ShowUp();
         }
     }

@@ -1,7 +1,7 @@
 #include "game/inventory/loot_boxes/modules/LootBoxSM_NOKO.h"
 
+#include "game/core/lessons/Lessons.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/loot_boxes/LootBoxesMenuController.h"
 #include "game/inventory/loot_boxes/modules/LootBoxSubMenu.h"
 
@@ -40,7 +40,7 @@ void LootBoxSM_NOKO::Init() {
 
 void LootBoxSM_NOKO::Connect(MyButton& button, Action action) {
     button.onClick = [this, action = std::move(action)] {
-        if (AcceptsClicks() && !TutorialController::inst->lootboxTutorialActive()) {
+        if (AcceptsClicks() && !Lessons::inst->lootboxTutorialActive()) {
             SoundPlayer::inst()->PlayButtonClick();
             // First, since OK may bring the panel straight back for another kind of box.
             HideDown();
@@ -84,7 +84,7 @@ void LootBoxSM_NOKO::Leave() {
 }
 
 void LootBoxSM_NOKO::OnShown() {
-    TutorialController::inst->CheckLootBoxMenuIsOpened();
+    Lessons::inst->CheckLootBoxMenuIsOpened();
 }
 
 } // namespace game

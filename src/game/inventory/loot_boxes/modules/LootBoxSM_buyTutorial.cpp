@@ -1,7 +1,7 @@
 #include "game/inventory/loot_boxes/modules/LootBoxSM_buyTutorial.h"
 
+#include "game/core/lessons/Lessons.h"
 #include "game/core/save/PlayerPrefsController.h"
-#include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/loot/Loot.h"
 #include "game/inventory/loot_boxes/LootBoxesMenuController.h"
 #include "game/inventory/loot_boxes/modules/LootBoxDescription.h"
@@ -32,7 +32,7 @@ bool LootBoxSM_buyTutorial::CanStartSimpleShieldTutorial() const {
 }
 
 void LootBoxSM_buyTutorial::PrepareForTutorial() {
-    lootBoxType = TutorialController::inst->GetLootBoxTypeForStage();
+    lootBoxType = Lessons::inst->GetLootBoxTypeForStage();
     const bool isAdvanced = lootBoxType == LootBoxType::ADVANCED;
     const Variant& shown = isAdvanced ? advanced : simple;
     const Variant& other = isAdvanced ? simple : advanced;
@@ -43,7 +43,7 @@ void LootBoxSM_buyTutorial::PrepareForTutorial() {
 }
 
 void LootBoxSM_buyTutorial::OnShown() {
-    TutorialController::inst->CheckLootBoxMenuIsOpened();
+    Lessons::inst->CheckLootBoxMenuIsOpened();
 }
 
 void LootBoxSM_buyTutorial::Buy() {
@@ -60,8 +60,8 @@ void LootBoxSM_buyTutorial::Buy() {
 
 void LootBoxSM_buyTutorial::PrepareLoot(bool /*openAll*/) {
     // Before the stage moves on.
-    const std::vector<Loot> loot = TutorialController::inst->GetLootBoxDesiredItem();
-    TutorialController::inst->CheckLootBoxButtonBuyClicked(true);
+    const std::vector<Loot> loot = Lessons::inst->GetLootBoxDesiredItem();
+    Lessons::inst->CheckLootBoxButtonBuyClicked(true);
     LootBoxesMenuController::inst->PrepareLootHolders(loot);
     MM_Btn_Inventory::inst->CheckAndStartNotif();
 }

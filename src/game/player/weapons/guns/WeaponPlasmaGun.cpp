@@ -4,9 +4,9 @@
 #include "engine/effects/ParticleSystem.h"
 #include "game/battle/camera/MainCamera.h"
 #include "game/battle/controls/ChargeFill.h"
+#include "game/core/lessons/Lessons.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
-#include "game/flow/tutorial/TutorialController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
 #include "game/player/aim/SliderParent.h"
@@ -70,7 +70,7 @@ void WeaponPlasmaGun::Disable() {
 }
 
 void WeaponPlasmaGun::OnAttackPrepare() {
-    TutorialController::inst->CheckChargeGunTutorial();
+    Lessons::inst->CheckChargeGunTutorial();
     ArmCannon::OnAttackPrepare();
     preparingFire = true;
     wings->SpinUp(tweenChargeUp.GetTime() + PlayerController::inst->firePrepareTime());

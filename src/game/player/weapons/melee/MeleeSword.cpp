@@ -1,7 +1,7 @@
 #include "game/player/weapons/melee/MeleeSword.h"
 
 #include "engine/effects/ParticleSystem.h"
-#include "game/flow/tutorial/TutorialController.h"
+#include "game/core/lessons/Lessons.h"
 #include "game/player/aim/ObservableParent.h"
 
 namespace game {
@@ -19,7 +19,7 @@ void MeleeSword::Bind(Fields& fields) {
 
 void MeleeSword::OnAttackPrepare() {
     ObservableParent::inst->SetSwordAimingMode(true, false);
-    TutorialController::inst->CheckSwordTutorial();
+    Lessons::inst->CheckSwordTutorial();
 }
 
 void MeleeSword::OnAttackStart() {
