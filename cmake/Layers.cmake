@@ -13,13 +13,15 @@ function(precompile_common_headers target)
 endfunction()
 
 # Fails the build of `target` when a file below the current folder includes a header whose path starts
-# with `pattern`. Include paths cannot do this, since system libraries are on everybody's path.
+# with `pattern`. Include paths cannot do this, since system libraries are on everybody's path. A target
+# whose sources lie in several folders calls it in each.
 function(forbid_includes target pattern)
-    add_custom_target(${target}_includes
+    get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    add_custom_target(${target}_${folder}_includes
         COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_CURRENT_SOURCE_DIR} -DPATTERN=${pattern}
                 -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake
         VERBATIM)
-    add_dependencies(${target} ${target}_includes)
+    add_dependencies(${target} ${target}_${folder}_includes)
 endfunction()
 
 # A tool's sources but its main.cpp, as a library that the tool and the tests link.

@@ -44,31 +44,6 @@
 #include "game/battle/level_end/RewardMultiplier.h"
 #include "game/battle/level_end/Riser.h"
 #include "game/battle/spectators/StickmenController.h"
-#include "game/flow/tutorial/JHand.h"
-#include "game/flow/tutorial/ShopHint.h"
-#include "game/flow/tutorial/TutorialController.h"
-#include "game/flow/tutorial/TutorialHint.h"
-#include "game/ui/banners/AreaClearedFX.h"
-#include "game/ui/buttons/MyButton.h"
-#include "game/ui/currency/CoresGUI.h"
-#include "game/ui/currency/EarnedCoinsEffect.h"
-#include "game/ui/currency/EarnedCoresEffect.h"
-#include "game/ui/currency/EarnedText.h"
-#include "game/ui/currency/FlyingReward.h"
-#include "game/ui/currency/GoldaGUI.h"
-#include "game/ui/effects/BlessRays.h"
-#include "game/ui/effects/BulletHitFX.h"
-#include "game/ui/effects/KaboomFx.h"
-#include "game/ui/effects/KnockedOutEffect.h"
-#include "game/ui/effects/PunchFX.h"
-#include "game/ui/effects/SparksPE.h"
-#include "game/ui/effects/StunnedEffect.h"
-#include "game/ui/effects/WhiteNoise.h"
-#include "game/ui/effects/WhiteScreenLightning.h"
-#include "game/ui/popups/Income.h"
-#include "game/ui/popups/Income_receivedElement.h"
-#include "game/ui/popups/OopsMsg.h"
-#include "game/ui/popups/SaveNotice.h"
 
 namespace game {
 
@@ -78,19 +53,14 @@ void RegisterBattleComponents() {
                            ControlButtonWobble, HintArrows, HintArrowParent, ChargeFill>();
     ComponentRegistry::Add<HUD_HealthBar_new, HealthBar, TrailingBar, DamageText, WindUpMarks, Idle_Control,
                            Scope, HitCross, RoundsCounter, LVL_txt, Info>();
-    ComponentRegistry::Add<GUImessage, AreaClearedFX>();
-    ComponentRegistry::Add<WhiteNoise, DarkenScreen, LoadScreen, WhiteScreenLightning>();
-    ComponentRegistry::Add<PunchFX, BulletHitFX, EnemyHitAddVFX, SparksPE, KaboomFx, KnockedOutEffect,
-                           StunnedEffect, BlessRays, ReviveParticles, SlowMoFX, AmbientTrails>();
+    ComponentRegistry::Add<GUImessage, DarkenScreen, LoadScreen>();
+    ComponentRegistry::Add<EnemyHitAddVFX, ReviveParticles, SlowMoFX, AmbientTrails>();
     ComponentRegistry::Add<MainCamera, CameraShake, Background, BackgroundController>();
     ComponentRegistry::Add<Stickman, StickmanHat, StickmenController>();
-    ComponentRegistry::Add<ButtonPlay, ButtonRepair, ButtonUpgrade, MyButton>();
-    ComponentRegistry::Add<GoldaGUI, CoresGUI, EarnedText, CoreItem, CoreItemsController>();
-    ComponentRegistry::Add<FlyingReward, EarnedCoinsEffect, EarnedCoresEffect, EarnedMedalsEffect>();
-    ComponentRegistry::Add<Income, Income_receivedElement, OopsMsg, SaveNotice>();
+    ComponentRegistry::Add<ButtonPlay, ButtonRepair, ButtonUpgrade>();
+    ComponentRegistry::Add<CoreItem, CoreItemsController, EarnedMedalsEffect>();
     ComponentRegistry::Add<MenuGamover, MenuGamover_Win, Menu_Gamover_Fail>();
     ComponentRegistry::Add<RewardMultiplier, ReviveTimer, Riser>();
-    ComponentRegistry::Add<TutorialController, TutorialHint, JHand, ShopHint>();
 }
 
 } // namespace game

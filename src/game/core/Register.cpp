@@ -9,12 +9,11 @@
 #include "game/core/tween/Shaker.h"
 #include "game/core/tween/TweenBreatheEffect.h"
 #include "game/core/tween/TweenController.h"
-#include "game/flow/GameManager.h"
 
 namespace game {
 
 void RegisterCoreComponents() {
-    ComponentRegistry::Add<DummyResolver, GameManager>();
+    ComponentRegistry::Add<DummyResolver>();
     ComponentRegistry::Add<MusicController, SoundEvents, SoundPlayer>();
     ComponentRegistry::Add<PathPointSettings, Shaker, TweenBreatheEffect, TweenController>();
 }
