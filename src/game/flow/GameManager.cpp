@@ -33,6 +33,7 @@
 #include "game/ui/currency/CoresGUI.h"
 #include "game/ui/currency/GoldaGUI.h"
 #include "game/ui/popups/Income.h"
+#include "game/ui/popups/OopsMsg.h"
 #include "game/worldmap/patrol/PatrolScreen.h"
 #include "game/worldmap/screen/PlanetsMenu.h"
 
@@ -94,19 +95,26 @@ void GameManager::OnCreate() {
     inst = this;
     TweenController::SetRunHost(*this);
     ListenToRequests();
+    WireFeatures();
     InitControllers();
 }
 
 void GameManager::ListenToRequests() {
     const auto enter = [this](GameState& state) { return [this, &state] { SetGameState(state); }; };
-    requests.push_back(GameLoop::playPressed.Subscribe(GSt_prepare::OnPlayButtonPressed));
-    requests.push_back(GameLoop::menuAsked.Subscribe(GSt_prepare::ShowMainMenu));
-    requests.push_back(GameLoop::fightWon.Subscribe(enter(GSt_lvlComplete::inst)));
-    requests.push_back(GameLoop::fightLost.Subscribe(enter(GSt_levelLost::inst)));
-    requests.push_back(GameLoop::retryPressed.Subscribe(GSt_levelLost::OnButtonRetryPressed));
-    requests.push_back(GameLoop::reviveTaken.Subscribe(enter(GSt_revive::inst)));
-    requests.push_back(GameLoop::nextPressed.Subscribe(
+    subscriptions.push_back(GameLoop::playPressed.Subscribe(GSt_prepare::OnPlayButtonPressed));
+    subscriptions.push_back(GameLoop::menuAsked.Subscribe(GSt_prepare::ShowMainMenu));
+    subscriptions.push_back(GameLoop::fightWon.Subscribe(enter(GSt_lvlComplete::inst)));
+    subscriptions.push_back(GameLoop::fightLost.Subscribe(enter(GSt_levelLost::inst)));
+    subscriptions.push_back(GameLoop::retryPressed.Subscribe(GSt_levelLost::OnButtonRetryPressed));
+    subscriptions.push_back(GameLoop::reviveTaken.Subscribe(enter(GSt_revive::inst)));
+    subscriptions.push_back(GameLoop::nextPressed.Subscribe(
         [](int coins) { GSt_lvlComplete::inst->OnButtonNextPressed(coins); }));
+}
+
+void GameManager::WireFeatures() {
+    subscriptions.push_back(AdsController::videoNotReady.Subscribe([](std::optional<float> y) {
+        OopsMsg::inst->ShowUp(OopsMsg::ADS_OOPS, OopsMsg::DEFAULT_TIME, y.value_or(OopsMsg::stdStartY));
+    }));
 }
 
 void GameManager::InitControllers() {

@@ -52,9 +52,11 @@ private:
     void InitControllers();
     // Answers what the fights and the screens ask of the game's loop.
     void ListenToRequests();
+    // Passes on what one part of the game announces to another that shows it.
+    void WireFeatures();
 
     GameState* currentGameState = nullptr;
-    std::vector<Subscription> requests;
+    std::vector<Subscription> subscriptions;
 
     Ref<TweenController> tweenController;
     Ref<BackgroundController> backgroundController;

@@ -1,7 +1,6 @@
 #include "game/ui/popups/OopsMsg.h"
 
 #include "engine/ui/Text.h"
-#include "game/publishing/ads/AdsController.h"
 
 namespace game {
 
@@ -15,8 +14,6 @@ void OopsMsg::Bind(Fields& fields) {
 
 void OopsMsg::OnCreate() {
     inst = this;
-    noVideo = AdsController::videoNotReady.Subscribe(
-        [this](std::optional<float> y) { ShowUp(ADS_OOPS, DEFAULT_TIME, y.value_or(stdStartY)); });
     parts = FadeGroup(Owner());
     tween.onComplete = [this] { Owner().SetActive(false); };
     Owner().SetActive(false);

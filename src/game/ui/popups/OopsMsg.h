@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/Signal.h"
 #include "game/core/tween/TweenValue.h"
 #include "game/ui/panels/FadeGroup.h"
 
@@ -45,7 +44,6 @@ private:
     Curve curve_alpha;
 
     FadeGroup parts;
-    Subscription noVideo;
     float startPosY = stdStartY;
     TweenValue tween{1, [this](float v) { Rise(v); }};
 };
