@@ -57,6 +57,54 @@ override:
     node.DestroyNow();
 }
 
+struct SixthPart {
+    const char* file;
+    const char* component;
+    const char* switchName;
+    bool on;
+    const char* part;
+    const char* taunt; // As it is logged.
+};
+
+void PrintTo(const SixthPart& robot, std::ostream* out) {
+    *out << robot.file << " " << robot.switchName << " " << robot.on;
+}
+
+class SixthPartTest : public TwoHandedEnemyTest, public testing::WithParamInterface<SixthPart> {};
+
+// The sixth part is worn only by a robot that says so; the trooper's taunt is pitched down only for the
+// soldier.
+TEST_P(SixthPartTest, IsWornOnlyWhenSwitchedOn) {
+    const SixthPart& robot = GetParam();
+    driver.Boot();
+    Content::Define("test/robot", fmt::format("use: {}\n{}: {{{}: {}}}\n", robot.file, robot.component,
+                                              robot.switchName, robot.on));
+    Node& node = Scene::Instantiate("test/robot");
+    auto& robotEnemy = node.Require<Enemy>();
+    robotEnemy.Init();
+    robotEnemy.Prepare({});
+    driver.TakeCalls();
+    robotEnemy.Arrive();
+    driver.Wait(1.5f);
+    EXPECT_EQ(node.FindDescendant(robot.part)->IsActive(), robot.on);
+    EXPECT_EQ(CountCalls(robot.taunt), 1);
+    node.DestroyNow();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roster, SixthPartTest,
+    testing::Values(SixthPart{"roster/trooper/enemy", "AngryTrooperRobot", "soldierRobot", true, "helmet",
+                              "sound trooper_taunt volume 1.25 pitch 0.7"},
+                    SixthPart{"roster/trooper/enemy", "AngryTrooperRobot", "soldierRobot", false, "helmet",
+                              "sound trooper_taunt volume 1.25 pitch 1"},
+                    SixthPart{"roster/galaxy/enemy", "AngryGalaxyRobot", "galaxyRobot", true, "crest",
+                              "sound galaxy_taunt volume 1 pitch 0.9"},
+                    SixthPart{"roster/galaxy/enemy", "AngryGalaxyRobot", "galaxyRobot", false, "crest",
+                              "sound galaxy_taunt volume 1 pitch 0.9"}),
+    [](const auto& info) {
+        return fmt::format("{}{}", info.param.switchName, info.param.on ? "On" : "Off");
+    });
+
 // A hit that breaks the spin drops its first swing, which is still to come, but not the second.
 TEST_F(TwoHandedEnemyTest, TheGolemsSpinSwingsTwiceAndOnceWhenBroken) {
     Fight(GOLEM);
