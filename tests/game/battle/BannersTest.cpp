@@ -41,11 +41,17 @@ protected:
     }
 };
 
-// The bar comes in while the banner stays, growing down into its place above the robot of the first fights.
-TEST_P(BannerPlaceTest, TheFightsBannerKeepsAboveTheRobotsBar) {
-    tools::StartFight(0, {.level = 30});
-    driver.Until("战斗！");
-    WatchBannerOverBar("战斗！", 120);
+// The bar grows into its place once the banner has gone: above the robot of the first fights, and at the top
+// of the view over a knight.
+TEST_P(BannerPlaceTest, TheFightsBannerKeepsClearOfTheEnemysBar) {
+    for (const int kind : {0, 7}) {
+        driver.Restart();
+        tools::StartFight(kind, {.level = 30});
+        driver.Until("战斗！");
+        WatchBannerOverBar("战斗！", 150);
+        driver.Wait(1);
+        EXPECT_TRUE(driver.Sees("enemyHealthBar/value")) << kind;
+    }
 }
 
 TEST_P(BannerPlaceTest, TheEnemysBarShrinksAwayBelowTheBannerOfALostFight) {

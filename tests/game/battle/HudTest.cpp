@@ -25,6 +25,7 @@ TEST(EnemyBarTest, TheNumberRoundsToEvenAndIsOnlyZeroWithNothingLeft) {
 
 TEST_F(HudTest, HitsAddUpInOneTextThatLivesOneSecondFromTheFirst) {
     BeginFight();
+    driver.Wait(2); // The bar grows in after the fight's banner.
     const std::pair<HitKind, const char*> hits[] = {
         {HitKind::PLAIN, "-10"}, {HitKind::CRITICAL, "-20 击中弱点!"}, {HitKind::STUNNED, "-30 击退!"}};
     const auto& text = At("enemyHealthBar").FindDescendant("damage")->Require<Text>();

@@ -38,6 +38,11 @@ public:
     // Releases the held banner; without one, drops the banner that waits.
     void CancelRemote();
 
+    // A banner of that type shows, or waits to.
+    bool Announces(MsgSpecialType type) const {
+        return (current && current->type == type) || (next && next->type == type);
+    }
+
 private:
     void OnCreate() override;
 

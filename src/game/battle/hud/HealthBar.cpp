@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
+#include "game/battle/banners/GUImessage.h"
 #include "game/battle/hud/DamageText.h"
 #include "game/battle/hud/TrailingBar.h"
 #include "game/battle/hud/WindUpMarks.h"
@@ -67,15 +68,25 @@ void HealthBar::ShowUp(bool pvp, Node* target, Vec3 offset, float newHpMax, floa
     SetFightProgressUiVis(true);
 
     Grow(0);
+    growing.Stop();
+    growing = StartRoutine(GrowAfterTheBanner());
+}
+
+Routine HealthBar::GrowAfterTheBanner() {
+    while (GUImessage::inst && GUImessage::inst->Announces(GUImessage::MsgSpecialType::FIGHT)) {
+        co_await NextFrame();
+    }
     panel.Show(SHOW_TIME, Easing::InOutQuad);
 }
 
 void HealthBar::HideDown(float time) {
+    growing.Stop();
     targetTransform = nullptr;
     panel.Hide(time, Easing::InOutQuad);
 }
 
 void HealthBar::SetUnvisible() {
+    growing.Stop();
     panel.Deact();
     SetFightProgressUiVis(false);
 }

@@ -42,6 +42,8 @@ private:
     void OnCreate() override;
     void LateUpdate() override;
 
+    // The bar grows in once the fight's banner has gone, which shows where the bar stands.
+    Routine GrowAfterTheBanner();
     void FollowTarget();
     void FaceCamera(const Camera& camera);
     void Grow(float shown);
@@ -66,6 +68,7 @@ private:
     Vec3 scaleStd;
     float hpMax = 0;
     float shakeSign = 1;
+    RoutineHandle growing;
     SlidingPanel panel{*this, [this](float shown) { Grow(shown); }};
     TweenValue tweenOnHit{0.73f, [this](float progress) { Shake(progress); }};
 };
