@@ -47,6 +47,14 @@ std::vector<Volume> Collider::Volumes() {
     return volumes;
 }
 
+void Collider::Grow(float factor) {
+    FitShapes();
+    for (ColliderShape& shape : shapes) {
+        *shape.size *= factor;
+        shape.pad *= factor;
+    }
+}
+
 void Collider::OnCreate() {
     // Now, while the bones below are still in their resting pose.
     FitShapes();

@@ -17,6 +17,9 @@ public:
     Bounds WorldBounds();
     std::vector<Volume> Volumes();
 
+    // Grows each shape about its own middle, which stays where it is on the node.
+    void Grow(float factor);
+
 protected:
     void OnCreate() override;
     void OnEnable() override;

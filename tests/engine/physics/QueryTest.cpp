@@ -95,6 +95,25 @@ TEST_F(QueryTest, SeesPosesAndSwitchesWithoutWaitingForAFrame) {
     EXPECT_EQ(NameAhead(), "copy");
 }
 
+// A body drawn at half its size keeps the hit shapes of its full size, each about its own middle.
+TEST_F(QueryTest, GrownShapesKeepTheirMiddleOnTheNode) {
+    for (const char* shapes : {"{box: 1, at: [0, 2, 0]}", "{fit: box, pad: 0.1}"}) {
+        SCOPED_TRACE(shapes);
+        Node& body = Build(
+            fmt::format("{{at: [0, 0, 8], scale: 0.5, children: [{{name: fist, at: [0, 2, 0], collider: {}, "
+                        "shapes: [{{box: 1, at: [0, 2, 0]}}]}}]}}",
+                        shapes));
+        Collider& fist = body.Find("fist")->Require<Collider>();
+        const Bounds drawn = fist.WorldBounds();
+        fist.Grow(2);
+        const Bounds grown = fist.WorldBounds();
+        EXPECT_LT(glm::distance(grown.Center(), drawn.Center()), 1e-4f);
+        EXPECT_LT(glm::distance(grown.Size(), drawn.Size() * 2.0f), 1e-4f);
+        EXPECT_EQ(NameAhead({0, 2, 0}), "fist");
+        body.DestroyNow();
+    }
+}
+
 TEST_F(QueryTest, BoxCastCutsLikeABladeAndIncludesWhatItStartsIn) {
     Build(R"(
         children:
