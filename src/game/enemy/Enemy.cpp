@@ -1,6 +1,7 @@
 #include "game/enemy/Enemy.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/battle/camera/MainCamera.h"
@@ -51,6 +52,13 @@ void Enemy::Bind(Fields& fields) {
 }
 
 void Enemy::Init() {
+    // The drawing may be scaled to frame the body whole; what the aim finds keeps its size in the world, so
+    // the enemy is as easy to hit as at its full size.
+    if (const float drawn = shaker ? shaker->Owner().LocalScale().x : 1; drawn != 1) {
+        for (Collider* collider : shaker->Owner().GetAllInChildren<Collider>(Search::INCLUDE_INACTIVE)) {
+            collider->Grow(1 / drawn);
+        }
+    }
     tweenBehaviour.looping = Tween::Looping::REPEAT;
     tweenBehaviour.onRepeat = [this] { Action(); };
     tweenStrikeItself.onComplete = [this] { StrikeItself(); };
