@@ -17,7 +17,7 @@ namespace game {
 // Fights against one enemy that only acts when it is told to, on a level past the lessons.
 class RosterFixture : public GameTest {
 protected:
-    RosterFixture() {
+    explicit RosterFixture(desktop::Options options = {}) : GameTest(std::move(options)) {
         Preferences::SetInt("s_id008", 5);
         for (const char* tutorial :
              {"s_id02", "s_id02t", "s_id02iap", "s_id02upgr", "s_id02mrg", "s_id02pvp"}) {
