@@ -164,12 +164,13 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{Rows(120, "- {use: panel, at: [0, -52], size: [320, 16]}"), "row1 is cut by ui/panel"}));
 
 // A figure 4 high, 9 ahead of the eye as an enemy stands, with a box that may stand before it and what the
-// interface lays over it.
+// interface lays over it; or a long thin figure held aslant.
 struct StageCase {
     float figureX;
     float propZ;
     std::string interface;
     std::string fault;
+    std::string figure = R"(shapes: [{box: [2, 4, 1], at: [0, 2, 0], paint: "#ff0000"}])";
 };
 
 void PrintTo(const StageCase& stage, std::ostream* out) {
@@ -185,13 +186,13 @@ import: [kit/kit]
 name: stage
 children:
   - {{name: eye, at: [0, 3.5, 0], Camera: {{fov: 25.5}}}}
-  - {{name: figure, at: [{}, 0, 9], shapes: [{{box: [2, 4, 1], at: [0, 2, 0], paint: "#ff0000"}}]}}
+  - {{name: figure, at: [{}, 0, 9], {}}}
   - {{name: prop, at: [0, 0, {}], shapes: [{{box: [1.6, 2.4, 1], at: [0, 1.2, 0], paint: "#00ff00"}}]}}
   - name: ui
     Canvas: {{}}
     children: [{}]
 )",
-                                                  stage.figureX, stage.propZ, stage.interface));
+                                                  stage.figureX, stage.figure, stage.propZ, stage.interface));
         driver.Step(3);
     }
 };
@@ -207,7 +208,11 @@ TEST_P(FigureFaultTest, IsReportedOnceOrNotAtAll) {
     }
 }
 
-// The prop stands behind the figure unless it is brought before it.
+constexpr const char* STICK =
+    R"(children: [{at: [0, 2, 0], turn: [0, 0, 45], shapes: [{box: [0.5, 3.4, 0.5], paint: "#ff0000"}]}])";
+
+// The prop stands behind the figure unless it is brought before it. The stick crosses the corners of the box
+// around it from one to the other, and leaves the other two clear.
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FigureFaultTest,
     testing::Values(StageCase{0, 12, "", ""},
@@ -218,7 +223,10 @@ INSTANTIATE_TEST_SUITE_P(
                     StageCase{0, 12, "{use: label, with: {text: 战斗！}}", ""},
                     StageCase{0, 5, "", "is hidden: 43% of it, most behind stage/prop"},
                     StageCase{0, 12, "{use: bar, at: [0, -100]}", "crosses the bar stage/ui/bar"},
-                    StageCase{0, 12, "{use: bar, at: [0, 300]}", ""}));
+                    StageCase{0, 12, "{use: bar, at: [0, 300]}", ""},
+                    StageCase{0, 12, "{use: bar, size: [80, 30], at: [0, -200]}",
+                              "crosses the bar stage/ui/bar", STICK},
+                    StageCase{0, 12, "{use: bar, size: [80, 30], at: [-140, -330]}", "", STICK}));
 
 } // namespace
 } // namespace game

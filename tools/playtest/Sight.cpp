@@ -143,12 +143,79 @@ bool IsRow(const Node& node, const Node& list) {
     return parent->Get<GridLayout>() || (column && column->IsVertical());
 }
 
-// A part of a figure as the camera sees it: its box on the screen and how far it is.
+// A part of a figure as the camera sees it: the outline of its turned bounds on the screen, the box around
+// that, and how far it is. A long piece held aslant, such as an axe, covers its outline and not its box.
 struct SeenPart {
     const Node* node;
+    std::vector<Vec2> outline; // Convex, counterclockwise.
     Rect box;
     float depth;
 };
+
+float Cross(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
+    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return std::tie(a.x, a.y) < std::tie(b.x, b.y); });
+    std::vector<Vec2> hull(2 * points.size());
+    size_t count = 0;
+    for (const Vec2& point : points) {
+        for (; count >= 2 && Cross(hull[count - 2], hull[count - 1], point) <= 0; --count) {
+        }
+        hull[count++] = point;
+    }
+    const size_t lower = count + 1;
+    for (size_t i = points.size() - 1; i-- > 0;) {
+        for (; count >= lower && Cross(hull[count - 2], hull[count - 1], points[i]) <= 0; --count) {
+        }
+        hull[count++] = points[i];
+    }
+    hull.resize(count > 1 ? count - 1 : count);
+    return hull;
+}
+
+float Area(const std::vector<Vec2>& polygon) {
+    float twice = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2 a = polygon[i];
+        const Vec2 b = polygon[(i + 1) % polygon.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+// What of a convex outline lies inside the rectangle.
+std::vector<Vec2> Clipped(std::vector<Vec2> polygon, const Rect& rect) {
+    for (int axis = 0; axis < 2; ++axis) {
+        for (const bool isMax : {false, true}) {
+            const float edge = isMax ? rect.max[axis] : rect.min[axis];
+            const auto inside = [&](Vec2 point) { return isMax ? point[axis] <= edge : point[axis] >= edge; };
+            std::vector<Vec2> kept;
+            for (size_t i = 0; i < polygon.size(); ++i) {
+                const Vec2 a = polygon[i];
+                const Vec2 b = polygon[(i + 1) % polygon.size()];
+                if (inside(a)) {
+                    kept.push_back(a);
+                }
+                if (inside(a) != inside(b)) {
+                    kept.push_back(glm::mix(a, b, (edge - a[axis]) / (b[axis] - a[axis])));
+                }
+            }
+            polygon = std::move(kept);
+        }
+    }
+    return polygon;
+}
+
+bool Encloses(const std::vector<Vec2>& outline, Vec2 point) {
+    for (size_t i = 0; i < outline.size(); ++i) {
+        if (Cross(outline[i], outline[(i + 1) % outline.size()], point) < 0) {
+            return false;
+        }
+    }
+    return !outline.empty();
+}
 
 std::vector<SeenPart> SeenParts(Node& figure) {
     std::vector<SeenPart> parts;
@@ -161,18 +228,21 @@ std::vector<SeenPart> SeenParts(Node& figure) {
         if (!renderer->IsLive() || !mesh) {
             continue;
         }
-        const Bounds world = mesh->bounds.Transformed(renderer->Owner().WorldMatrix());
+        const Bounds& local = mesh->bounds;
+        const Mat4 toWorld = renderer->Owner().WorldMatrix();
         Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
         float depth = std::numeric_limits<float>::max();
+        std::vector<Vec2> corners;
         for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 point{corner & 1 ? world.max.x : world.min.x, corner & 2 ? world.max.y : world.min.y,
-                             corner & 4 ? world.max.z : world.min.z};
-            const Vec3 seen = camera->WorldToScreen(point);
+            const Vec3 point{corner & 1 ? local.max.x : local.min.x, corner & 2 ? local.max.y : local.min.y,
+                             corner & 4 ? local.max.z : local.min.z};
+            const Vec3 seen = camera->WorldToScreen(Vec3(toWorld * Vec4(point, 1)));
             box = {glm::min(box.min, Vec2(seen)), glm::max(box.max, Vec2(seen))};
             depth = std::min(depth, seen.z);
+            corners.emplace_back(seen);
         }
         if (depth > 0 && !box.IsEmpty()) {
-            parts.push_back({&renderer->Owner(), box, depth});
+            parts.push_back({&renderer->Owner(), ConvexHull(std::move(corners)), box, depth});
         }
     }
     return parts;
@@ -408,28 +478,34 @@ void Sight::CheckFigure(const Figure& figure, std::vector<std::string>& lines) c
     float hidden = 0;
     std::unordered_map<const Node*, float> hiders;
     for (const SeenPart& part : parts) {
-        const float area = Area(part.box);
+        const float area = Area(part.outline);
         const Rect shown = part.box.Intersection(WholeScreen());
+        const float shownArea = Area(Clipped(part.outline, WholeScreen()));
         total += area;
-        offScreen += area - Area(shown);
+        offScreen += area - shownArea;
         if (shown.IsEmpty()) {
             continue;
         }
         constexpr float SHARES[] = {1 / 14.0f, 3 / 14.0f, 5 / 14.0f, 0.5f, 9 / 14.0f, 11 / 14.0f, 13 / 14.0f};
+        std::vector<Vec2> samples;
         for (const float y : SHARES) {
             for (const float x : SHARES) {
-                const Vec2 point = shown.PointAt({x, y});
-                const Node* hider = HiderAt(*figure.node, point, true);
-                for (const SeenPart& prop : props) {
-                    if (!hider && prop.depth < part.depth && prop.box.Contains(point)) {
-                        hider = prop.node;
-                    }
+                if (const Vec2 point = shown.PointAt({x, y}); Encloses(part.outline, point)) {
+                    samples.push_back(point);
                 }
-                if (hider) {
-                    const float share = Area(shown) / std::size(SHARES) / std::size(SHARES);
-                    hidden += share;
-                    hiders[hider] += share;
+            }
+        }
+        for (const Vec2& point : samples) {
+            const Node* hider = HiderAt(*figure.node, point, true);
+            for (const SeenPart& prop : props) {
+                if (!hider && prop.depth < part.depth && Encloses(prop.outline, point)) {
+                    hider = prop.node;
                 }
+            }
+            if (hider) {
+                const float share = shownArea / static_cast<float>(samples.size());
+                hidden += share;
+                hiders[hider] += share;
             }
         }
     }
@@ -455,7 +531,7 @@ void Sight::CheckFigure(const Figure& figure, std::vector<std::string>& lines) c
         const std::optional<Rect> barBox = OnScreen(*bar, bar->LocalRect());
         const bool crossed =
             barBox && std::ranges::any_of(parts, [&](const SeenPart& part) {
-                return Area(part.box.Intersection(*barBox)) > TOLERATED_BAR_CROSSING * Area(*barBox);
+                return Area(Clipped(part.outline, *barBox)) > TOLERATED_BAR_CROSSING * Area(*barBox);
             });
         if (crossed) {
             lines.push_back(
