@@ -13,6 +13,7 @@
 #include "game/enemy/EnemyScaling.h"
 #include "game/enemy/LandingFX.h"
 #include "game/enemy/modules/EnemyModule.h"
+#include "game/enemy/modules/EnemyModuleTrigger.h"
 #include "game/enemy/weapons/EnemyWeaponAbstract.h"
 
 namespace game {
@@ -52,19 +53,34 @@ void Enemy::Bind(Fields& fields) {
 }
 
 void Enemy::Init() {
-    // The drawing may be scaled to frame the body whole; what the aim finds keeps its size in the world, so
-    // the enemy is as easy to hit as at its full size.
-    if (const float drawn = shaker ? shaker->Owner().LocalScale().x : 1; drawn != 1) {
-        for (Collider* collider : shaker->Owner().GetAllInChildren<Collider>(Search::INCLUDE_INACTIVE)) {
-            collider->Grow(1 / drawn);
-        }
-    }
+    GrowPartsToTheirShownSize();
     tweenBehaviour.looping = Tween::Looping::REPEAT;
     tweenBehaviour.onRepeat = [this] { Action(); };
     tweenStrikeItself.onComplete = [this] { StrikeItself(); };
     SetEmission(emissionColorStd);
     if (weapon) {
         weapon->Init(*this);
+    }
+}
+
+// A body may be drawn smaller, or stand further back, to frame it whole. Its breakable parts then grow to look
+// as large to the aim as at its full size and usual place, so they are as easy to hit; the body behind them
+// shrinks with the drawing, and so stays behind them. The player stands at the origin.
+void Enemy::GrowPartsToTheirShownSize() {
+    if (!shaker) {
+        return;
+    }
+    Node& drawn = shaker->Owner();
+    const auto away = [](const Node& node) { return glm::length(Vec2(node.Position().x, node.Position().z)); };
+    const float usual = away(Owner());
+    const float shrink = drawn.LocalScale().x * (usual > 0 ? usual / away(drawn) : 1);
+    if (shrink == 1) {
+        return;
+    }
+    for (Collider* collider : drawn.GetAllInChildren<Collider>(Search::INCLUDE_INACTIVE)) {
+        if (collider->Owner().Get<EnemyModuleTrigger>() || collider->Owner().Get<EnemyModule>()) {
+            collider->Grow(1 / shrink);
+        }
     }
 }
 

@@ -193,6 +193,7 @@ protected:
                                [this](float v) { SetEmission(Lerp(WhiteBlinkPeak(), emissionColorStd, v)); }};
 
 private:
+    void GrowPartsToTheirShownSize();
     void SetEmission(Color color);
     bool WantsToBlock() const;
     Routine StartBehaving();
