@@ -89,7 +89,8 @@ std::string Name(const testing::TestParamInfo<std::tuple<int, int>>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roster, EnemyFramingTest,
-                         testing::Combine(testing::Values(4, LEAGUE_ROBOT), testing::Values(486, 540, 810)),
+                         testing::Combine(testing::Values(0, 4, 7, LEAGUE_ROBOT),
+                                          testing::Values(486, 540, 810)),
                          Name);
 
 } // namespace
