@@ -14,6 +14,7 @@
 #include "game/enemy/modules/EnemyModule.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/states/GSt_prepare.h"
+#include "game/inventory/customization/PlayerCustomizer.h"
 #include "game/inventory/loot_boxes/LootBoxesMenuController.h"
 #include "game/inventory/loot_boxes/stage/LootBox.h"
 #include "game/inventory/loot_boxes/stage/LootBoxSceneController.h"
@@ -170,7 +171,9 @@ Sight::Stage StageInView() {
     const bool showsRobot =
         pose == Pose::PREPARE || pose == Pose::INVENTORY || pose == Pose::CUSTOMIZATION || amongBoxes;
     PlayerRobot* robot = PlayerController::inst ? PlayerController::inst->playerRobot() : nullptr;
-    if (showsRobot && robot && robot->Owner().IsActive()) {
+    if (showsRobot && PlayerCustomizer::inst && PlayerCustomizer::inst->active()) {
+        stage.figures.push_back({&PlayerCustomizer::inst->Model(), "the robot"});
+    } else if (showsRobot && robot && robot->Owner().IsActive()) {
         stage.figures.push_back({&robot->Owner(), "the robot"});
     }
     if (LootBoxSceneController::inst) {

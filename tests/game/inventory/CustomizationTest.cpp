@@ -133,6 +133,15 @@ TEST_F(CustomizationTest, TheCatalogueIsWholeAndASavedIdOutsideItMeansTheDefault
     }
 }
 
+// The fighter waits out of sight while the menu is open: what stands on the screen is the robot on show.
+TEST_F(CustomizationTest, TheRobotOnShowIsTheOneJudgedOnTheScreen) {
+    OpenMenu();
+    Play("wait 1");
+    EXPECT_THAT(driver.Misfits(), testing::IsEmpty());
+    Mannequin().SetLocalPosition(Mannequin().LocalPosition() + Vec3(30, 0, 0));
+    EXPECT_THAT(driver.Misfits(), testing::ElementsAre(testing::HasSubstr("the robot")));
+}
+
 TEST_F(CustomizationTest, TheNameIsCutBetweenCharactersAndNeverEmpty) {
     std::string name;
     for (int letter = 0; letter < 35; ++letter) {

@@ -32,6 +32,8 @@ public:
     void Hide(bool muteOnHide);
     // Shown, or still turning back to the front before it leaves.
     bool active() const { return model->IsActiveSelf(); }
+    // The robot that is shown in the fighter's place, which is moved out of sight meanwhile.
+    Node& Model() const { return *model; }
     void Turn(float degrees);
 
     // From outside the menu there are no effects and no cheer.
