@@ -1,5 +1,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/WallClock.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Projection.h"
 #include "engine/ui/Text.h"
 #include "game/battle/backgrounds/BackgroundController.h"
 #include "game/core/save/PlayerPrefsController.h"
@@ -249,6 +251,22 @@ TEST_F(LeagueTest, CancellingTheSearchStartsNoFight) {
     EXPECT_FALSE(*LeagueSeason::pvpBattleStarted);
     EXPECT_EQ(tools::CurrentState(), GameStateType::PREPARE);
     EXPECT_TRUE(driver.Sees("playLeague"));
+}
+
+// The dots that count the search run on from its caption, as one line does.
+TEST_F(LeagueTest, TheSearchDotsRunOnFromItsCaption) {
+    OpenLeague();
+    Play("tap playLeague\n wait 1.6");
+    const auto letters = [](const char* name) {
+        const Node& node = *Scene::Root().FindDescendant(name);
+        return ScreenBounds(node, node.Require<Text>().Extent());
+    };
+    const Rect caption = letters("searching");
+    const Rect dots = letters("dots");
+    ASSERT_FALSE(dots.IsEmpty());
+    EXPECT_NEAR(dots.Center().y, caption.Center().y, 2);
+    EXPECT_GT(dots.min.x - caption.max.x, 0);
+    EXPECT_LT(dots.min.x - caption.max.x, 8);
 }
 
 // The arena is one of the last unlocked planet that stood in front, not of a locked one turned to since,
