@@ -14,7 +14,7 @@ class InventoryFixture : public GameTest {
 protected:
     using Prefs = PlayerPrefsController;
 
-    InventoryFixture() {
+    explicit InventoryFixture(desktop::Options options = {}) : GameTest(std::move(options)) {
         Preferences::SetInt("s_id008", 4);
         Preferences::SetInt("s_id02t", 2);
         for (const char* tutorial : {"s_id02", "s_id02iap", "s_id02chg", "s_id02ensh", "s_id02swrd"}) {
