@@ -107,12 +107,12 @@ TEST_F(MainCameraTest, AShakeTakesOverSmoothlyAndEndsAtRest) {
 
 TEST(FramingTest, TheFightKeepsItsHeightOnAWideScreen) {
     const auto height = [](float ratio) {
-        return std::tan(glm::radians(framing::FightFov(ratio, 25.5f) / 2)) / ratio;
+        return std::tan(glm::radians(framing::PhoneFramedFov(ratio, 25.5f) / 2)) / ratio;
     };
-    EXPECT_EQ(framing::FightFov(0.45f, 25.5f), 25.5f);
-    EXPECT_EQ(framing::FightFov(0.5f, 25.5f), 25.5f);
+    EXPECT_EQ(framing::PhoneFramedFov(0.45f, 25.5f), 25.5f);
+    EXPECT_EQ(framing::PhoneFramedFov(0.5f, 25.5f), 25.5f);
     EXPECT_NEAR(height(0.75f), height(0.5f), 1e-5f);
-    EXPECT_GT(framing::FightFov(0.75f, 25.5f), 25.5f);
+    EXPECT_GT(framing::PhoneFramedFov(0.75f, 25.5f), 25.5f);
 }
 
 class WideScreenCameraTest : public GameTest {
@@ -120,12 +120,15 @@ protected:
     WideScreenCameraTest() : GameTest({.screenSize = Vec2(810, 1080)}) {}
 };
 
-TEST_F(WideScreenCameraTest, TheLootBoxPosesKeepTheirFieldOfView) {
+// On a screen wider than a phone the loot-box view keeps the height it has on a phone, as the fight's does:
+// its fixed width would otherwise crop the robot's head under the odds panel at the top.
+TEST_F(WideScreenCameraTest, TheLootBoxPosesKeepTheHeightTheyHaveOnAPhone) {
     driver.Wait(0.5f);
     MainCamera::inst->GoLootBoxShowPos();
     driver.Wait(0.5f);
     for (const Camera* view : MainCamera::inst->transform().GetAllInChildren<Camera>()) {
-        EXPECT_FLOAT_EQ(view->Fov(), 35);
+        EXPECT_FLOAT_EQ(view->Fov(), framing::PhoneFramedFov(0.75f, 35));
+        EXPECT_GT(view->Fov(), 35);
     }
 }
 

@@ -11,7 +11,7 @@ using engine::Lerp;
 constexpr float PHONE_RATIO = 0.45f;
 constexpr float TABLET_RATIO = 0.75f;
 constexpr float SQUARE_RATIO = 1;
-constexpr float FIGHT_RATIO = 0.5f;
+constexpr float PHONE_FRAME_RATIO = 0.5f;
 
 MapView Between(float ratio, MapView phone, MapView tablet) {
     const float share = InverseLerp(PHONE_RATIO, TABLET_RATIO, ratio);
@@ -24,11 +24,11 @@ float FovForRatio(float ratio, float narrow, float wide) {
     return Lerp(narrow, wide, InverseLerp(PHONE_RATIO, SQUARE_RATIO, ratio));
 }
 
-float FightFov(float ratio, float fov) {
-    if (ratio <= FIGHT_RATIO) {
+float PhoneFramedFov(float ratio, float fov) {
+    if (ratio <= PHONE_FRAME_RATIO) {
         return fov;
     }
-    return 2 * glm::degrees(std::atan(std::tan(glm::radians(fov / 2)) * ratio / FIGHT_RATIO));
+    return 2 * glm::degrees(std::atan(std::tan(glm::radians(fov / 2)) * ratio / PHONE_FRAME_RATIO));
 }
 
 MapView PlanetsView(float ratio, bool hasBanner) {

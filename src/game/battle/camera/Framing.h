@@ -12,10 +12,11 @@ struct MapView {
 // From `narrow` on the tallest phones to `wide` on a square screen.
 float FovForRatio(float ratio, float narrow, float wide);
 
-// The fight is framed at the ratio of an ordinary phone, where `fov` shows the enemy whole above the
-// controls. A wider screen gets the same height and more at the sides: a field as wide as that phone's
-// would cut a tall enemy off at the top and leave the player's arms as knuckles in the corners.
-float FightFov(float ratio, float fov);
+// The fight and the loot boxes are framed at the ratio of an ordinary phone, where `fov` shows the enemy
+// or the robot whole between the panels and the controls. A wider screen gets the same height and more at
+// the sides: a field as wide as that phone's would cut a tall figure off at the top and leave the player's
+// arms as knuckles in the corners.
+float PhoneFramedFov(float ratio, float fov);
 
 MapView PlanetsView(float ratio, bool hasBanner);
 MapView MissionView(float ratio, bool hasBanner);

@@ -91,8 +91,9 @@ void MainCamera::GoFirstPerson() {
     } else {
         skyFade.Stop();
     }
-    Move(PositionState::FIRST_PERSON, {TransformValues::identity, framing::FightFov(Screen::Ratio(), fovStd)},
-         FIRST_PERSON_TIME, goFirstPersonEasing);
+    Move(PositionState::FIRST_PERSON,
+         {TransformValues::identity, framing::PhoneFramedFov(Screen::Ratio(), fovStd)}, FIRST_PERSON_TIME,
+         goFirstPersonEasing);
     ObservableParent::inst->RestoreRotToDef(FIRST_PERSON_TIME);
 }
 
@@ -180,7 +181,7 @@ MainCamera::Shot MainCamera::InventoryShot(const TransformValues& pose) const {
 }
 
 MainCamera::Shot MainCamera::LootBoxShot(const TransformValues& pose) const {
-    return {pose, fovLootBox};
+    return {pose, framing::PhoneFramedFov(Screen::Ratio(), fovLootBox)};
 }
 
 MainCamera::Shot MainCamera::PlanetsShot() const {
