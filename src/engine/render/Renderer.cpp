@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/PerRun.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneViews.h"
 #include "engine/render/Sky.h"
@@ -25,6 +26,9 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 // Warming up goes on for at most this long in a frame, and the rest waits for the next, so that a branch
 // that is warmed in good time never holds up a frame. What a frame shows is made as it is drawn anyway.
 constexpr Clock::duration WARM_UP_SHARE = std::chrono::milliseconds(4);
+
+// In the data folder, the programs as the driver linked them.
+constexpr const char* PROGRAM_FOLDER = "programs";
 
 // Nodes, each of which is warmed on its own and then hands on its children.
 PerRun<std::deque<Ref<Node>>> awaitingWarmUp;
@@ -178,7 +182,7 @@ private:
         return target.Read();
     }
 
-    Device device;
+    Device device{ProgramStore(Files::DataFolder().empty() ? "" : Files::DataFolder() / PROGRAM_FOLDER)};
     BackdropPicture backdrop;
     TextureCache textures{std::bind_front(&Painter::Photograph, this)};
     Batcher warmUpBatcher{textures};

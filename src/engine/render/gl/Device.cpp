@@ -88,14 +88,15 @@ Vec2 ViewSetup::ShadowSlope() const {
     return Vec2(sun.x, sun.z) * (-SHADOW_LENGTH / std::max(sun.y, LOWEST_SUN));
 }
 
-Device::Device()
-    : litProgram(shaders::LIT_VERTEX, shaders::PLAIN_FRAGMENT),
-      litPictureProgram(shaders::LIT_VERTEX, shaders::PICTURE_FRAGMENT),
-      hullProgram(shaders::HULL_VERTEX, shaders::PLAIN_FRAGMENT),
-      shadowProgram(shaders::SHADOW_VERTEX, shaders::PLAIN_FRAGMENT),
-      plainProgram(shaders::FLAT_VERTEX, shaders::PLAIN_FRAGMENT),
-      spriteProgram(shaders::FLAT_VERTEX, shaders::SPRITE_FRAGMENT),
-      distanceFieldProgram(shaders::FLAT_VERTEX, shaders::DISTANCE_FIELD_FRAGMENT),
+Device::Device(ProgramStore&& programStore)
+    : programs(std::move(programStore)),
+      litProgram(programs, shaders::LIT_VERTEX, shaders::PLAIN_FRAGMENT),
+      litPictureProgram(programs, shaders::LIT_VERTEX, shaders::PICTURE_FRAGMENT),
+      hullProgram(programs, shaders::HULL_VERTEX, shaders::PLAIN_FRAGMENT),
+      shadowProgram(programs, shaders::SHADOW_VERTEX, shaders::PLAIN_FRAGMENT),
+      plainProgram(programs, shaders::FLAT_VERTEX, shaders::PLAIN_FRAGMENT),
+      spriteProgram(programs, shaders::FLAT_VERTEX, shaders::SPRITE_FRAGMENT),
+      distanceFieldProgram(programs, shaders::FLAT_VERTEX, shaders::DISTANCE_FIELD_FRAGMENT),
       indexStream(GL_ELEMENT_ARRAY_BUFFER, INDEX_CAPACITY),
       litStream(sizeof(LitVertex),
                 {{3, GL_FLOAT, offsetof(LitVertex, position)},

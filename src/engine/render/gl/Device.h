@@ -8,6 +8,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/gl/Batch.h"
 #include "engine/render/gl/Program.h"
+#include "engine/render/gl/ProgramStore.h"
 #include "engine/render/gl/StreamBuffer.h"
 #include "engine/render/gl/VertexStream.h"
 
@@ -32,7 +33,8 @@ struct ViewSetup {
 // Issues the OpenGL calls that draw batched geometry into the bound framebuffer.
 class Device {
 public:
-    Device();
+    // Its programs are linked now, or read from the store's files.
+    explicit Device(ProgramStore&& programStore);
 
     void Clear(const DrawArea& area, Color color);
     // Of the stencil too, which forgets the cover.
@@ -63,6 +65,7 @@ private:
     const Program& ProgramFor(const Batch::Settings& settings) const;
     void DrawTriangles(const Program& program, const VertexStream& stream, const Indices& indices);
 
+    ProgramStore programs;
     Program litProgram;
     Program litPictureProgram;
     Program hullProgram;

@@ -8,11 +8,13 @@
 
 namespace engine {
 
+class ProgramStore;
+
 // A linked pair of shaders. Uniforms are set on the program that is in use.
 class Program {
 public:
     // Throws when the driver refuses the sources.
-    Program(const char* vertexSource, const char* fragmentSource);
+    Program(ProgramStore& store, const char* vertexSource, const char* fragmentSource);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program() { glDeleteProgram(name); }
