@@ -12,6 +12,7 @@
 #include "engine/render/gl/BackdropPicture.h"
 #include "engine/render/gl/Batcher.h"
 #include "engine/render/gl/Device.h"
+#include "engine/render/gl/Rehearsal.h"
 #include "engine/render/gl/RenderTarget.h"
 
 namespace engine {
@@ -53,6 +54,9 @@ class Renderer::Painter {
 public:
     void Draw(const DrawArea& area, Clock::duration warmUpShare) {
         textures.SetScreenScale(area.PixelScale());
+        if (!std::exchange(rehearsed, true)) {
+            Rehearsal(device, textures).Perform(area);
+        }
         const int sizedBefore = device.BufferSizings();
         const SlowestWarmUp slowest = WarmUp(area, warmUpShare);
 
@@ -191,6 +195,7 @@ private:
     std::vector<Layer> layers;
     SceneViews views;
     DrawStats stats;
+    bool rehearsed = false;
 };
 
 void Renderer::RequestWarmUp(Node& branch) {

@@ -24,7 +24,8 @@ public:
     Renderer();
     ~Renderer();
 
-    // Into the bound framebuffer, all of which outside the area turns black.
+    // Into the bound framebuffer, all of which outside the area turns black. The first draws every program
+    // in each way that a frame may, which is when the driver compiles them, so later frames wait for none.
     void Draw(const DrawArea& area);
     // A multisampled picture of the scene.
     Bitmap Capture(Pixels size);

@@ -185,6 +185,16 @@ void Device::DrawBackdrop(const Geometry& geometry, const ViewSetup& setup, Draw
     }
 }
 
+bool Device::HasDrawnWithEveryProgram() const {
+    return std::ranges::all_of(AllPrograms(),
+                               [&](const Program* program) { return drawnWith.contains(program); });
+}
+
+std::array<const Program*, 7> Device::AllPrograms() const {
+    return {&litProgram,   &litPictureProgram, &hullProgram,         &shadowProgram,
+            &plainProgram, &spriteProgram,     &distanceFieldProgram};
+}
+
 int Device::BufferSizings() const {
     return indexStream.Sizings() + litStream.Buffer().Sizings() + hullStream.Buffer().Sizings() +
            flatStream.Buffer().Sizings();
@@ -335,6 +345,7 @@ void Device::DrawTriangles(const Program& program, const VertexStream& stream, c
     const GLintptr start = indexStream.Write(std::as_bytes(std::span(indices)));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(start));
+    drawnWith.insert(&program);
     ++counted->drawCalls;
     counted->triangles += static_cast<int>(indices.size() / 3);
 }

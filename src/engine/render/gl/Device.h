@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Cover.h"
 #include "engine/render/DrawArea.h"
@@ -47,6 +49,8 @@ public:
     void DrawBackdrop(const Geometry& geometry, const ViewSetup& setup, DrawStats& stats);
     // How often the buffers that carry the geometry were given a size, from the first time on.
     int BufferSizings() const;
+    // Whether each of its programs has drawn, which is when a driver compiles what it needs of it.
+    bool HasDrawnWithEveryProgram() const;
 
     // Whole pixels of the framebuffer.
     struct PixelBox {
@@ -64,6 +68,7 @@ private:
     void DrawPicture(GLuint picture, float depth);
     const Program& ProgramFor(const Batch::Settings& settings) const;
     void DrawTriangles(const Program& program, const VertexStream& stream, const Indices& indices);
+    std::array<const Program*, 7> AllPrograms() const;
 
     ProgramStore programs;
     Program litProgram;
@@ -83,6 +88,7 @@ private:
     // What the stencil's cover bit holds, and that bit while a cover applies.
     std::vector<PixelBox> marked;
     GLuint coverBit = 0;
+    std::unordered_set<const Program*> drawnWith;
 };
 
 } // namespace engine

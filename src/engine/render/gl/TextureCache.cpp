@@ -54,6 +54,15 @@ void TextureCache::SetScreenScale(float scale) {
     }
 }
 
+TextureCache::Specimens TextureCache::MakeSpecimens() {
+    // Sheets have sides of a power of two, and a glyph sheet is one.
+    const Bitmap even(Pixels(4));
+    const Bitmap odd(Pixels(3));
+    return {.pictures = {StoreAlone(even).texture, StoreAlone(odd).texture},
+            .tiled = {StoreTiled(even).texture, StoreTiled(odd).texture},
+            .field = NewTexture(GL_R8, even.Size())};
+}
+
 TextureCache::Region TextureCache::Find(const Texture& texture, float magnification) {
     return FindDoubled(texture, DoublingsFor(texture, magnification));
 }

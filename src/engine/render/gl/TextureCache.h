@@ -28,6 +28,15 @@ public:
         const Opacity* opacity = nullptr;
     };
 
+    // One small texture of each kind that pictures are kept in, with sides that are powers of two and sides
+    // that are not, since a software driver compiles a shader of its own for each.
+    struct Specimens {
+        // As on a sheet first.
+        std::vector<GLuint> pictures;
+        std::vector<GLuint> tiled;
+        GLuint field = 0;
+    };
+
     explicit TextureCache(Texture::Studio studio) : studio(std::move(studio)) {}
 
     // Pixels to a canvas unit. A change drops everything, so call it between frames only.
@@ -48,6 +57,9 @@ public:
     // Whether a picture that a warm-up asked for is still being painted on another thread. It is kept once
     // a warm-up is limited again after it is done, or at once when it is needed.
     bool IsPainting() const { return !painting.empty(); }
+
+    // They last until the screen's scale changes.
+    Specimens MakeSpecimens();
 
     // How many pictures have been made so far.
     int PicturesMade() const { return picturesMade; }
