@@ -8,9 +8,10 @@ namespace engine {
 namespace {
 
 constexpr int SHEET_SIDE = 2048;
-// The pictures of the start and of a round of play fill about two sheets. Those made later are few, so
-// the sheets that take them are smaller, and one that stays nearly empty holds a quarter of the memory.
-constexpr int LARGE_SHEETS = 2;
+// The pictures of the start fill about one sheet, and those made later come a few at a time, so the sheets
+// that take them are smaller. A driver fills all of a texture's memory when it is made, and a later large
+// sheet stayed two thirds empty in a round of play.
+constexpr int LARGE_SHEETS = 1;
 constexpr int LATER_SHEET_SIDE = 1024;
 constexpr int MAX_SIDE_ON_SHEET = 600;
 constexpr int MAX_HALVINGS = 2;
