@@ -141,6 +141,7 @@ public:
             Print("frame_ratio", median * 2 / (floorBefore + floorAfter), "floors");
         }
         Print("frame_p99", Percentile(times, 99), "ms");
+        Print("frame_slowest", std::ranges::max(times), "ms");
         Print("draw_calls", most.drawCalls, "calls");
         Print("triangles", most.triangles, "triangles");
         Print("buffer_sizings", most.bufferSizings, "sizings");
