@@ -36,16 +36,32 @@ void StrikeRow::Bind(Fields& fields) {
     fields.Required("pause", pause);
 }
 
+size_t BandOf(float roll, std::span<const float> ends, bool inclusive) {
+    const auto past = [&](float end) { return inclusive ? roll > end : roll >= end; };
+    return static_cast<size_t>(std::ranges::find_if_not(ends, past) - ends.begin());
+}
+
 void AttackOdds::Bind(Fields& fields) {
     fields.Optional("armed", armed);
     fields.Required("unarmed", unarmed);
+    fields.Optional("inclusive", inclusive);
+    fields.Optional("order", order);
+    fields.Check(order.size() == 3, "the order names the three kinds of armed attack");
 }
 
 DamageType AttackOdds::Pick(float roll, bool allowWeapon) const {
-    if (roll < (allowWeapon ? armed.x : unarmed)) {
-        return DamageType::SIMPLE;
+    if (allowWeapon) {
+        return order[BandOf(roll, std::array{armed.x, armed.y}, inclusive)];
     }
-    return allowWeapon && roll >= armed.y ? DamageType::PROJECTILE : DamageType::HARD;
+    return BandOf(roll, std::array{unarmed}, false) == 0 ? DamageType::SIMPLE : DamageType::HARD;
+}
+
+const std::string& EvenPick(float roll, const std::vector<std::string>& strikes) {
+    std::vector<float> ends;
+    for (size_t band = 1; band < strikes.size(); ++band) {
+        ends.push_back(static_cast<float>(band) / static_cast<float>(strikes.size()));
+    }
+    return strikes[BandOf(roll, ends, true)];
 }
 
 void GuardAct::Bind(Fields& fields) {

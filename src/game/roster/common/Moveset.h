@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "game/core/values/FightTypes.h"
 #include "game/roster/common/Cue.h"
 #include "game/roster/common/PoseMover.h"
@@ -50,7 +52,12 @@ struct StrikeRow : Act {
     float pause = 1;
 };
 
-// The upper ends of the shares of simple and hard attacks in a roll of 0..1; the rest are shots.
+// Which of the bands of a roll of 0..1 the roll falls in: they end at `ends`, which rise, and the last band
+// takes the rest. A roll exactly on an end falls in the band below it when the ends are `inclusive`.
+size_t BandOf(float roll, std::span<const float> ends, bool inclusive);
+
+// An armed enemy shares a roll of 0..1 among its three kinds of attack in `order`, the first two ending at
+// `armed`; unarmed, it makes a simple attack below `unarmed` and a hard one from there on.
 struct AttackOdds {
     void Bind(Fields& fields);
 
@@ -58,7 +65,13 @@ struct AttackOdds {
 
     Vec2 armed;
     float unarmed = 1;
+    bool inclusive = false; // Armed, a roll on an end makes the attack below it.
+    std::vector<DamageType> order{DamageType::SIMPLE, DamageType::HARD, DamageType::PROJECTILE};
 };
+
+// The strike that a roll of 0..1 comes to when each of `strikes` has an even share of it, in their order. A
+// roll on the end of a share makes the strike below it.
+const std::string& EvenPick(float roll, const std::vector<std::string>& strikes);
 
 // An enemy answers a long wind-up of the player's either with a block, or with a dodge that avoids nothing.
 struct GuardAct : Act {

@@ -14,10 +14,17 @@ void VersatileEnemy::Bind(Fields& fields) {
     const auto isStrike = [this](const std::string& name) { return HasRow(name); };
     fields.Check(!repertoire.empty() && std::ranges::all_of(repertoire, isStrike),
                  "the repertoire must name some of its strikes");
+    fields.Check(rollOrder.empty() || std::ranges::is_permutation(rollOrder, repertoire),
+                 "the roll's order must name the strikes of the repertoire");
 }
 
 void VersatileEnemy::BindOdds(Fields& fields) {
     fields.Required("repertoire", repertoire);
+    fields.Optional("rollOrder", rollOrder);
+}
+
+const std::string& VersatileEnemy::Draw() const {
+    return rollOrder.empty() ? AnyOf(repertoire) : EvenPick(Random::Value(), rollOrder);
 }
 
 void VersatileEnemy::Prepare(const FightSetup& setup) {
@@ -28,7 +35,7 @@ void VersatileEnemy::Prepare(const FightSetup& setup) {
 void VersatileEnemy::Attack() {
     // NOLINTNEXTLINE(bugprone-parent-virtual-call): this enemy picks its strike instead of the roster's draw.
     Enemy::Attack();
-    const std::string chosen = Limit(recentStrikes.Suggest(AnyOf(repertoire), repertoire));
+    const std::string chosen = Limit(recentStrikes.Suggest(Draw(), repertoire));
     recentStrikes.Record(chosen);
     StartStrike(Row(chosen));
 }

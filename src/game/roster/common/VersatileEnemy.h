@@ -21,8 +21,12 @@ protected:
 private:
     void BindOdds(Fields& fields) override;
     void Attack() override;
+    const std::string& Draw() const;
 
     std::vector<std::string> repertoire; // In place of one that has come up too often, the earlier win ties.
+    // When given, the strikes share a roll of 0..1 evenly in this order; else a whole number picks from the
+    // repertoire.
+    std::vector<std::string> rollOrder;
     AttackHistory<std::string> recentStrikes;
 };
 
