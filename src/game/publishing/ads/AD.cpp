@@ -100,7 +100,7 @@ Routine AwaitVideo(std::shared_ptr<Request> video) {
     } while (!video->result);
 
     const bool wasWatched = video->result == ADResult::SUCCESS;
-    Facade().ecpm = wasWatched ? video->param.ecpm : 0;
+    Facade().ecpm = wasWatched ? video->param.GetEcpm() : 0;
     CallResultHandler(*video);
     if (wasWatched) {
         GameCtrl::CountVideo();

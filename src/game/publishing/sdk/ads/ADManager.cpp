@@ -154,19 +154,19 @@ void ADManager::Deliver(std::string_view json, ByPosition<ADCallback>& waiting, 
         return;
     }
     if (isLogged) {
-        Extend::Log::Debug("ADManager positionName = {}", param->adName);
+        Extend::Log::Debug("ADManager positionName = {}", param->GetPositionName());
     }
     // Taken out first, since a handler may open the same position again.
-    if (const auto handlers = waiting.extract(param->adName)) {
+    if (const auto handlers = waiting.extract(param->GetPositionName())) {
         if (isLogged) {
-            Extend::Log::Debug("ADManager ecpm = {}", param->ecpm);
+            Extend::Log::Debug("ADManager ecpm = {}", param->GetEcpm());
         }
         Extend::Sound::SoundOpen();
         for (const ADCallback& handler : handlers.mapped()) {
             handler(param->GetResult(), *param);
         }
         if (isLogged) {
-            Extend::Log::Debug("ADManager openType = {}", param->openType);
+            Extend::Log::Debug("ADManager openType = {}", param->GetOpenType());
         }
     }
 }

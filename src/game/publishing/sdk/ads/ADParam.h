@@ -13,7 +13,9 @@ const char* NameOf(ADResult result);
 struct ADParam {
     struct Error {
         void Bind(engine::JsonFields& fields);
+        const std::string& GetErrMsg() const { return errMsg; }
         const std::string& GetErrCode() const { return err_code.empty() ? errCode : err_code; }
+        std::string ToString() const { return engine::JsonFields::ToString(*this); }
 
         std::string errMsg;
         std::string errCode;
@@ -22,9 +24,16 @@ struct ADParam {
 
     void Bind(engine::JsonFields& fields);
 
+    const std::string& GetPositionName() const { return adName; }
     ADResult GetResult() const;
-    ADRewardStatus GetRewardStatus() const;
+    int GetEcpm() const { return ecpm; }
+    const std::string& GetSid() const { return sid; }
+    const std::string& GetAgentName() const { return palatformName; }
+    const std::string& GetOpenType() const { return openType; }
+    const std::string& GetTradeId() const { return tradeId; }
     bool GetIsPlayAgain() const { return isPlayAgain == 0; }
+    ADRewardStatus GetRewardStatus() const;
+    std::string ToString() const { return engine::JsonFields::ToString(*this); }
 
     std::string palatformName;
     std::string msg;
