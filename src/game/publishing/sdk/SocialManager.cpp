@@ -31,7 +31,7 @@ bool SocialManager::OnMessage(std::string_view name, std::string_view argument) 
 }
 
 void SocialManager::LoginCallBack(std::string_view result) {
-    Extend::Log::Debug("Social LoginCallBack result = {}", result);
+    Extend::Log::Debug(fmt::format("Social LoginCallBack result = {}", result));
     CallOnce(loginCallFun, result == "true");
 }
 
@@ -44,12 +44,12 @@ void SocialManager::GetUserInfoCallBack(std::string_view result) {
         Log::Warning("SocialManager ignores a malformed GetUserInfoCallBack");
         return;
     }
-    Extend::Log::Debug("Social result = {}#{}", user->ForLog(), succeeded);
+    Extend::Log::Debug(fmt::format("Social result = {}#{}", user->ForLog(), succeeded));
     CallOnce(getUserInfoCallFun, succeeded, *user);
 }
 
 void SocialManager::WxConsumerCallBack(std::string_view result) {
-    Extend::Log::Debug("Social WxConsumerCallBack result = {}", result);
+    Extend::Log::Debug(fmt::format("Social WxConsumerCallBack result = {}", result));
     const std::vector<std::string> parts = strings::Split(result, "#", 2);
     const std::optional<int> code = strings::ToInteger(parts.front());
     if (parts.size() < 2 || !code) {

@@ -9,7 +9,7 @@ namespace {
 std::string LoggedJson(std::string_view operation, const NativeMap& attributes) {
     std::string json = ToolManager::DictionaryToJson(attributes);
     if (!attributes.empty()) {
-        Extend::Log::Debug("{} = {}", operation, json);
+        Extend::Log::Debug(fmt::format("{} = {}", operation, json));
     }
     return json;
 }

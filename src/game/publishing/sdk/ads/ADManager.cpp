@@ -18,15 +18,15 @@ void AddCallBackFun(Handlers& handlers, const std::string& adName, Handler handl
 }
 
 NativeArguments Placement(const NativeRect& pixels, const std::string& adName) {
-    Extend::Log::Debug("openYsAd: w: {}  h:{}  x:{}  y:{}, {},{}", pixels.w, pixels.h, pixels.x, pixels.y,
-                       Screen::Width(), Screen::Height());
+    Extend::Log::Debug(fmt::format("openYsAd: w: {}  h:{}  x:{}  y:{}, {},{}", pixels.w, pixels.h, pixels.x,
+                                   pixels.y, Screen::Width(), Screen::Height()));
     return {adName, pixels.w, pixels.h, pixels.x, pixels.y};
 }
 
 } // namespace
 
 void ADManager::OpenAd(const std::string& adName, ADCallback callBackFun, AdStartCallback adStartFun) {
-    Extend::Log::Debug("ADManger OpenAd : {}", adName);
+    Extend::Log::Debug(fmt::format("ADManger OpenAd : {}", adName));
     if (!IsAdReady(adName) && adName != BANNER) {
         Call(callBackFun, ADResult::NOT_READY, ADParam{});
         return;
@@ -40,7 +40,7 @@ void ADManager::OpenAd(const std::string& adName, ADCallback callBackFun, AdStar
 }
 
 void ADManager::CloseAd(const std::string& adName) {
-    Extend::Log::Debug("ADManger CloseAd : {}", adName);
+    Extend::Log::Debug(fmt::format("ADManger CloseAd : {}", adName));
     if (auto pending = ysEnumDics.extract(adName)) {
         pending.mapped().Stop();
     }
@@ -92,7 +92,7 @@ std::string ADManager::GetNativeData(const std::string& adName) {
 void ADManager::ShowMsgAD(const std::string& adName, const Node* showRect,
                           const std::vector<Ref<Node>>& clickRects, ADCallback onMessage,
                           ADCallback onResult) {
-    Extend::Log::Debug("ADManger ShowMsgAD : {}", adName);
+    Extend::Log::Debug(fmt::format("ADManger ShowMsgAD : {}", adName));
     if (!onMessage) {
         Log::Error("AddCallBackFun callBackFun is null !");
         return;
@@ -113,12 +113,12 @@ void ADManager::ShowMsgAD(const std::string& adName, const Node* showRect,
 
     const std::string json =
         fmt::format(R"({{"showRect":{},"clickRect":[{}]}})", shown, fmt::join(clickable, ","));
-    Extend::Log::Debug("ADManger ShowMsgAD json : {}", json);
+    Extend::Log::Debug(fmt::format("ADManger ShowMsgAD json : {}", json));
     AndroidBridge::CallFun("showMsgAD", {adName, json});
 }
 
 void ADManager::CloseMSGAD(const std::string& adName) {
-    Extend::Log::Debug("ADManger CloseMSGAD : {}", adName);
+    Extend::Log::Debug(fmt::format("ADManger CloseMSGAD : {}", adName));
     AndroidBridge::CallFun("closeMSGAD", {adName});
 }
 
@@ -134,14 +134,14 @@ bool ADManager::OnMessage(std::string_view name, std::string_view argument) {
 }
 
 void ADManager::VideoCallBack(std::string_view param) {
-    Extend::Log::Debug("ADManager VideoCallBack param = {}", param);
+    Extend::Log::Debug(fmt::format("ADManager VideoCallBack param = {}", param));
     if (strings::Split(param, "#").size() <= MOST_VIDEO_MESSAGE_PARTS) {
         Deliver(strings::IsBlank(param) ? "{}" : param, callFunDt, true);
     }
 }
 
 void ADManager::MsgCallBack(std::string_view param) {
-    Extend::Log::Debug("ADManager MsgCallBack param = {}", param);
+    Extend::Log::Debug(fmt::format("ADManager MsgCallBack param = {}", param));
     if (!strings::IsBlank(param)) {
         Deliver(param, msgCallFunDt, false);
     }
@@ -154,25 +154,25 @@ void ADManager::Deliver(std::string_view json, ByPosition<ADCallback>& waiting, 
         return;
     }
     if (isLogged) {
-        Extend::Log::Debug("ADManager positionName = {}", param->GetPositionName());
+        Extend::Log::Debug(fmt::format("ADManager positionName = {}", param->GetPositionName()));
     }
     // Taken out first, since a handler may open the same position again.
     if (const auto handlers = waiting.extract(param->GetPositionName())) {
         if (isLogged) {
-            Extend::Log::Debug("ADManager ecpm = {}", param->GetEcpm());
+            Extend::Log::Debug(fmt::format("ADManager ecpm = {}", param->GetEcpm()));
         }
         Extend::Sound::SoundOpen();
         for (const ADCallback& handler : handlers.mapped()) {
             handler(param->GetResult(), *param);
         }
         if (isLogged) {
-            Extend::Log::Debug("ADManager openType = {}", param->GetOpenType());
+            Extend::Log::Debug(fmt::format("ADManager openType = {}", param->GetOpenType()));
         }
     }
 }
 
 void ADManager::AdStart(std::string_view param) {
-    Extend::Log::Debug("AdStart param = {}", param);
+    Extend::Log::Debug(fmt::format("AdStart param = {}", param));
     const std::vector<std::string> parts = strings::Split(param, "#", 2);
     if (parts.size() < 2) {
         return;
@@ -192,7 +192,7 @@ void ADManager::CoolSplashCallBack(std::string_view param) {
                                                           {"Loading", CoolSplash::LOADING},
                                                           {"OpenSuccess", CoolSplash::OPEN_SUCCESS},
                                                           {"OpenFail", CoolSplash::OPEN_FAIL}};
-    Extend::Log::Debug("ADManager CoolSplashCallBack param = {}", param);
+    Extend::Log::Debug(fmt::format("ADManager CoolSplashCallBack param = {}", param));
     const std::vector<std::string> parts = strings::Split(param, "#", 2);
     if (const auto state = STATES.find(parts[0]); state != STATES.end()) {
         Call(coolSplashCallBack, state->second, parts.size() > 1 ? parts[1] : "");

@@ -23,13 +23,14 @@ std::optional<NativeRect> NativeRect::Of(const Node* rect) {
     const Vec2 size = own.max - own.min;
     const Vec2 winSize = window.max - window.min;
     const Vec2 place(own.min.x - window.min.x, window.max.y - own.max.y);
-    Extend::Log::Debug("ConvertNativeParam: width:{} height:{} x:{} y:{} winWidth:{} winHeight:{}", size.x,
-                       size.y, place.x, place.y, winSize.x, winSize.y);
+    Extend::Log::Debug(
+        fmt::format("ConvertNativeParam: width:{} height:{} x:{} y:{} winWidth:{} winHeight:{}", size.x,
+                    size.y, place.x, place.y, winSize.x, winSize.y));
     return Scaled(size, place, winSize);
 }
 
 std::optional<NativeRect> NativeRect::Scaled(Vec2 size, Vec2 place, Vec2 winSize) {
-    Extend::Log::Debug("winSizeW:{} winSizeH:{}", winSize.x, winSize.y);
+    Extend::Log::Debug(fmt::format("winSizeW:{} winSizeH:{}", winSize.x, winSize.y));
     if (winSize.x <= 0 || winSize.y <= 0) {
         return std::nullopt;
     }
@@ -43,7 +44,7 @@ std::string NativeRect::GetRectJson(const Node* rect) {
     Extend::Log::Debug("ADManger getRectJson : 整理rect数据为json");
     const std::optional<NativeRect> pixels = Of(rect);
     std::string json = pixels ? JsonFields::ToString(*pixels) : "";
-    Extend::Log::Debug("ADManger getRectJson : {}", json);
+    Extend::Log::Debug(fmt::format("ADManger getRectJson : {}", json));
     return json;
 }
 

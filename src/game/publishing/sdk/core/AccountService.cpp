@@ -70,8 +70,8 @@ void AccountService::Ask(const std::string& action, Handler handler, std::string
 void AccountService::ReportUserDataCallBack(std::string_view info) {
     const std::vector<std::string> parts = strings::Split(info, "#", 3);
     // The reply names the account, so only its kind and outcome are logged.
-    Extend::Log::Debug("CoreManager GameParam ReportUserDataCallBack {} {}", parts[0],
-                       parts.size() > 1 ? parts[1] : "");
+    Extend::Log::Debug(fmt::format("CoreManager GameParam ReportUserDataCallBack {} {}", parts[0],
+                                   parts.size() > 1 ? parts[1] : ""));
     const auto queue = reportUserDataCallback.find(parts[0]);
     if (parts.size() < 3 || queue == reportUserDataCallback.end() || queue->second.empty()) {
         return;

@@ -27,7 +27,7 @@ void CoreManager::RequestPermission(const std::vector<std::string>& permissions,
     for (const std::string& permission : permissions) {
         names += permission + '#';
     }
-    Extend::Log::Debug("CoreManager RequestPermission per = {}", names);
+    Extend::Log::Debug(fmt::format("CoreManager RequestPermission per = {}", names));
     requestPermissionCallBack = std::move(handler);
     AndroidBridge::CallFun("requestPermissions", {names});
 }
@@ -44,9 +44,9 @@ void CoreManager::GetAccountLevel(LevelHandler handler) {
 
 UpdateInfo CoreManager::GetUpdateInfo() {
     const auto json = AndroidBridge::CallFun<std::string>("getUpdateInfo");
-    Extend::Log::Debug("ApkUpdate coremanager info = {}", json);
+    Extend::Log::Debug(fmt::format("ApkUpdate coremanager info = {}", json));
     UpdateInfo info = ParseUpdateInfo(json).value_or(UpdateInfo{});
-    Extend::Log::Debug("ApkUpdate UpdateInfo info = {}", JsonFields::ToString(info));
+    Extend::Log::Debug(fmt::format("ApkUpdate UpdateInfo info = {}", JsonFields::ToString(info)));
     return info;
 }
 
@@ -113,7 +113,7 @@ void CoreManager::ApkUpdateCallBack(std::string_view json) {
 
 void CoreManager::GetSceneNameCallBack(std::string_view) {
     setSceneName(Scene::CurrentName());
-    Extend::Log::Debug("scene name = {}", Scene::CurrentName());
+    Extend::Log::Debug(fmt::format("scene name = {}", Scene::CurrentName()));
 }
 
 } // namespace game::Zq
