@@ -277,23 +277,39 @@ TEST_F(AdsTest, ANativeAdOpensOverItsAnchorOnceReadyUnlessThatIsGone) {
     EXPECT_FALSE(NativeAds::isHutuiOpened());
 }
 
+// Where the message block is: "high", "low" or "closed".
+std::string LoadMsgPlace() {
+    if (!NativeAds::isLoadMsgOpened()) {
+        return "closed";
+    }
+    return NativeAds::isShowingH() ? "high" : "low";
+}
+
+void PutLoadMsg(const std::string& place) {
+    NativeAds::CloseLoadMsg();
+    if (place == "high") {
+        NativeAds::ShowLoadMsgH();
+    } else if (place == "low") {
+        NativeAds::ShowLoadMsgL();
+    }
+}
+
 TEST_F(AdsTest, APanelPutsTheMessageBlockBackAsItFoundIt) {
-    using Place = NativeAds::Place;
     Add("{Canvas: {}, children: [{use: publishing/ad_anchors}]}");
-    Node& panel = Add("{active: false, MyPanelSetAdsStatus: {showLoadMsg: true, showLoadMsgLow: true}}");
-    for (const std::optional<Place> before :
-         {std::optional(Place::HIGH), std::optional(Place::LOW), std::optional<Place>()}) {
-        NativeAds::CloseLoadMsg();
-        if (before) {
-            NativeAds::ShowLoadMsg(*before);
+    Node& low = Add("{active: false, MyPanelSetAdsStatus: {showLoadMsg: true, showLoadMsgLow: true}}");
+    Node& high = Add("{active: false, MyPanelSetAdsStatus: {showLoadMsg: true}}");
+    Node& none = Add("{active: false, CloseLoadMsgStatus: {}}");
+    for (const auto& [panel, wanted] : {std::pair{&low, "low"}, {&high, "high"}, {&none, "closed"}}) {
+        for (const std::string before : {"high", "low", "closed"}) {
+            PutLoadMsg(before);
+            panel->SetActive(true);
+            EXPECT_EQ(LoadMsgPlace(), wanted) << "over a block " << before;
+            panel->SetActive(false);
+            EXPECT_EQ(LoadMsgPlace(), before) << "after a panel that wants it " << wanted;
         }
-        panel.SetActive(true);
-        EXPECT_EQ(NativeAds::LoadMsgPlace(), Place::LOW);
-        panel.SetActive(false);
-        EXPECT_EQ(NativeAds::LoadMsgPlace(), before);
     }
     // Quitting hides it too, when the ad manager is gone.
-    panel.SetActive(true);
+    low.SetActive(true);
 }
 
 TEST_F(AdsTest, ADelayedInterstitialNeedsItsChannelAndItsPanel) {

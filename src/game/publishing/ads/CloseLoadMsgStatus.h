@@ -7,20 +7,28 @@ namespace game {
 // Keeps the message block closed while its node shows.
 class CloseLoadMsgStatus : public Component {
     void OnEnable() override {
-        placeBefore = NX::NativeAds::LoadMsgPlace();
-        if (placeBefore) {
-            NX::NativeAds::CloseLoadMsg();
+        using NX::NativeAds;
+        myShowLoadMsg = NativeAds::isLoadMsgOpened();
+        showingH = NativeAds::isShowingH();
+        if (myShowLoadMsg) {
+            NativeAds::CloseLoadMsg();
         }
     }
 
     void OnDisable() override {
-        if (placeBefore) {
+        using NX::NativeAds;
+        if (myShowLoadMsg) {
             Log::Info("物体名称===003》{}", Owner().Name());
-            NX::NativeAds::ShowLoadMsg(*placeBefore);
+            if (showingH) {
+                NativeAds::ShowLoadMsgH();
+            } else {
+                NativeAds::ShowLoadMsgL();
+            }
         }
     }
 
-    std::optional<NX::NativeAds::Place> placeBefore;
+    bool showingH = false;
+    bool myShowLoadMsg = false;
 };
 
 } // namespace game

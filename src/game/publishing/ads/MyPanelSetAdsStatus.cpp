@@ -10,16 +10,6 @@ using NX::NativeAds;
 
 constexpr float PLAQUE_DELAY = 1.25f;
 
-// Nothing stands for closed.
-void MoveLoadMsg(std::optional<NativeAds::Place> from, std::optional<NativeAds::Place> to) {
-    if (from && from != to) {
-        NativeAds::CloseLoadMsg();
-    }
-    if (to && from != to) {
-        NativeAds::ShowLoadMsg(*to);
-    }
-}
-
 } // namespace
 
 void MyPanelSetAdsStatus::Bind(Fields& fields) {
@@ -33,8 +23,7 @@ void MyPanelSetAdsStatus::Bind(Fields& fields) {
 
 void MyPanelSetAdsStatus::OnEnable() {
     if (showLoadMsg) {
-        placeBefore = NativeAds::LoadMsgPlace();
-        MoveLoadMsg(placeBefore, WantedPlace());
+        PlaceLoadMsg();
     }
     if (showPlaque || delayPlaque) {
         showPlaqueCor = StartRoutine(ShowPlaque());
@@ -48,10 +37,38 @@ void MyPanelSetAdsStatus::OnEnable() {
 void MyPanelSetAdsStatus::OnDisable() {
     showPlaqueCor.Stop();
     if (showLoadMsg) {
-        MoveLoadMsg(WantedPlace(), placeBefore);
+        RestoreLoadMsg();
     }
     if (closedHuTui) {
         NativeAds::ShowHutui();
+    }
+}
+
+void MyPanelSetAdsStatus::PlaceLoadMsg() {
+    myShowLoadMsg = NativeAds::isLoadMsgOpened();
+    changeToLow = myShowLoadMsg && showLoadMsgLow && NativeAds::isShowingH();
+    changeToHigh = myShowLoadMsg && !showLoadMsgLow && !NativeAds::isShowingH();
+    if (changeToLow || changeToHigh) {
+        NativeAds::CloseLoadMsg();
+    }
+    if (myShowLoadMsg && !changeToLow && !changeToHigh) {
+        return;
+    }
+    if (showLoadMsgLow) {
+        NativeAds::ShowLoadMsgL();
+    } else {
+        NativeAds::ShowLoadMsgH();
+    }
+}
+
+void MyPanelSetAdsStatus::RestoreLoadMsg() const {
+    if (!myShowLoadMsg || changeToLow || changeToHigh) {
+        NativeAds::CloseLoadMsg();
+    }
+    if (changeToLow) {
+        NativeAds::ShowLoadMsgH();
+    } else if (changeToHigh) {
+        NativeAds::ShowLoadMsgL();
     }
 }
 

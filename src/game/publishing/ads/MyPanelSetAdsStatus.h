@@ -11,12 +11,11 @@ public:
     void Bind(Fields& fields) override;
 
 private:
-    using Place = NX::NativeAds::Place;
-
     void OnEnable() override;
     void OnDisable() override;
 
-    Place WantedPlace() const { return showLoadMsgLow ? Place::LOW : Place::HIGH; }
+    void PlaceLoadMsg();
+    void RestoreLoadMsg() const;
     Routine ShowPlaque();
 
     bool showLoadMsg = false;
@@ -26,7 +25,9 @@ private:
     std::string plaqueNameStr;
     bool closeHuTui = true;
 
-    std::optional<Place> placeBefore;
+    bool myShowLoadMsg = false; // The block was open when the panel showed,
+    bool changeToLow = false;   // and the panel moved it from the high anchor to the low one,
+    bool changeToHigh = false;  // or from the low one to the high one.
     bool closedHuTui = false;
     RoutineHandle showPlaqueCor;
 };

@@ -14,7 +14,8 @@ constexpr const char* LOAD_MSG = "load_msg";
 
 PerRun<bool> hutuiOpened;
 PerRun<int> hutuiDeepWillRestore;
-PerRun<std::optional<NativeAds::Place>> loadMsgPlace;
+PerRun<bool> loadMsgOpened;
+PerRun<bool> showingH;
 
 template <class Anchor>
 Node* FindAnchor() {
@@ -25,6 +26,18 @@ Node* FindAnchor() {
 void OpenWhenReady(Node& rect, const std::string& adName) {
     if (const Ref<Zq::ADManager> manager = Zq::ADManager::Instance()) {
         manager->OpenYsAdWhenReady(&rect, adName);
+    }
+}
+
+template <class Anchor>
+void ShowLoadMsgAt(bool high) {
+    if (GameTest::skipLoadmsg) {
+        return;
+    }
+    if (Node* anchor = FindAnchor<Anchor>()) {
+        NativeAds::OpenLoadMsgRect(*anchor);
+        loadMsgOpened = true;
+        showingH = high;
     }
 }
 
@@ -73,19 +86,19 @@ bool NativeAds::isHutuiOpened() {
     return hutuiOpened;
 }
 
-void NativeAds::ShowLoadMsg(Place place) {
-    Node* anchor = place == Place::HIGH ? FindAnchor<AdLoadMsgH>() : FindAnchor<AdLoadMsgL>();
-    if (anchor && !GameTest::skipLoadmsg) {
-        OpenLoadMsgRect(*anchor);
-        loadMsgPlace = place;
-    }
+void NativeAds::ShowLoadMsgH() {
+    ShowLoadMsgAt<AdLoadMsgH>(true);
+}
+
+void NativeAds::ShowLoadMsgL() {
+    ShowLoadMsgAt<AdLoadMsgL>(false);
 }
 
 void NativeAds::CloseLoadMsg() {
     if (!GameTest::skipLoadmsg) {
         Log::Info("=========> AD CloseLoadMsg");
         AD::CloseAD(LOAD_MSG);
-        loadMsgPlace->reset();
+        loadMsgOpened = false;
     }
 }
 
@@ -96,8 +109,12 @@ void NativeAds::OpenLoadMsgRect(Node& rect) {
     }
 }
 
-std::optional<NativeAds::Place> NativeAds::LoadMsgPlace() {
-    return loadMsgPlace;
+bool NativeAds::isLoadMsgOpened() {
+    return loadMsgOpened;
+}
+
+bool NativeAds::isShowingH() {
+    return showingH;
 }
 
 } // namespace game::NX

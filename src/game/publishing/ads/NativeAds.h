@@ -5,11 +5,9 @@
 namespace game::NX {
 
 // The two ads that the SDK draws inside the interface, each over its anchor and as soon as it is ready: the
-// cross-promotion strip (hutui), and the message block, which has a high and a low place.
+// cross-promotion strip (hutui), and the message block, which has a high and a low anchor.
 class NativeAds {
 public:
-    enum class Place { HIGH, LOW };
-
     static void ShowHutui();
     // After a hiding that means to restore it, ShowHutui does nothing until one that does not.
     static void HideHutui(bool willRestore);
@@ -17,11 +15,14 @@ public:
     static void OpenHutuiRect(Node& rect);
     static bool isHutuiOpened();
 
-    static void ShowLoadMsg(Place place);
+    // Without its anchor in the scene, each leaves the block as it was.
+    static void ShowLoadMsgH();
+    static void ShowLoadMsgL();
     static void CloseLoadMsg();
     static void OpenLoadMsgRect(Node& rect);
-    // Nothing while the block is closed.
-    static std::optional<Place> LoadMsgPlace();
+    static bool isLoadMsgOpened();
+    // Where the block last opened: in the high anchor, or in the low one.
+    static bool isShowingH();
 };
 
 } // namespace game::NX
