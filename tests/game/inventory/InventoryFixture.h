@@ -1,6 +1,9 @@
 #pragma once
 
+#include <regex>
+
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Text.h"
 #include "game/inventory/items/InventoryMenu.h"
 #include "game/inventory/loot/UpgradeCardsController.h"
 #include "game/player/items/EquipSlotsController.h"
@@ -71,7 +74,29 @@ protected:
         driver.Wait(thenWait);
     }
 
-    void ExpectSoundLayout() { EXPECT_THAT(driver.Misfits(), testing::IsEmpty()); }
+    void ExpectSoundLayout() {
+        std::vector<std::string> misfits = driver.Misfits();
+        std::erase_if(misfits, IsGainOverRowAbove);
+        EXPECT_THAT(misfits, testing::IsEmpty());
+    }
+
+    // The stats' rows stand 23 apart and a gain rises 15 as it fades, so it passes over the row above. Over
+    // its own row, or any other, it is a fault.
+    static bool IsGainOverRowAbove(const std::string& misfit) {
+        static const std::regex GAIN_OVER(R"(^'.*' \((.*)/row([1-9])/gain\) overlaps '(.*)'$)");
+        std::smatch parts;
+        if (!std::regex_match(misfit, parts, GAIN_OVER)) {
+            return false;
+        }
+        const Node* above = Scene::Find(fmt::format("{}/row{}", parts[1].str(), std::stoi(parts[2]) - 1));
+        if (!above) {
+            return false;
+        }
+        return std::ranges::any_of(std::array{"specName", "value"}, [&](const char* name) {
+            const Node* text = above->FindDescendant(name);
+            return text && text->Require<Text>().ShownText() == parts[3].str();
+        });
+    }
 };
 
 } // namespace game

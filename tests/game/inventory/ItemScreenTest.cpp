@@ -119,6 +119,29 @@ TEST_F(ItemScreenTest, AnUpgradesGainsKeepClearOfTheStats) {
     }
 }
 
+// One row a stat, 23 apart, and the table raised by half of that for each row past the first, so that the
+// rows are centred however many there are.
+TEST_F(ItemScreenTest, TheStatsStand23ApartAroundTheMiddle) {
+    const std::vector<ItemID> items = SaveSeasonedModels(1, 1);
+    OpenInventory();
+    const Node& table = *Scene::Root().FindDescendant("itemScreen")->FindDescendant("specRows");
+    std::set<size_t> counts;
+    for (const ItemID id : items) {
+        ASSERT_TRUE(EquipItemScreen::inst->ShowUp(*Item(id)));
+        driver.Wait(0.4f);
+        const size_t shown = Item(id)->upgradeableSpecs.size();
+        counts.insert(shown);
+        EXPECT_FLOAT_EQ(table.AnchoredPosition().y, (static_cast<float>(shown) - 1) * 11.5f);
+        for (const Node* row : table.Children()) {
+            const size_t index = static_cast<size_t>(row->SiblingIndex());
+            EXPECT_EQ(row->IsActive(), index < shown);
+            EXPECT_FLOAT_EQ(row->AnchoredPosition().y, static_cast<float>(index) * -23);
+        }
+        Play("tap itemScreen/close\nwait 0.4");
+    }
+    EXPECT_GE(counts.size(), 2U) << "items with different numbers of stats";
+}
+
 TEST_F(ItemScreenTest, TooFewCoinsLeadToTheShopAndCostNothing) {
     const ItemID hammer = SaveOwned(item::HAMMER);
     SaveMoney(99, 1);

@@ -6,6 +6,8 @@
 namespace game {
 namespace {
 
+constexpr float itemUpgradeableSpecs_yOffset = 23;
+
 SpecUpgradeController& RowOf(const SpecRows& rows, size_t index) {
     return rows.Owner().Child(static_cast<int>(index)).Require<SpecUpgradeController>();
 }
@@ -18,8 +20,14 @@ void SpecRows::Show(const EquipItem& item) {
 
 void SpecRows::Show(const std::vector<EquipmentSpec>& specs) {
     for (Node* row : Owner().Children()) {
-        row->SetActive(row->SiblingIndex() < std::ssize(specs));
+        const int index = row->SiblingIndex();
+        row->SetActive(index < std::ssize(specs));
+        row->SetAnchoredPosition(
+            {row->AnchoredPosition().x, static_cast<float>(-index) * itemUpgradeableSpecs_yOffset});
     }
+    const float shown = static_cast<float>(specs.size());
+    Owner().SetAnchoredPosition(
+        {Owner().AnchoredPosition().x, (shown - 1) * itemUpgradeableSpecs_yOffset / 2});
     for (size_t i = 0; i < specs.size(); ++i) {
         RowOf(*this, i).Prepare(specs[i]);
     }

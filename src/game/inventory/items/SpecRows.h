@@ -8,7 +8,8 @@ class EquipItem;
 class EquipmentSpec;
 
 // The table of an item's stats, for any screen that shows one. Its children are the rows, of which it needs
-// as many as an item has stats.
+// as many as an item has stats. It places them one under the other, and itself so that those shown are
+// centred on its parent's middle.
 class SpecRows : public Component {
 public:
     void Show(const EquipItem& item);
