@@ -26,11 +26,11 @@ constexpr Swing PULSE{.from = 0.97f, .diff = 0.06f, .timeMin = 1.1f, .timeMax = 
 constexpr Swing ROCK{.from = -5, .diff = 10, .timeMin = 1.8f, .timeMax = 2.4f};
 
 // The streak crosses from one side to the other, and rests out of sight before it crosses again.
-constexpr Swing RAYS{.from = -180, .diff = 360, .timeMin = 0.33f, .timeMax = 0.33f};
-constexpr float RAYS_PAUSE = 2.5f;
+constexpr float RAYS_FROM = -180;
+constexpr float RAYS_DIFF = 360;
 
-void StartSwinging(TweenValue& tween, const Swing& swing, RandomStream& dice) {
-    tween.looping = Tween::Looping::PING_PONG;
+// For a time drawn once for all its ways, and from either end.
+void StartSwinging(TweenLoop& tween, const Swing& swing, RandomStream& dice) {
     tween.SetTime(dice.Range(swing.timeMin, swing.timeMax));
     tween.direction = dice.Range(0, 2) == 0 ? Tween::Direction::FORWARD : Tween::Direction::BACKWARD;
 }
@@ -58,9 +58,6 @@ void CollectedLootHolder::Init() {
     panel.tween.onStartDelayComplete = [this] { Call(onPop); };
     panel.onShown = [this] { OnShown(); };
     panel.onHidden = [this] { StopEffects(); };
-    tween_raysFX.looping = Tween::Looping::REPEAT;
-    tween_raysFX.SetTime(RAYS.timeMin);
-    tween_raysFX.SetDelay(RAYS_PAUSE);
     StopEffects();
     panel.Deact();
 }
@@ -144,7 +141,7 @@ void CollectedLootHolder::Place(float shown) {
 }
 
 void CollectedLootHolder::Sweep(float progress) {
-    rt_rays->SetAnchoredPosition({RAYS.from + RAYS.diff * progress, rt_rays->AnchoredPosition().y});
+    rt_rays->SetAnchoredPosition({RAYS_FROM + RAYS_DIFF * progress, rt_rays->AnchoredPosition().y});
 }
 
 void CollectedLootHolder::PulseGlow(float progress) {

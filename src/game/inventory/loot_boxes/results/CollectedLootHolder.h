@@ -3,6 +3,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/tween/TweenLoop.h"
 #include "game/inventory/loot/Loot.h"
 #include "game/ui/buttons/MyButton.h"
 #include "game/ui/panels/SlidingPanel.h"
@@ -57,9 +58,9 @@ private:
     float spin = 0; // On the way out.
     SlidingPanel panel{*this, [this](float shown) { Place(shown); }};
     TweenValue tweenTapToEquip{0.27f, [this](float v) { go_tapToEquip->SetLocalScale(v); }, Easing::OutBack};
-    TweenValue tween_raysFX{0, [this](float v) { Sweep(v); }};
-    TweenValue tween_awaitingFX_scale{1, [this](float v) { PulseGlow(v); }, Easing::InOutQuad};
-    TweenValue tween_awaitingFX_rot{1, [this](float v) { RockGlow(v); }, Easing::InOutQuad};
+    TweenLoop tween_raysFX{0.33f, TweenLoop::Rest{2.5f}, [this](float v) { Sweep(v); }};
+    TweenLoop tween_awaitingFX_scale{1, 1, [this](float v) { PulseGlow(v); }};
+    TweenLoop tween_awaitingFX_rot{1, 1, [this](float v) { RockGlow(v); }};
 };
 
 } // namespace game
