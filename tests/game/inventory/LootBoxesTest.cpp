@@ -6,6 +6,7 @@
 #include "game/inventory/loot/LootTables.h"
 #include "game/inventory/loot/UpgradeCardsController.h"
 #include "game/inventory/loot_boxes/LootBoxesMenuController.h"
+#include "game/inventory/loot_boxes/modules/LootBoxDescription.h"
 #include "game/inventory/loot_boxes/modules/LootBoxSM_buySimple.h"
 #include "game/inventory/loot_boxes/modules/LootBoxSM_buyUltra.h"
 #include "game/inventory/loot_boxes/results/CollectedLootHolder.h"
@@ -249,6 +250,76 @@ TEST_F(LootBoxesTest, ACardGleamsAndBreathesOnlyOnceItIsIn) {
     driver.Wait(3);
     EXPECT_EQ(glow.LocalScale(), resting);
     EXPECT_EQ(streak.AnchoredPosition().x, restingX);
+}
+
+// From the moment that the banner is asked in, its star turns to and fro over 5 s and its count swells by
+// 0.14 over 0.8 s; its promise bounces only once the banner has been in for 1.5 s; the chances' ray sets off
+// when the chances are in. All of them are still once the box's description has gone.
+TEST_F(LootBoxesTest, TheBannerAndTheChancesStirOnlyFromTheirMoments) {
+    Begin(0);
+    driver.Tap("tabLootBoxes");
+    const Node& banner = *Scene::Root().FindDescendant("guaranteeBanner");
+    const Node& star = *banner.FindDescendant("star");
+    const Node& count = *banner.FindDescendant("boxesLeft");
+    const Node& promise = *banner.FindDescendant("promise");
+    const Node& description = Menu().currBuyModule()->lootboxDescription->Owner();
+    const Node& chances = *description.FindDescendant("chances");
+    const Node& ray = *description.FindDescendant("chancesRay");
+    const float promiseY = promise.AnchoredPosition().y;
+
+    // Each moment in seconds from the first frame of the description, or -1 while it has not come.
+    struct Moments {
+        double chancesIn = -1, rayOff = -1, rayAcross = -1, asked = -1, bannerIn = -1, bounced = -1;
+    } at;
+    const auto mark = [](double& moment, bool now, double time) {
+        if (moment < 0 && now) {
+            moment = time;
+        }
+    };
+    driver.WaitUntil([&] { return description.IsActive(); }, "the description");
+    const double start = Time::Now();
+    while (Time::Now() - start < 3) {
+        driver.Step();
+        const double time = Time::Now() - start;
+        mark(at.chancesIn, chances.LocalScale().x == 1, time);
+        mark(at.rayOff, ray.AnchoredPosition().x != -170, time);
+        mark(at.rayAcross, ray.AnchoredPosition().x == 170, time);
+        mark(at.asked, banner.IsActive(), time);
+        mark(at.bannerIn, at.asked >= 0 && time > at.asked && banner.LocalScale().x == 1, time);
+        mark(at.bounced, promise.AnchoredPosition().y != promiseY, time);
+        const double sinceAsked = time - at.asked;
+        if (at.asked >= 0 && std::abs(sinceAsked - 0.4) < 0.5 / 60) {
+            EXPECT_NEAR(count.LocalScale().x, 1.07f, 0.01f);
+        }
+        if (at.asked >= 0 && std::abs(sinceAsked - 1.25) < 0.5 / 60) {
+            EXPECT_NEAR(star.LocalAngles().z, 45, 2);
+        }
+        EXPECT_LE(promise.AnchoredPosition().y, promiseY + 4.2f);
+    }
+    constexpr double FRAME = 1.0 / 60;
+    ASSERT_GT(at.chancesIn, 0);
+    EXPECT_NEAR(at.rayOff, at.chancesIn + FRAME, FRAME + 1e-4)
+        << "not before the chances are in, then at once";
+    EXPECT_NEAR(at.rayAcross, at.chancesIn + 0.55, 1.5 * FRAME);
+    ASSERT_GT(at.bannerIn, 0);
+    EXPECT_NEAR(at.bounced, at.bannerIn + 1.5, 1.5 * FRAME)
+        << "the promise rests for 1.5 s once the banner is in";
+
+    // The next box's description brings the banner back after a while.
+    driver.Tap("rightArrow");
+    driver.WaitUntil([&] { return !description.IsActive() && !banner.IsActive(); }, "the description to go");
+    const float angle = star.LocalAngles().z;
+    const float size = count.LocalScale().x;
+    const float rayAt = ray.AnchoredPosition().x;
+    int stillFrames = 0;
+    for (driver.Step(); !banner.IsActive() && stillFrames < 60; driver.Step()) {
+        EXPECT_EQ(star.LocalAngles().z, angle);
+        EXPECT_EQ(count.LocalScale().x, size);
+        ++stillFrames;
+    }
+    EXPECT_GE(stillFrames, 3);
+    driver.Wait(2);
+    EXPECT_EQ(ray.AnchoredPosition().x, rayAt);
 }
 
 TEST_F(LootBoxesTest, SwipesAndArrowsGoRoundTheBoxesButNotWhileTheyFall) {

@@ -10,12 +10,15 @@ constexpr float TIME_IN = 0.27f;
 constexpr float TIME_OUT = 0.18f;
 constexpr float CHANCES_SHOW_UP_DELAY = 0.24f;
 constexpr float HEADER_HIDDEN_POS_Y = 210;
+constexpr float RAY_START_X = -170;
+constexpr float RAY_DELTA_X = 340;
 
 } // namespace
 
 void LootBoxDescription::Bind(Fields& fields) {
     fields.Required("rt_header", rt_header);
     fields.Required("rt_chances", rt_chances);
+    fields.Required("rt_chancesBgRay", rt_chancesBgRay);
 }
 
 void LootBoxDescription::Init() {
@@ -25,10 +28,13 @@ void LootBoxDescription::Init() {
             LootBoxesMenuController::inst->lootGuarantee().ShowUp();
         }
     };
+    panel.onShown = [this] { tween_bgRay.Start(); };
+    panel.onHidden = [this] { tween_bgRay.Break(); };
     Deact();
 }
 
 void LootBoxDescription::ShowUp() {
+    PlaceRay(0);
     rt_chances->SetLocalScale(0);
     panel.Show(TIME_IN, Easing::InOutQuad, CHANCES_SHOW_UP_DELAY);
     tweenHeader.Play(Tween::Direction::FORWARD, TIME_IN, Easing::InOutQuad);
@@ -43,7 +49,12 @@ void LootBoxDescription::HideDown() {
 }
 
 void LootBoxDescription::Deact() {
+    tween_bgRay.Break();
     panel.Deact();
+}
+
+void LootBoxDescription::PlaceRay(float progress) {
+    rt_chancesBgRay->SetAnchoredPosition({RAY_START_X + RAY_DELTA_X * progress, 0});
 }
 
 void LootBoxDescription::PlaceHeader(float shown) {
