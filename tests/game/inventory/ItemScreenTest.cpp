@@ -142,6 +142,83 @@ TEST_F(ItemScreenTest, TheStatsStand23ApartAroundTheMiddle) {
     EXPECT_GE(counts.size(), 2U) << "items with different numbers of stats";
 }
 
+// The light crosses the portrait 0.1 s after the screen is open, in 0.7 s, and again after each rest of 3 s;
+// it is still while the screen opens and once it has closed.
+TEST_F(ItemScreenTest, TheRaysSweepOnlyOnceTheScreenIsOpen) {
+    const ItemID hammer = SaveOwned(item::HAMMER);
+    OpenInventory();
+    const Node& screen = EquipItemScreen::inst->Owner();
+    const Node& streak = *screen.FindDescendant("gleam")->FindDescendant("streak");
+    const Vec3 from = screen.FindDescendant("raysFrom")->LocalPosition();
+    const Vec3 to = screen.FindDescendant("raysTo")->LocalPosition();
+    ASSERT_TRUE(EquipItemScreen::inst->ShowUp(*Item(hammer)));
+    while (!EquipItemScreen::inst->flowChecker().IsOn()) {
+        EXPECT_EQ(streak.LocalPosition(), from) << "not while the screen opens";
+        driver.Step();
+    }
+    const auto atRest = [&](Vec3 at) {
+        return glm::distance(at, from) < 0.01f || glm::distance(at, to) < 0.01f;
+    };
+    std::vector<double> setOffs; // Since the screen was open.
+    const double open = Time::Now();
+    Vec3 last = streak.LocalPosition();
+    while (Time::Now() - open < 4.6) {
+        driver.Step();
+        const Vec3 now = streak.LocalPosition();
+        if (atRest(last) && !atRest(now)) {
+            setOffs.push_back(Time::Now() - open);
+        }
+        EXPECT_LE(glm::distance(now, from) + glm::distance(now, to), glm::distance(from, to) + 0.01f);
+        last = now;
+    }
+    ASSERT_EQ(setOffs.size(), 2U);
+    EXPECT_NEAR(setOffs[0], 0.1, 1.1 / 60);
+    EXPECT_NEAR(setOffs[1], 0.1 + 0.7 + 3, 1.1 / 60);
+
+    driver.Step(10);
+    Play("tap itemScreen/close\nwait 0.4");
+    const Vec3 closedAt = streak.LocalPosition();
+    driver.Wait(4);
+    EXPECT_EQ(streak.LocalPosition(), closedAt);
+}
+
+// Only the video button wobbles, and only while it is offered: by 0.03 of its size and 8° of its picture's
+// turn, each way.
+TEST_F(ItemScreenTest, TheVideoButtonWobblesWhileItIsOffered) {
+    const ItemID hammer = SaveOwned(item::HAMMER);
+    const ItemID axe = SaveOwned(item::AXE);
+    SaveMoney(500, 1);
+    OpenInventory();
+    const Node& wobble = *EquipItemScreen::inst->Owner().FindDescendant("wobble");
+    const Node& icon = *wobble.FindDescendant("icon");
+    ASSERT_TRUE(EquipItemScreen::inst->ShowUp(*Item(hammer)));
+    driver.Wait(0.5f);
+    ASSERT_TRUE(driver.Sees("itemScreen/upgrade"));
+    for (int frame = 0; frame < 120; ++frame) {
+        driver.Step();
+        ASSERT_EQ(wobble.LocalScale(), Vec3(1)) << "still beside the button that the cards pay for";
+    }
+
+    ASSERT_TRUE(EquipItemScreen::inst->ShowUp(*Item(axe)));
+    Play("wait 0.5\ntap itemScreen/upgrade\nwait 0.5");
+    ASSERT_TRUE(driver.Sees("upgradeByVideo")) << "the cards are spent";
+    float smallest = 2;
+    float largest = 0;
+    float leftmost = 0;
+    float rightmost = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        driver.Step();
+        smallest = std::min(smallest, wobble.LocalScale().x);
+        largest = std::max(largest, wobble.LocalScale().x);
+        leftmost = std::min(leftmost, SignedAngle(icon.LocalAngles().z));
+        rightmost = std::max(rightmost, SignedAngle(icon.LocalAngles().z));
+    }
+    EXPECT_NEAR(smallest, 1, 0.002f);
+    EXPECT_NEAR(largest, 1.03f, 0.002f);
+    EXPECT_NEAR(leftmost, -8, 0.3f);
+    EXPECT_NEAR(rightmost, 8, 0.3f);
+}
+
 TEST_F(ItemScreenTest, TooFewCoinsLeadToTheShopAndCostNothing) {
     const ItemID hammer = SaveOwned(item::HAMMER);
     SaveMoney(99, 1);

@@ -27,6 +27,7 @@ using Prefs = PlayerPrefsController;
 constexpr float SHOW_TIME = 0.15f;
 constexpr float TOAST_Y = -420;
 constexpr float COINS_VOLUME = 0.5f;
+constexpr float RAYS_FIRST_DELAY = 0.1f;
 
 void SetUpgradeBadges(const EquipItem& item, bool canUpgrade) {
     item.go_notification_lvlUp->SetActive(canUpgrade);
@@ -71,7 +72,9 @@ void EquipItemScreen::Bind(Fields& fields) {
     fields.Required("itemLvl_text", itemLvl_text);
     fields.Required("specRows", specRows);
     fields.Required("equipButtons", equipButtons);
-    fields.Required("rays", rays);
+    fields.Required("rt_raysEffect", rt_raysEffect);
+    fields.Required("rt_raysStartPoint", rt_raysStartPoint);
+    fields.Required("rt_raysFinishPoint", rt_raysFinishPoint);
     fields.Required("upgradePE", upgradePE);
     fields.Required("itemUpgradeSnd", itemUpgradeSnd);
     fields.Required("curve_itemLvlScale", curve_itemLvlScale);
@@ -87,6 +90,7 @@ void EquipItemScreen::Init() {
             SoundPlayer::inst()->PlayButtonClick();
         }
     };
+    offer->Init();
     offer->btnUpgrade_std->onClick = [this] { OnUpgradeClicked(); };
     offer->btnUpgrade_ads->onClick = [this] { OnVideoClicked(); };
     equipButtons->Init([this] { return PressedItem(); });
@@ -95,6 +99,7 @@ void EquipItemScreen::Init() {
     panel.onHidden = [this] {
         shownItem = nullptr;
         levelCursor.Stop();
+        tween_raysEffect.Break();
     };
     panel.Deact();
 }
@@ -129,7 +134,6 @@ bool EquipItemScreen::ShowUp(EquipItem& item) {
     SwitchPos_main();
     Describe(item);
     CheckUpgradeCapability();
-    rays->SetActive(false);
     panel.Show(SHOW_TIME, Easing::OutCirc);
 
     MM_Btn_Inventory::inst->CheckAndStartNotif();
@@ -138,10 +142,16 @@ bool EquipItemScreen::ShowUp(EquipItem& item) {
 }
 
 void EquipItemScreen::OnShown() {
-    rays->SetActive(true);
     if (shownItem && CheckCanUpgradeItem(*shownItem)) {
         offer->PlayCardHint();
     }
+    CaptureRays();
+    tween_raysEffect.Start(RAYS_FIRST_DELAY);
+}
+
+void EquipItemScreen::CaptureRays() {
+    rays_startPos = rt_raysStartPoint->Position();
+    rays_deltaPos = rt_raysFinishPoint->Position() - rays_startPos;
 }
 
 bool EquipItemScreen::HideDown() {
@@ -168,6 +178,7 @@ Node& EquipItemScreen::UpgradeButton() const {
 
 void EquipItemScreen::SwitchPos_main() {
     Owner().SetAnchoredPosition({0, AdsController::ReservesBanner() ? stdPosY_ads : stdPosY_noAds});
+    CaptureRays();
 }
 
 void EquipItemScreen::Describe(const EquipItem& item) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
+#include "game/core/tween/TweenLoop.h"
 #include "game/inventory/items/BlinkingCursor.h"
 #include "game/ui/panels/SlidingPanel.h"
 
@@ -57,6 +58,7 @@ private:
     void Describe(const EquipItem& item);
     void CheckUpgradeCapability();
     void OnShown();
+    void CaptureRays();
 
     void OnUpgradeClicked();
     void OnVideoClicked();
@@ -71,7 +73,9 @@ private:
     Ref<Text> itemLvl_text;
     Ref<SpecRows> specRows;
     Ref<EquipButtons> equipButtons;
-    Ref<Node> rays; // They sweep by themselves while they are active.
+    Ref<Node> rt_raysEffect; // Light that crosses from the start marker to the finish marker, and rests.
+    Ref<Node> rt_raysStartPoint;
+    Ref<Node> rt_raysFinishPoint;
     Ref<ParticleSystem> upgradePE;
     AudioClip itemUpgradeSnd;
     Curve curve_itemLvlScale;
@@ -79,10 +83,15 @@ private:
     float stdPosY_ads = 170;
     float stdPosY_noAds = 57;
 
+    Vec3 rays_startPos{0};
+    Vec3 rays_deltaPos{0};
     Ref<EquipItem> shownItem;
     BlinkingCursor levelCursor{0.6f};
     SlidingPanel panel{*this, [this](float shown) { Owner().SetLocalScale(shown); }};
     TweenValue tween_itemLvlUpgrade{0.45f, [this](float progress) { BounceLevel(progress); }};
+    TweenLoop tween_raysEffect{0.7f, TweenLoop::Rest{3}, [this](float v) {
+                                   rt_raysEffect->SetPosition(rays_startPos + rays_deltaPos * v);
+                               }};
 };
 
 } // namespace game

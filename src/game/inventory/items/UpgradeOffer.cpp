@@ -30,6 +30,15 @@ void UpgradeOffer::Bind(Fields& fields) {
     fields.Required("go_offLook", go_offLook);
     fields.Required("curveScale_upgradeTypeHint", curveScale_upgradeTypeHint);
     fields.Required("curveRotation_upgradeTypeHint", curveRotation_upgradeTypeHint);
+    fields.Required("rt_btnUpgrade_ads", rt_btnUpgrade_ads);
+    fields.Required("rt_btnUpgrade_adsImg", rt_btnUpgrade_adsImg);
+    fields.Required("curveScale_btnAds", curveScale_btnAds);
+    fields.Required("curveRotation_btnAdsImgs", curveRotation_btnAdsImgs);
+}
+
+void UpgradeOffer::Init() {
+    btnUpgrade_ads->Owner().SetActive(false);
+    btnUpgradeAds_scaleStd = rt_btnUpgrade_ads->LocalScale().x;
 }
 
 void UpgradeOffer::Show(const EquipItem& item) {
@@ -48,12 +57,23 @@ void UpgradeOffer::Show(const EquipItem& item) {
     go_offLook->SetActive(!canGrow);
     go_upgradeNotification->SetActive(canGrow && hasCards && hasCoins);
     btnUpgrade_ads->Owner().SetActive(needsVideo && NX::AD::IsVideoReady(VIDEO_POSITION, nullptr, true));
+    btnUpgrade_ads->SetInteractable(needsVideo);
+    if (!needsVideo) {
+        tween_btnAds.Break();
+    } else if (!tween_btnAds.IsActive()) {
+        tween_btnAds.Start();
+    }
 }
 
 void UpgradeOffer::WriteCost(const Cost& cost, const std::string& owned, int price, bool isEnough) const {
     cost.inStock->SetText(owned);
     cost.inStock->SetColor(isEnough ? colorEnough : colorShort);
     cost.price->SetText(fmt::format("/{}", price));
+}
+
+void UpgradeOffer::Wobble(float progress) {
+    rt_btnUpgrade_ads->SetLocalScale(btnUpgradeAds_scaleStd + curveScale_btnAds.Evaluate(progress));
+    rt_btnUpgrade_adsImg->SetLocalAngles({0, 0, curveRotation_btnAdsImgs.Evaluate(progress)});
 }
 
 void UpgradeOffer::HintAtCard(float progress) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/tween/TweenValue.h"
+#include "game/core/tween/TweenLoop.h"
 #include "game/ui/buttons/MyButton.h"
 
 namespace engine {
@@ -19,6 +19,7 @@ public:
     static constexpr const char* VIDEO_POSITION = "upgrade_dj_qrtb";
 
     void Bind(Fields& fields) override;
+    void Init();
 
     void Show(const EquipItem& item);
     // Draws the eye to the kind of card that is asked for.
@@ -38,6 +39,7 @@ private:
 
     void WriteCost(const Cost& cost, const std::string& owned, int price, bool isEnough) const;
     void HintAtCard(float progress);
+    void Wobble(float progress);
 
     Cost coins;
     Cost cards;
@@ -47,8 +49,14 @@ private:
     Ref<Node> go_offLook; // Covers the button's own colours.
     Curve curveScale_upgradeTypeHint;
     Curve curveRotation_upgradeTypeHint;
+    Ref<Node> rt_btnUpgrade_ads;    // What swells while the video button waits,
+    Ref<Node> rt_btnUpgrade_adsImg; // and its picture, which rocks.
+    float btnUpgradeAds_scaleStd = 1;
+    Curve curveScale_btnAds;
+    Curve curveRotation_btnAdsImgs;
 
     TweenValue tween_upgradeTypeHint{0.3f, [this](float progress) { HintAtCard(progress); }};
+    TweenLoop tween_btnAds{2, TweenLoop::Rest{0}, [this](float progress) { Wobble(progress); }};
 };
 
 } // namespace game
