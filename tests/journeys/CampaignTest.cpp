@@ -5,6 +5,7 @@
 #include "game/enemy/herd/SmallEnemiesStructure.h"
 #include "game/enemy/herd/SmallEnemyAbstract.h"
 #include "game/flow/Game.h"
+#include "game/inventory/merge/MergeRules.h"
 #include "game/player/PlayerController.h"
 #include "game/worldmap/planets/PlanetScene.h"
 #include "game/worldmap/planets/PlanetsSceneController.h"
@@ -54,7 +55,9 @@ TEST_F(CampaignTest, TheBotPlaysFromNothingToTheFifthPlanetByThePointerAlone) {
     EXPECT_EQ(PlayerPrefsController::tutorialLootBoxStage, 2);
     EXPECT_TRUE(PlayerPrefsController::tutorialIAP_Complete);
     EXPECT_TRUE(PlayerPrefsController::tutorialUpgradeComplete);
-    EXPECT_TRUE(PlayerPrefsController::tutorialMergeComplete);
+    // The merge lesson waits for three equal items, which two weeks of boxes and fights need not bring. Only
+    // a merge takes items away, so three that the player ever had are still there.
+    EXPECT_TRUE(PlayerPrefsController::tutorialMergeComplete || merge::MergeableItems().empty());
     EXPECT_TRUE(PlayerPrefsController::tutorialPvpComplete);
     EXPECT_GE(scores.Won(Scorecard::Kind::BOSS), 1) << scores.Describe();
     EXPECT_GE(scores.Fought(Scorecard::Kind::LEAGUE), 1) << scores.Describe();
