@@ -1,6 +1,7 @@
 #include "desktop/Application.h"
 
 #include <random>
+#include <utility>
 
 #include "desktop/Folders.h"
 #include "desktop/Vibrator.h"
@@ -69,7 +70,11 @@ Window& Application::OpenWindow(Window::Kind kind) {
 
 void Application::Draw() {
     const Viewport view = window.value().View();
-    renderer->Draw({{view.x, view.y}, {view.width, view.height}});
+    renderer->Draw({{view.x, view.y}, {view.width, view.height}}, [this] {
+        if (std::exchange(showWithNext, false)) {
+            window->Present();
+        }
+    });
 }
 
 } // namespace desktop

@@ -30,8 +30,11 @@ public:
 
     // Nothing needs a window until it is drawn. A second call gives the same one.
     engine::Window& OpenWindow(engine::Window::Kind kind);
-    // Draws the scene into the open window.
+    // Draws the scene into the open window. A frame left to be shown with this one is shown on the way, as
+    // soon as the driver has finished it and before any of the new one is sent.
     void Draw();
+    // Has the next Draw show the frame drawn last, which the driver goes on drawing meanwhile.
+    void ShowWithNextFrame() { showWithNext = true; }
     // There is one once the window is open.
     engine::Renderer& GetRenderer() { return renderer.value(); }
 
@@ -47,6 +50,7 @@ private:
     // Before the engine, so that they outlast the scene.
     std::optional<engine::Window> window;
     std::optional<engine::Renderer> renderer;
+    bool showWithNext = false;
     DesktopBridge bridge;
     PublisherSdk sdk{bridge};
     NotificationService notifications{bridge, dataFolder};

@@ -35,10 +35,16 @@ void RunMainLoop(Application& application, engine::Window& window) {
         previous = now;
         application.Step(elapsed.count());
         application.Draw();
-        window.Present();
 
         // Counting from when the frame was due keeps the rate exact. Lost time is not made up for.
         due = std::max(due + FramePeriod(), Clock::now());
+        // With time to spare the frame is shown at once. A late one is shown by the next Draw, which batches
+        // its own frame while the driver finishes this one, so that a slow frame costs the larger of the two.
+        if (Clock::now() < due) {
+            window.Present();
+        } else {
+            application.ShowWithNextFrame();
+        }
         std::this_thread::sleep_until(due);
     }
 }

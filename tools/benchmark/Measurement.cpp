@@ -71,7 +71,8 @@ public:
 
     void StartUp() {
         scenario.prepare(driver);
-        DrawToTheEnd();
+        DrawFrame();
+        WaitUntilDrawn();
         // The driver skips through time that a player would have to sit out.
         Print("start_up", SecondsSinceProcessStart() + Time::Real(), "s");
     }
@@ -83,7 +84,7 @@ public:
         std::vector<double> times;
         std::vector<DrawStats> stats;
         driver.ObserveFrames([&](Milliseconds step) {
-            times.push_back((step + DrawToTheEnd()).count());
+            times.push_back((step + DrawFrame()).count());
             stats.push_back(driver.App().GetRenderer().Stats());
         });
         while (Renderer::IsWarmingUp()) {
@@ -118,12 +119,12 @@ public:
         // The steps above drew nothing, so what the start asked to be warmed still waits; a game that is
         // drawn throughout would have finished it in its first seconds.
         FinishWarmUp();
-        const double floorBefore = floor.IsGiven() ? floor.Draw(static_cast<int>(Screen::Width())) : 0;
+        const double floorBefore = floor.IsGiven() ? DrawFloor() : 0;
         std::vector<double> times;
         DrawStats most;
         int backdrops = 0;
         driver.ObserveFrames([&](Milliseconds step) {
-            times.push_back((step + DrawToTheEnd()).count());
+            times.push_back((step + DrawFrame()).count());
             const DrawStats& stats = driver.App().GetRenderer().Stats();
             most.drawCalls = std::max(most.drawCalls, stats.drawCalls);
             most.triangles = std::max(most.triangles, stats.triangles);
@@ -135,7 +136,7 @@ public:
         const double median = Percentile(times, 50);
         Print("frame_median", median, "ms");
         if (floor.IsGiven()) {
-            const double floorAfter = floor.Draw(static_cast<int>(Screen::Width()));
+            const double floorAfter = DrawFloor();
             Print("floor_before", floorBefore, "ms");
             Print("floor_after", floorAfter, "ms");
             Print("frame_ratio", median * 2 / (floorBefore + floorAfter), "floors");
@@ -153,7 +154,7 @@ public:
             std::vector<double> times;
             int mostPictures = 0;
             driver.ObserveFrames([&](Milliseconds step) {
-                times.push_back((step + DrawToTheEnd()).count());
+                times.push_back((step + DrawFrame()).count());
                 mostPictures = std::max(mostPictures, driver.App().GetRenderer().Stats().picturesMade);
             });
             sight.play(driver);
@@ -206,7 +207,8 @@ private:
             // The graphics driver lets go of what a frame used only in a later one, so the heap after the
             // round's first frames is up to 20 MB above the floor that one more frame, with nothing new to
             // make, comes back to. That floor is what a leak raises.
-            DrawToTheEnd();
+            DrawFrame();
+            WaitUntilDrawn();
             ForgetRecords();
             heap.push_back(AllocatedMegabytes());
         }
@@ -215,16 +217,26 @@ private:
 
     void FinishWarmUp() {
         do {
-            DrawToTheEnd();
+            DrawFrame();
         } while (Renderer::IsWarmingUp());
     }
 
-    Milliseconds DrawToTheEnd() {
+    // As the game's loop draws a frame that is late: the driver finishes it while the next one is batched,
+    // which waits for it before it sends its own. A frame's time is then the time between two as they
+    // come, and no sum of the parts.
+    Milliseconds DrawFrame() {
         const auto start = Clock::now();
-        Window& window = driver.App().OpenWindow(Window::Kind::OFFSCREEN);
+        driver.App().OpenWindow(Window::Kind::OFFSCREEN);
         driver.App().Draw();
-        window.WaitUntilDrawn();
         return Clock::now() - start;
+    }
+
+    void WaitUntilDrawn() { driver.App().OpenWindow(Window::Kind::OFFSCREEN).WaitUntilDrawn(); }
+
+    // Alone, once the last frame is drawn.
+    double DrawFloor() {
+        WaitUntilDrawn();
+        return floor.Draw(static_cast<int>(Screen::Width()));
     }
 
     // What the driver keeps is not the game's memory.

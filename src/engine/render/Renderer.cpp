@@ -12,6 +12,7 @@
 #include "engine/render/gl/BackdropPicture.h"
 #include "engine/render/gl/Batcher.h"
 #include "engine/render/gl/Device.h"
+#include "engine/render/gl/FrameFence.h"
 #include "engine/render/gl/Rehearsal.h"
 #include "engine/render/gl/RenderTarget.h"
 
@@ -52,17 +53,38 @@ ViewSetup SetupFor(const DrawList& list, const DrawArea& area) {
 
 class Renderer::Painter {
 public:
-    void Draw(const DrawArea& area, Clock::duration warmUpShare) {
+    void Draw(const DrawArea& area, Clock::duration warmUpShare, const std::function<void()>& beforeSending) {
         textures.SetScreenScale(area.PixelScale());
         if (!std::exchange(rehearsed, true)) {
             Rehearsal(device, textures).Perform(area);
         }
         const int sizedBefore = device.BufferSizings();
+        // What a warm-up makes would pile up on what the driver holds while it draws, and raise the peak.
+        if (!awaitingWarmUp->empty()) {
+            lastFrame.Wait();
+        }
         const SlowestWarmUp slowest = WarmUp(area, warmUpShare);
 
         stats = {};
         const int madeBefore = textures.PicturesMade();
         BatchSeenViews(area);
+        // The driver has drawn the frame before while this one was batched.
+        lastFrame.Wait();
+        if (beforeSending) {
+            beforeSending();
+        }
+        Send(area);
+        lastFrame.Set();
+        stats.picturesMade = textures.PicturesMade() - madeBefore;
+        stats.bufferSizings = device.BufferSizings() - sizedBefore;
+        stats.slowestWarmUp = slowest.path;
+        stats.slowestWarmUpMilliseconds = slowest.milliseconds;
+    }
+
+    const DrawStats& Stats() const { return stats; }
+
+private:
+    void Send(const DrawArea& area) {
         const GLuint backdropPicture = DrawBackdrop();
         device.Clear(area, Atmosphere::Current().fogColor);
         bool first = true;
@@ -78,15 +100,8 @@ public:
             }
             device.Draw(geometry, layer->setup, stats, layer->above, backdropPicture);
         }
-        stats.picturesMade = textures.PicturesMade() - madeBefore;
-        stats.bufferSizings = device.BufferSizings() - sizedBefore;
-        stats.slowestWarmUp = slowest.path;
-        stats.slowestWarmUpMilliseconds = slowest.milliseconds;
     }
 
-    const DrawStats& Stats() const { return stats; }
-
-private:
     // A view that is to be drawn, batched, with what the views over it paint over.
     struct Layer {
         const Camera* camera;
@@ -187,6 +202,7 @@ private:
     }
 
     Device device{ProgramStore(Files::DataFolder().empty() ? "" : Files::DataFolder() / PROGRAM_FOLDER)};
+    FrameFence lastFrame;
     BackdropPicture backdrop;
     TextureCache textures{std::bind_front(&Painter::Photograph, this)};
     Batcher warmUpBatcher{textures};
@@ -216,14 +232,15 @@ Renderer::~Renderer() {
 
 // The start waits for the first frame, which makes what it shows as it draws it, so warming up begins with
 // the frame after.
-void Renderer::Draw(const DrawArea& area) {
-    painter->Draw(area, std::exchange(firstFrame, false) ? Clock::duration::zero() : WARM_UP_SHARE);
+void Renderer::Draw(const DrawArea& area, const std::function<void()>& beforeSending) {
+    painter->Draw(area, std::exchange(firstFrame, false) ? Clock::duration::zero() : WARM_UP_SHARE,
+                  beforeSending);
 }
 
 // A picture is looked at closely, so whatever waits to be warmed is warmed first.
 Bitmap Renderer::Capture(Pixels size) {
     const RenderTarget target(size, Color::BLACK);
-    painter->Draw({.size = size}, Clock::duration::max());
+    painter->Draw({.size = size}, Clock::duration::max(), {});
     return target.Read();
 }
 

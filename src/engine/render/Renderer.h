@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/render/Bitmap.h"
@@ -26,7 +27,11 @@ public:
 
     // Into the bound framebuffer, all of which outside the area turns black. The first draws every program
     // in each way that a frame may, which is when the driver compiles them, so later frames wait for none.
-    void Draw(const DrawArea& area);
+    // It returns once the frame is sent to the driver, which may go on drawing it while the next one is
+    // prepared: the next call waits for it only once it has batched its own frame, and then calls
+    // `beforeSending`, when the framebuffer holds the last frame whole, before it sends any of its own.
+    // Whatever reads pixels waits as well.
+    void Draw(const DrawArea& area, const std::function<void()>& beforeSending = {});
     // A multisampled picture of the scene.
     Bitmap Capture(Pixels size);
 

@@ -1,5 +1,8 @@
+#include <array>
 #include <fstream>
 #include <thread>
+
+#include <GLES3/gl3.h>
 
 #include "engine/data/Content.h"
 #include "engine/platform/TemporaryFolder.h"
@@ -195,6 +198,27 @@ TEST_F(CanvasPictureTest, AWarmUpPaintsALargePictureElsewhereAndNeverTwice) {
     EXPECT_EQ(kept.PicturesMade(), SMALL_SIZES + 1);
     kept.Find(*poster, 1);
     EXPECT_EQ(kept.PicturesMade(), SMALL_SIZES + 1);
+}
+
+// The driver may still be drawing a frame while the next one is batched; the next waits for it before it
+// sends anything, and reading pixels waits for the frame last sent.
+TEST_F(CanvasPictureTest, EachFrameFindsTheOneBeforeItWholeAndPixelsReadAreOfTheLast) {
+    Node& canvas = Build(Canvas(R"(
+  - {SpriteRenderer: {size: 2000, color: f00}}
+  - {active: false, SpriteRenderer: {size: 2000, color: 0f0}})"));
+    const auto middle = [] {
+        constexpr float MOST = 255;
+        std::array<uint8_t, 4> texel{};
+        glReadPixels(static_cast<GLint>(Screen::Width() / 2), static_cast<GLint>(Screen::Height() / 2), 1, 1,
+                     GL_RGBA, GL_UNSIGNED_BYTE, texel.data());
+        return Color{texel[0] / MOST, texel[1] / MOST, texel[2] / MOST, 1};
+    };
+    renderer.Draw({.size = Screen::Size()});
+    canvas.Child(1).SetActive(true);
+    Color before;
+    renderer.Draw({.size = Screen::Size()}, [&] { before = middle(); });
+    EXPECT_THAT(before, LooksLike("f00"));
+    EXPECT_THAT(middle(), LooksLike("0f0"));
 }
 
 TEST_F(CanvasPictureTest, TheFirstFrameLeavesTheWarmUpToTheFramesAfterIt) {
