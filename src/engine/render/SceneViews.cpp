@@ -23,7 +23,7 @@ const std::vector<SceneViews::View>& SceneViews::CollectForWarmUp(Node& node, fl
     Context context;
     for (Node* above = node.Parent(); above && !context.canvasCamera; above = above->Parent()) {
         for (const auto& component : above->Components()) {
-            auto* drawable = dynamic_cast<Drawable*>(component.get());
+            Drawable* drawable = DrawableIn(*component);
             if (drawable && drawable->BranchCamera()) {
                 context.canvasCamera = drawable->BranchCamera();
             }
@@ -53,8 +53,7 @@ void SceneViews::AddSky() {
 void SceneViews::Walk(Node& node, Context context) {
     std::optional<Rect> clipBelow;
     for (const auto& component : node.Components()) {
-        auto* drawable =
-            warmingUp || component->IsLive() ? dynamic_cast<Drawable*>(component.get()) : nullptr;
+        Drawable* drawable = warmingUp || component->IsLive() ? DrawableIn(*component) : nullptr;
         if (!drawable) {
             continue;
         }
@@ -92,6 +91,14 @@ void SceneViews::Submit(Drawable& drawable, const Context& context) {
             drawable.Draw(list);
         }
     }
+}
+
+Drawable* SceneViews::DrawableIn(Component& component) {
+    const auto [kind, isNew] = drawableKinds.try_emplace(&typeid(component), false);
+    if (isNew) {
+        kind->second = dynamic_cast<Drawable*>(&component) != nullptr;
+    }
+    return kind->second ? static_cast<Drawable*>(&component) : nullptr;
 }
 
 } // namespace engine

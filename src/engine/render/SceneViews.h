@@ -1,5 +1,7 @@
 #pragma once
 
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -36,9 +38,14 @@ private:
     void AddSky();
     void Walk(Node& node, Context context);
     void Submit(Drawable& drawable, const Context& context);
+    // Null when the component draws nothing.
+    Drawable* DrawableIn(Component& component);
 
     std::vector<View> views;
     bool warmingUp = false;
+    // Whether each kind of component is drawable. A cast down the tree of kinds compares their names,
+    // which in a large scene took longer than the rest of the walk.
+    std::unordered_map<const std::type_info*, bool> drawableKinds;
 };
 
 } // namespace engine
