@@ -68,6 +68,26 @@ void PlayerController::InitActions() {
     tweenBlockReload.SetTime(timing.blockReloadTime);
     tweenDodgeLeftReload.SetTime(timing.dodgeReloadTime + DODGE_RELOAD_EXTRA);
     tweenDodgeRightReload.SetTime(timing.dodgeReloadTime + DODGE_RELOAD_EXTRA);
+    subscriptions.clear();
+    subscriptions.push_back(
+        ControlButtonsController::actionPressed.Subscribe([this](ControlAction pressed) { Act(pressed); }));
+    subscriptions.push_back(
+        ControlButtonsController::actionReleased.Subscribe([this] { RequestReleaseAction(); }));
+}
+
+void PlayerController::Act(ControlAction pressed) {
+    switch (pressed) {
+    case ControlAction::ATTACK_RIGHT:
+        return PrepareAttackHandR();
+    case ControlAction::ATTACK_LEFT:
+        return PrepareAttackHandL();
+    case ControlAction::BLOCK:
+        return StartBlocking();
+    case ControlAction::DODGE_LEFT:
+        return Dodge(true);
+    case ControlAction::DODGE_RIGHT:
+        return Dodge(false);
+    }
 }
 
 Routine PlayerController::EndPerformingLater() {
@@ -249,19 +269,19 @@ void PlayerController::OnHandReady(bool handRight, float val) {
             weapon->CheckBreakReloadTween();
         }
     }
-    (handRight ? Controls().buttonAttackRight : Controls().buttonAttackLeft)->OnReady(val);
+    Controls().ShowReady(handRight ? ControlAction::ATTACK_RIGHT : ControlAction::ATTACK_LEFT, val);
 }
 
 void PlayerController::OnBlockReady(float val) {
     Report(ready.block, val);
-    Controls().buttonBlock->OnReady(val);
+    Controls().ShowReady(ControlAction::BLOCK, val);
 }
 
 void PlayerController::OnDodgeReady(bool left, float val) {
     if (Report(left ? ready.dodgeLeft : ready.dodgeRight, val)) {
         DodgeReload(left).Break();
     }
-    (left ? Controls().buttonDodgeLeft : Controls().buttonDodgeRight)->OnReady(val);
+    Controls().ShowReady(left ? ControlAction::DODGE_LEFT : ControlAction::DODGE_RIGHT, val);
 }
 
 } // namespace game

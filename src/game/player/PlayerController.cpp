@@ -4,6 +4,9 @@
 
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "game/battle/buttons/ButtonRepair.h"
+#include "game/battle/camera/MainCamera.h"
+#include "game/battle/controls/ControlButtonsController.h"
 #include "game/battle/spectators/StickmenController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/inventory/customization/PlayerCustomizer.h"
@@ -85,6 +88,8 @@ void PlayerController::Init() {
     inst = this;
     StickmenController::playerPosition = [this] { return Owner().Position(); };
     InitActions();
+    subscriptions.push_back(MainCamera::eyeReached.Subscribe([this] { HideBody(); }));
+    subscriptions.push_back(ButtonRepair::pressed.Subscribe([this] { Repair(); }));
     playerCustomizer->Init();
 }
 
@@ -276,6 +281,15 @@ std::optional<TransformValues> PlayerController::GetOwnCameraUpgradePos(bool lef
 
 bool PlayerController::getBothControlAttackButtons() const {
     return robot->hasWeapon() && !robot->twoHandedWeapon();
+}
+
+ControlsLayout PlayerController::ButtonsLayout() const {
+    return {.right = HandDisplayType(true),
+            .left = HandDisplayType(false),
+            .rightPicture = HandPicture(true),
+            .leftPicture = HandPicture(false),
+            .bothHands = getBothControlAttackButtons(),
+            .shield = EquipSlotsController::inst->CheckSlotNotEmpty(EquipSlotType::SHIELD)};
 }
 
 } // namespace game

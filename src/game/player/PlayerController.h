@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Signal.h"
 #include "engine/render/Texture.h"
 #include "game/core/values/FightTypes.h"
 #include "game/core/values/TransformValues.h"
@@ -22,8 +25,9 @@ class PlayerRobot;
 class WeaponFireAbstract;
 struct GuardedHit;
 
-// What a hand's attack button shows.
-enum class HandDisplay { FIST, GUN, SWORD };
+enum class ControlAction;
+enum class HandDisplay;
+struct ControlsLayout;
 
 // The player as the rest of the game meets it: the game states lead it through a fight, the buttons make
 // it act, enemies hit it, and items bind themselves to it. It decides; PlayerRobot shows.
@@ -74,6 +78,8 @@ public:
     // The pose that the upgrade screen's camera takes for the weapon in that hand, if it has its own.
     std::optional<TransformValues> GetOwnCameraUpgradePos(bool left) const;
     bool getBothControlAttackButtons() const;
+    // The fight's buttons for what the robot wears.
+    ControlsLayout ButtonsLayout() const;
 
     // Actions. One that is not available is ignored.
 
@@ -162,6 +168,7 @@ private:
     bool HasEnergyShield() const;
 
     void InitActions();
+    void Act(ControlAction action);
     Routine EndPerformingLater();
     void PrepareAction(float prepareTime, ActionCycle::Release release, bool isAttack);
     void BreakAction();
@@ -207,7 +214,8 @@ private:
 
     ActionCycle action;
     Readiness ready;
-    bool locked = false; // Staggered or knocked out.
+    std::vector<Subscription> subscriptions; // To the fight's buttons and the camera.
+    bool locked = false;                     // Staggered or knocked out.
     bool continuingFiring = false;
     bool isBlocking = false;
     bool attackHandRight = false;

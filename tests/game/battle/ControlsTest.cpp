@@ -127,7 +127,7 @@ TEST_F(ControlsTest, TheInputAreaCoversTheWholeCanvas) {
 TEST_F(ControlsTest, APressAndAHitTurnTheButtonTogetherAndEachEndsAlone) {
     using Wobble = ControlButtonWobble;
     BeginFight();
-    ControlButton& key = *ControlButtonsController::inst->buttonAttackRight;
+    ControlButton& key = At("attackRight").Require<ControlButton>();
     const auto expectShowsItsLayers = [&] {
         const Vec3 sum = key.GetRotation(Wobble::ROT_LAYER_ONPRESS) +
                          key.GetRotation(Wobble::ROT_LAYER_SHAKE) +
@@ -156,7 +156,7 @@ TEST_F(ControlsTest, APressAndAHitTurnTheButtonTogetherAndEachEndsAlone) {
 
 TEST_F(ControlsTest, AButtonComesInFromItsLayoutsEdgeToItsLayoutsPlace) {
     BeginFight(); // Bare fists: the one attack button stands in its alternative place.
-    ControlButton& key = *ControlButtonsController::inst->buttonAttackRight;
+    ControlButton& key = At("attackRight").Require<ControlButton>();
     const Node& place = At("attackRightPlace");
     const auto expectAt = [&](Vec2 expected) {
         EXPECT_LT(glm::distance(place.AnchoredPosition(), expected), 0.01f);
@@ -230,7 +230,7 @@ TEST_F(ControlsTest, AButtonHeldAtTheKnockOutLeavesAndCannotBeCalledBack) {
     BeginFight();
     Play("press attackRight\n wait 0.5");
     EnemyController::inst->DealDamage(1000, false, -1);
-    ControlButton& button = *ControlButtonsController::inst->buttonAttackRight;
+    ControlButton& button = At("attackRight").Require<ControlButton>();
     button.OnReady(0);
     button.OnReady(1);
     EXPECT_THAT(driver.Buttons(), Not(Offers("attackRight")));
@@ -241,7 +241,7 @@ TEST_F(ControlsTest, AButtonHeldAtTheKnockOutLeavesAndCannotBeCalledBack) {
 
 TEST_F(ControlsTest, AnEnergyGaugeGreysItsButtonAndStaysInSightAfterRecovering) {
     BeginFight();
-    ControlButton& block = *ControlButtonsController::inst->buttonBlock;
+    ControlButton& block = At("block").Require<ControlButton>();
     block.Prepare(false, 0, ControlButton::Mode::DEFAULT);
     const Image& face = At("block").Require<Image>();
     const Image& gauge = At("block", "gauge").Require<Image>();

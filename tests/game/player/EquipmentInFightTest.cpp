@@ -184,7 +184,7 @@ TEST_F(EquipmentTest, TheMinigunKeepsItsRoundsOnReleaseAndReloadsOnlyWhenEmpty) 
     Hold("attackLeft", 2);
     EXPECT_EQ(minigun.RoundsLeft(), 0);
     EXPECT_TRUE(Player().commonAvailable());
-    EXPECT_FALSE(ControlButtonsController::inst->Buttons()[1]->IsReady());
+    EXPECT_FALSE(Scene::Find("attackLeft")->Require<ControlButton>().IsReady());
     driver.Wait(3.2f);
     EXPECT_EQ(minigun.RoundsLeft(), 14);
 
@@ -231,7 +231,7 @@ TEST_F(EquipmentTest, ABubbleShattersCoolsDownAndBlocksAgainAtHalf) {
     SaveWorn(item::ENERGY_SHIELD, Slot::SHIELD);
     Fight();
     const auto& shield = Worn<PoweredShield>(Slot::SHIELD);
-    const ControlButton& button = *ControlButtonsController::inst->buttonBlock;
+    const ControlButton& button = Scene::Find("block")->Require<ControlButton>();
     driver.Press("block");
     driver.Wait(0.2f);
     Hit(0.2f);

@@ -2,7 +2,6 @@
 
 #include "game/core/GameLoop.h"
 #include "game/core/tween/TweenController.h"
-#include "game/player/PlayerController.h"
 
 namespace game {
 namespace {
@@ -22,7 +21,7 @@ void ButtonRepair::Init() {
 }
 
 void ButtonRepair::OnPressed() {
-    PlayerController::inst->Repair();
+    pressed.Raise();
     Hide();
     // On the tween host, since this node is switched off before the wait is over.
     TweenController::inst->StartRoutine(ShowMenuAfterRepair());

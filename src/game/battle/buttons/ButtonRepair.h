@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Signal.h"
 #include "game/battle/buttons/RisingButton.h"
 
 namespace game {
@@ -8,6 +9,9 @@ namespace game {
 class ButtonRepair : public RisingButton {
 public:
     static inline Ref<ButtonRepair> inst;
+
+    // Pressed: the robot is mended at once, and the menu comes back a little later.
+    static inline Signal<> pressed;
 
     void Init();
 

@@ -4,9 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Projection.h"
 #include "game/battle/backgrounds/BackgroundController.h"
+#include "game/battle/camera/CameraRig.h"
 #include "game/battle/camera/Framing.h"
-#include "game/player/PlayerController.h"
-#include "game/player/aim/ObservableParent.h"
 #include "game/publishing/ads/AdsController.h"
 
 namespace game {
@@ -81,7 +80,7 @@ void MainCamera::SetFov(float degrees) {
 void MainCamera::Prepare() {
     if (std::exchange(state, PositionState::PREPARE) != PositionState::PREPARE) {
         Show({transformValuesPrepare, fovPrepare});
-        ObservableParent::inst->Prepare();
+        CameraRig::inst->Prepare();
     }
 }
 
@@ -94,7 +93,7 @@ void MainCamera::GoFirstPerson() {
     Move(PositionState::FIRST_PERSON,
          {TransformValues::identity, framing::PhoneFramedFov(Screen::Ratio(), fovStd)}, FIRST_PERSON_TIME,
          goFirstPersonEasing);
-    ObservableParent::inst->RestoreRotToDef(FIRST_PERSON_TIME);
+    CameraRig::inst->RestoreRotToDef(FIRST_PERSON_TIME);
 }
 
 void MainCamera::GoPrepare(float time) {
@@ -112,8 +111,8 @@ void MainCamera::GoUpgradePos(const TransformValues& pose) {
 }
 
 void MainCamera::GoLootBoxPreparePos(bool posIn, float time) {
-    ObservableParent::inst->CheckStartWavingOnPrepare();
-    ObservableParent::inst->SetPosDiffTo(posIn);
+    CameraRig::inst->CheckStartWavingOnPrepare();
+    CameraRig::inst->SetPosDiffTo(posIn);
     FadeToLocationSky();
     if (skyFade.ChangesSky()) {
         time = LOOT_BOX_SKY_TIME;
@@ -136,8 +135,8 @@ void MainCamera::GotoPlanetsMenu(float time) {
         return;
     }
     state = PositionState::PLANETS;
-    ObservableParent::inst->BreakWavingOnPrepare();
-    ObservableParent::inst->Owner().SetLocalAngles({});
+    CameraRig::inst->BreakWavingOnPrepare();
+    CameraRig::inst->Owner().SetLocalAngles({});
     Show(PlanetsShot());
     Atmosphere::Current() = spaceAtmosphere();
 }
@@ -147,7 +146,7 @@ void MainCamera::SlidePlanetsMenuPos(float time) {
 }
 
 void MainCamera::GotoCustomization() {
-    ObservableParent::inst->CheckStartWavingOnPrepare();
+    CameraRig::inst->CheckStartWavingOnPrepare();
     FadeToLocationSky();
     const float angle =
         framing::FovForRatio(Screen::Ratio(), CUSTOMIZATION_FOV_NARROW, CUSTOMIZATION_FOV_WIDE);
@@ -213,14 +212,14 @@ void MainCamera::Move(PositionState newState, const Shot& shot, float time, Easi
 }
 
 void MainCamera::MoveBeforeRobot(PositionState newState, const Shot& shot, float time) {
-    ObservableParent::inst->CheckStartWavingOnPrepare();
+    CameraRig::inst->CheckStartWavingOnPrepare();
     TakeRigHome();
     FadeToLocationSky();
     Move(newState, shot, time);
 }
 
 void MainCamera::MoveToSpace(PositionState newState, const Shot& shot, float time) {
-    ObservableParent::inst->RestoreRotToZero(time);
+    CameraRig::inst->RestoreRotToZero(time);
     TakeRigHome();
     skyFade.ChangeTo(spaceAtmosphere());
     Move(newState, shot, time);
@@ -232,7 +231,7 @@ void MainCamera::FadeToLocationSky() {
 
 void MainCamera::TakeRigHome() {
     affectObservableParent = true;
-    ObservableParent::inst->SetPosDiffTo(false);
+    CameraRig::inst->SetPosDiffTo(false);
 }
 
 void MainCamera::StepMove(float progress) {
@@ -240,13 +239,13 @@ void MainCamera::StepMove(float progress) {
     skyFade.Step(progress);
     if (affectObservableParent || state == PositionState::LOOTBOX_PREPARE_IN ||
         state == PositionState::LOOTBOX_PREPARE_OUT) {
-        ObservableParent::inst->EvaluatePosTo(progress);
+        CameraRig::inst->EvaluatePosTo(progress);
     }
 }
 
 void MainCamera::HideBodyInFirstPerson() const {
     if (state == PositionState::FIRST_PERSON) {
-        PlayerController::inst->HideBody();
+        eyeReached.Raise();
     }
 }
 

@@ -34,6 +34,9 @@ public:
 
     // Raised when a move has ended, with the pose it arrived in.
     static inline Signal<PositionState> moveEnded;
+    // Raised on the way to first person, once the camera is so near the robot's eye that its own body
+    // would fill the view.
+    static inline Signal<> eyeReached;
 
     // The sky of the planets' poses, which the planets' scene gives as it starts.
     std::function<Atmosphere()> spaceAtmosphere;

@@ -6,7 +6,6 @@
 #include "game/battle/controls/ControlButtonWobble.h"
 #include "game/battle/controls/HintArrows.h"
 #include "game/core/sound/VibrationUnit.h"
-#include "game/player/aim/ObservableParent.h"
 #include "game/ui/buttons/MyButton.h"
 
 namespace game {
@@ -202,7 +201,7 @@ void ControlButton::OnDown() {
         SetRaised(true);
         mover->FollowFinger();
     }
-    ObservableParent::inst->onControlButtonPressed = true;
+    anyPressed.Raise();
     VibrationUnit::Vibrate(PRESS_VIBRATION);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/base/Signal.h"
 #include "game/Prelude.h"
 #include "game/battle/controls/ControlButtonPresentationMode.h"
 #include "game/core/tween/Easing.h"
@@ -23,6 +24,10 @@ class MyButton;
 class ControlButton : public Component {
 public:
     using Mode = ControlButtonPresentationMode;
+
+    // A finger came down on one of the buttons, after its action has run. The aim waits longer before it
+    // turns back after such a touch.
+    static inline Signal<> anyPressed;
 
     void Bind(Fields& fields) override;
 

@@ -1,8 +1,6 @@
 #include "game/battle/controls/ControlButtonAttack.h"
 
 #include "engine/ui/Image.h"
-#include "game/player/PlayerController.h"
-#include "game/player/aim/ObservableParent.h"
 
 namespace game {
 
@@ -25,7 +23,7 @@ void ControlButtonAttack::Prepare(bool tweenStart, float delayTime, Mode mode) {
 
 void ControlButtonAttack::OnDown() {
     ControlButton::OnDown();
-    ObservableParent::inst->onFireButtonPressed = true;
+    aimTaken.Raise();
 }
 
 } // namespace game

@@ -7,11 +7,15 @@
 
 namespace game {
 
-enum class HandDisplay;
+// What a hand's attack button shows.
+enum class HandDisplay { FIST, GUN, SWORD };
 
 // The button of one hand. It looks like what the hand holds, and a drag that starts on it steers the aim.
 class ControlButtonAttack : public ControlButton {
 public:
+    // A finger came down on an attack button: until it comes up, its drag steers the aim.
+    static inline Signal<> aimTaken;
+
     void Bind(Fields& fields) override;
 
     void Prepare(bool tweenStart, float delayTime, Mode mode) override;

@@ -1,8 +1,6 @@
 #include "game/battle/controls/ControlButtonsController.h"
 
 #include "game/core/sound/SoundPlayer.h"
-#include "game/player/PlayerController.h"
-#include "game/player/items/EquipSlotsController.h"
 
 namespace game {
 namespace {
@@ -38,34 +36,34 @@ void ControlButtonsController::OnCreate() {
 }
 
 void ControlButtonsController::OnStart() {
-    const Action release = [] { PlayerController::inst->RequestReleaseAction(); };
-    buttonAttackRight->Init([] { PlayerController::inst->PrepareAttackHandR(); }, release);
-    buttonAttackLeft->Init([] { PlayerController::inst->PrepareAttackHandL(); }, release);
-    buttonBlock->Init([] { PlayerController::inst->StartBlocking(); }, release);
-    buttonDodgeLeft->Init([] { PlayerController::inst->Dodge(true); }, nullptr);
-    buttonDodgeRight->Init([] { PlayerController::inst->Dodge(false); }, nullptr);
+    const Action release = [] { actionReleased.Raise(); };
+    for (const ControlAction action : CONTROL_ACTIONS) {
+        const bool dodge = action == ControlAction::DODGE_LEFT || action == ControlAction::DODGE_RIGHT;
+        Button(action).Init([action] { actionPressed.Raise(action); }, dodge ? nullptr : release);
+    }
 }
 
 std::array<ControlButton*, 5> ControlButtonsController::Buttons() const {
     return {buttonAttackRight.Get(), buttonAttackLeft.Get(), buttonBlock, buttonDodgeLeft, buttonDodgeRight};
 }
 
-void ControlButtonsController::OnGoActive() {
-    const PlayerController& player = *PlayerController::inst;
-    const bool hasShield = EquipSlotsController::inst->CheckSlotNotEmpty(EquipSlotType::SHIELD);
-    const bool bothHands = player.getBothControlAttackButtons();
-    buttonAttackRight->SetDisplayType(player.HandDisplayType(true), player.HandPicture(true));
-    buttonAttackLeft->SetDisplayType(player.HandDisplayType(false), player.HandPicture(false));
+ControlButton& ControlButtonsController::Button(ControlAction action) const {
+    return *Buttons()[static_cast<size_t>(action)];
+}
 
-    buttonAttackRight->Prepare(true, 0, ModeFor(bothHands));
-    if (bothHands) {
+void ControlButtonsController::OnGoActive(const ControlsLayout& layout) {
+    buttonAttackRight->SetDisplayType(layout.right, layout.rightPicture);
+    buttonAttackLeft->SetDisplayType(layout.left, layout.leftPicture);
+
+    buttonAttackRight->Prepare(true, 0, ModeFor(layout.bothHands));
+    if (layout.bothHands) {
         buttonAttackLeft->Prepare(true, SLIDE_STAGGER, ControlButton::Mode::DEFAULT);
     }
-    if (hasShield) {
+    if (layout.shield) {
         buttonBlock->Prepare(true, 2 * SLIDE_STAGGER, ControlButton::Mode::DEFAULT);
     }
-    buttonDodgeLeft->Prepare(true, 3 * SLIDE_STAGGER, ModeFor(hasShield));
-    buttonDodgeRight->Prepare(true, 4 * SLIDE_STAGGER, ModeFor(hasShield));
+    buttonDodgeLeft->Prepare(true, 3 * SLIDE_STAGGER, ModeFor(layout.shield));
+    buttonDodgeRight->Prepare(true, 4 * SLIDE_STAGGER, ModeFor(layout.shield));
 
     Flip(0);
     tweenShow.Play(Tween::Direction::FORWARD, FLIP_TIME, Easing::OutQuad);
@@ -96,6 +94,18 @@ void ControlButtonsController::ShakeButtons(float force) {
     for (ControlButton* button : Buttons()) {
         button->EnableShaking(force);
     }
+}
+
+void ControlButtonsController::ShowReady(ControlAction action, float share) {
+    Button(action).OnReady(share);
+}
+
+void ControlButtonsController::ShowPartlyReady(ControlAction action, float share, bool ready) {
+    Button(action).OnPartialReady(share, ready);
+}
+
+void ControlButtonsController::DragButton(ControlAction action, Vec2 position, float time, Easing easing) {
+    Button(action).StickToPos(position, time, std::move(easing), {}, true);
 }
 
 void ControlButtonsController::SetPosYOffset(float offset) {

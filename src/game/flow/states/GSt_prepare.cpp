@@ -127,7 +127,7 @@ Routine GSt_prepare::GoActiveCoroutine() {
     AnnounceFight();
 
     co_await Seconds(0.4f);
-    ControlButtonsController::inst->OnGoActive();
+    ControlButtonsController::inst->OnGoActive(PlayerController::inst->ButtonsLayout());
     TutorialController::inst->WithholdControls();
     ShowHud();
 

@@ -37,7 +37,7 @@ Routine GSt_revive::LeadIn() {
     ReviveParticles::inst->Stop();
 
     co_await Seconds(0.4f);
-    ControlButtonsController::inst->OnGoActive();
+    ControlButtonsController::inst->OnGoActive(PlayerController::inst->ButtonsLayout());
     ShowHud();
     EnemyController::inst->Tease();
 

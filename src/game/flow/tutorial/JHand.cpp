@@ -103,8 +103,8 @@ void JHand::Place(const TransformValues& pose) {
 
 void JHand::DragButton() {
     SetAnimatePush(true);
-    ControlButtonsController::inst->buttonAttackRight->StickToPos(DRAGGED_BUTTON_POS, LIFT_AT - PUSH_AT,
-                                                                  dragPunchButtonCurve, {}, true);
+    ControlButtonsController::inst->DragButton(ControlAction::ATTACK_RIGHT, DRAGGED_BUTTON_POS,
+                                               LIFT_AT - PUSH_AT, dragPunchButtonCurve);
 }
 
 } // namespace game

@@ -67,14 +67,14 @@ bool TutorialController::IsTutorialBlockRequired() const {
 }
 
 void TutorialController::WithholdControls() const {
-    const ControlButtonsController& controls = *ControlButtonsController::inst;
+    ControlButtonsController& controls = *ControlButtonsController::inst;
     if (IsTutorialRequired()) {
-        controls.buttonAttackRight->OnReady(0);
-        controls.buttonDodgeLeft->OnReady(0);
-        controls.buttonDodgeRight->OnReady(0);
+        controls.ShowReady(ControlAction::ATTACK_RIGHT, 0);
+        controls.ShowReady(ControlAction::DODGE_LEFT, 0);
+        controls.ShowReady(ControlAction::DODGE_RIGHT, 0);
     } else if (IsTutorialBlockRequired()) {
-        for (ControlButton* button : controls.Buttons()) {
-            button->OnReady(0);
+        for (const ControlAction action : CONTROL_ACTIONS) {
+            controls.ShowReady(action, 0);
         }
     }
 }
@@ -115,11 +115,9 @@ void TutorialController::CheckOnBlockPressed() {
     if (!Pass(Lesson::BLOCK)) {
         return;
     }
-    const ControlButtonsController& controls = *ControlButtonsController::inst;
-    const ControlButton& attackLeft = *controls.buttonAttackLeft;
-    for (ControlButton* button : controls.Buttons()) {
-        if (button != &attackLeft || PlayerController::inst->getBothControlAttackButtons()) {
-            button->OnReady(1);
+    for (const ControlAction action : CONTROL_ACTIONS) {
+        if (action != ControlAction::ATTACK_LEFT || PlayerController::inst->getBothControlAttackButtons()) {
+            ControlButtonsController::inst->ShowReady(action, 1);
         }
     }
     PlayerPrefsController::SetTutorialBlockComplete();
@@ -179,7 +177,7 @@ Routine TutorialController::TeachBlock() {
     EnemyController::inst->Strike(DamageType::SIMPLE);
     co_await Linger(0.925f);
     co_await Freeze(hints.block);
-    ControlButtonsController::inst->buttonBlock->OnReady(1);
+    ControlButtonsController::inst->ShowReady(ControlAction::BLOCK, 1);
     hand->ShowTapOnBlock();
 }
 

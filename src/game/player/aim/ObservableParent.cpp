@@ -1,6 +1,7 @@
 #include "game/player/aim/ObservableParent.h"
 
 #include "game/battle/camera/MainCamera.h"
+#include "game/battle/controls/ControlButtonAttack.h"
 #include "game/battle/hud/Scope.h"
 #include "game/core/GameLoop.h"
 #include "game/inventory/loot_boxes/stage/LootBoxSceneController.h"
@@ -40,12 +41,16 @@ void ObservableParent::Bind(Fields& fields) {
 
 void ObservableParent::Init() {
     inst = this;
+    CameraRig::inst = this;
     tweenRestoreRot.onComplete = aim::ClearHighlights;
     tweenDelayBeforeRestoreRot.onComplete = [this] { OnRestoreDelayOver(); };
     tweenWavingOnPrepare.looping = Tween::Looping::PING_PONG;
     tweenKnockOut.tweenEvent.emplace([] { SetArmsShadows(true); }, ARMS_NEAR_GROUND_AT);
     tweenRevive.onComplete = [] { SetArmsShadows(false); };
     posLootBox.z = LootBoxSceneController::inst->Owner().LocalPosition().z;
+    buttonPresses.clear();
+    buttonPresses.push_back(ControlButton::anyPressed.Subscribe([this] { onControlButtonPressed = true; }));
+    buttonPresses.push_back(ControlButtonAttack::aimTaken.Subscribe([this] { onFireButtonPressed = true; }));
 }
 
 void ObservableParent::Update() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/base/Signal.h"
+#include "game/battle/camera/CameraRig.h"
 #include "game/core/tween/TweenValue.h"
 #include "game/core/values/TransformValues.h"
 
@@ -7,7 +11,7 @@ namespace game {
 
 // The aim rig, at the robot's eye: the view hangs from it, and its forward ray decides what a punch or a
 // shot hits. It also sways in the menus, and falls when the player is knocked out.
-class ObservableParent : public Component {
+class ObservableParent : public CameraRig {
 public:
     static inline Ref<ObservableParent> inst;
 
@@ -16,13 +20,13 @@ public:
 
     // Moves that the camera asks for.
 
-    void Prepare();
-    void CheckStartWavingOnPrepare();
-    void BreakWavingOnPrepare() { tweenWavingOnPrepare.Break(); }
-    void RestoreRotToDef(float time) { RestoreRotTo(rotDefault, time); }
-    void RestoreRotToZero(float time) { RestoreRotTo({}, time); }
-    void SetPosDiffTo(bool lootBox);
-    void EvaluatePosTo(float percent);
+    void Prepare() override;
+    void CheckStartWavingOnPrepare() override;
+    void BreakWavingOnPrepare() override { tweenWavingOnPrepare.Break(); }
+    void RestoreRotToDef(float time) override { RestoreRotTo(rotDefault, time); }
+    void RestoreRotToZero(float time) override { RestoreRotTo({}, time); }
+    void SetPosDiffTo(bool lootBox) override;
+    void EvaluatePosTo(float percent) override;
 
     // The pointer, in centimetres. It aims only while an attack button is held.
 
@@ -43,10 +47,6 @@ public:
 
     // A coin is tossed when it faces straight ahead.
     bool isFacedToLeft() const;
-
-    // Set by the buttons, until the pointer comes up.
-    bool onControlButtonPressed = false;
-    bool onFireButtonPressed = false;
 
 private:
     void Update() override;
@@ -70,6 +70,10 @@ private:
 
     Vec2 mouseLastPos;
     bool mouseIsPressed = false;
+    // Set by the fight's buttons, until the pointer comes up.
+    bool onControlButtonPressed = false;
+    bool onFireButtonPressed = false;
+    std::vector<Subscription> buttonPresses;
     bool swordAimingMode = false;
 
     TransformValues from;

@@ -109,7 +109,7 @@ void PoweredShield::ReduceEnergy(float amount, bool byDamage) {
 }
 
 void PoweredShield::ShowEnergy() {
-    ControlButtonsController::inst->buttonBlock->OnPartialReady(EnergyShare(), !depleted);
+    ControlButtonsController::inst->ShowPartlyReady(ControlAction::BLOCK, EnergyShare(), !depleted);
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
+#include "game/battle/controls/ControlButtonAttack.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyCollider.h"
 #include "game/enemy/EnemyController.h"

@@ -184,9 +184,9 @@ void WeaponMinigun::OnGameOver() {
 }
 
 void WeaponMinigun::ShowMagazine(bool ready) const {
-    const ControlButtonsController& buttons = *ControlButtonsController::inst;
-    ControlButton& button = armedToHandRight ? *buttons.buttonAttackRight : *buttons.buttonAttackLeft;
-    button.OnPartialReady(static_cast<float>(RoundsLeft()) / static_cast<float>(roundsTotal), ready);
+    const ControlAction hand = armedToHandRight ? ControlAction::ATTACK_RIGHT : ControlAction::ATTACK_LEFT;
+    ControlButtonsController::inst->ShowPartlyReady(
+        hand, static_cast<float>(RoundsLeft()) / static_cast<float>(roundsTotal), ready);
 }
 
 Routine WeaponMinigun::DropCasings() {
