@@ -12,7 +12,7 @@ void ButtonPlay::Init() {
 }
 
 void ButtonPlay::OnPressed() {
-    SoundPlayer::inst()->PlayButtonClick();
+    SoundPlayer::inst->PlayButtonClick();
     Hide();
     NewMainMenu::inst->HideDown();
     GameLoop::playPressed.Raise();

@@ -27,13 +27,6 @@ AudioClip AnyOf(const std::vector<AudioClip>& clips) {
 
 } // namespace
 
-Ref<SoundPlayer> SoundPlayer::inst() {
-    if (!instance) {
-        instance = Scene::Find<SoundPlayer>();
-    }
-    return instance;
-}
-
 void SoundPlayer::Bind(Fields& fields) {
     fields.Required("audioSources", audioSources);
     fields.Required("tickTackSource", tickTackSource);
@@ -42,8 +35,8 @@ void SoundPlayer::Bind(Fields& fields) {
 }
 
 void SoundPlayer::OnCreate() {
-    if (!instance) {
-        instance = this;
+    if (!inst) {
+        inst = this;
     }
 }
 

@@ -113,12 +113,12 @@ void InventoryMenu::OnCardClicked(EquipItem& item) {
         return;
     }
     if (mergeSystem->flowChecker().IsOff()) {
-        SoundPlayer::inst()->PlayButtonClick();
+        SoundPlayer::inst->PlayButtonClick();
         eqItemScreen->ShowUp(item);
     } else if (mergeSystem->TryToAddItem(item)) {
         Lessons::inst->OnMergeableItemClicked();
     } else {
-        SoundPlayer::inst()->PlayButtonClick();
+        SoundPlayer::inst->PlayButtonClick();
     }
 }
 

@@ -162,7 +162,7 @@ void EquipSlot::Squash(float progress) {
 
 void EquipSlot::OnClicked() {
     if (EquipSlotsController::inst->menuActive() && item && EquipItemScreen::inst->ShowUp(*item)) {
-        SoundPlayer::inst()->PlayButtonClick();
+        SoundPlayer::inst->PlayButtonClick();
     }
 }
 
