@@ -18,6 +18,7 @@
 #include "game/flow/states/GSt_lvlComplete.h"
 #include "game/flow/states/GSt_prepare.h"
 #include "game/flow/states/GSt_revive.h"
+#include "game/inventory/customization/PlayerCustomizer.h"
 #include "game/inventory/items/InventoryMenu.h"
 #include "game/inventory/loot/UpgradeCardsController.h"
 #include "game/inventory/loot_boxes/LootBoxesMenuController.h"
@@ -60,6 +61,7 @@ void GameManager::Bind(Fields& fields) {
     fields.Required("tweenController", tweenController);
     fields.Required("backgroundController", backgroundController);
     fields.Required("playerController", playerController);
+    fields.Required("playerCustomizer", playerCustomizer);
     fields.Required("observableParent", observableParent);
     fields.Required("mainCamera", mainCamera);
     fields.Required("go_menuGameoverAds", go_menuGameoverAds);
@@ -128,6 +130,7 @@ void GameManager::InitControllers() {
     enemyController->Init();
     backgroundController->Init();
     playerController->Init();
+    playerCustomizer->Init();
     mainCamera->Init();
     observableParent->Init();
     go_menuGameoverAds->SetActive(true);

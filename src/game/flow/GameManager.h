@@ -28,6 +28,7 @@ class ObservableParent;
 class PatrolScreen;
 class PlanetsMenu;
 class PlayerController;
+class PlayerCustomizer;
 class TweenController;
 class UpgradeCardsController;
 
@@ -61,6 +62,7 @@ private:
     Ref<TweenController> tweenController;
     Ref<BackgroundController> backgroundController;
     Ref<PlayerController> playerController;
+    Ref<PlayerCustomizer> playerCustomizer;
     Ref<ObservableParent> observableParent;
     // Screens that stay inactive in the scene until their turn in the start-up comes.
     Ref<Node> go_menuGameoverAds;

@@ -9,7 +9,6 @@
 #include "game/battle/controls/ControlButtonsController.h"
 #include "game/battle/spectators/StickmenController.h"
 #include "game/core/save/PlayerPrefsController.h"
-#include "game/inventory/customization/PlayerCustomizer.h"
 #include "game/player/actions/DodgeMotion.h"
 #include "game/player/aim/PlayerRobotParent.h"
 #include "game/player/items/EquipSlotsController.h"
@@ -63,7 +62,6 @@ void PlayerController::Timing::Bind(Fields& fields) {
 
 void PlayerController::Bind(Fields& fields) {
     fields.Required("playerRobot", robot);
-    fields.Required("playerCustomizer", playerCustomizer);
     fields.Required("dodgeMotion", dodgeMotion);
     fields.Required("lvlUpParticles", lvlUpParticles);
     fields.Required("shieldParent", shieldParent);
@@ -90,7 +88,6 @@ void PlayerController::Init() {
     InitActions();
     subscriptions.push_back(MainCamera::eyeReached.Subscribe([this] { HideBody(); }));
     subscriptions.push_back(ButtonRepair::pressed.Subscribe([this] { Repair(); }));
-    playerCustomizer->Init();
 }
 
 void PlayerController::Prepare() {

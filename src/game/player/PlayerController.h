@@ -20,7 +20,6 @@ class DodgeMotion;
 class Equip_Shield;
 class MeleeWeapon;
 class PlayerArmourComponent;
-class PlayerCustomizer;
 class PlayerRobot;
 class WeaponFireAbstract;
 struct GuardedHit;
@@ -194,7 +193,6 @@ private:
     void AnswerOpenHit(bool staggers);
 
     Ref<PlayerRobot> robot;
-    Ref<PlayerCustomizer> playerCustomizer;
     Ref<DodgeMotion> dodgeMotion;
     Ref<ParticleSystem> lvlUpParticles;
     Ref<Node> shieldParent;

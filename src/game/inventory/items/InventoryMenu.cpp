@@ -5,6 +5,8 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/inventory/customization/SprayBtn.h"
+#include "game/inventory/effects/Plus1effect.h"
+#include "game/inventory/effects/UnlockEffect.h"
 #include "game/inventory/items/EquipItemScreen.h"
 #include "game/inventory/items/ItemsScrollListController.h"
 #include "game/inventory/items/UpgradeOffer.h"
@@ -43,6 +45,7 @@ void InventoryMenu::Bind(Fields& fields) {
 
 void InventoryMenu::Init() {
     inst = this;
+    ListenToItems();
     eqPoolsController->Init();
     eqSlotsController->Init();
     eqItemScreen->Init();
@@ -105,6 +108,23 @@ void InventoryMenu::OnHidden() {
     MM_Btn_Inventory::inst->CheckAndStartNotif();
     tween_upgradeNotifications.Break();
     itemsScrollListController->DestroyPlannedItems();
+}
+
+void InventoryMenu::ListenToItems() {
+    eqSlotsController->SetUpgradeRule(EquipItemScreen::CheckCanUpgradeItem);
+    cardEvents.clear();
+    cardEvents.push_back(EquipItem::clicked.Subscribe([this](EquipItem& item) { OnCardClicked(item); }));
+    cardEvents.push_back(EquipItem::unlocked.Subscribe([](EquipItem& item) {
+        UnlockEffect::inst->Fire(item.Owner());
+        EquipItemScreen::inst->ShowUp(item);
+    }));
+    cardEvents.push_back(EquipItem::partlyPaid.Subscribe(
+        [](EquipItem& item) { Plus1effect::inst->Fire_Plus1(item.Owner()); }));
+    cardEvents.push_back(EquipSlot::itemClicked.Subscribe([](EquipItem& item) {
+        if (EquipItemScreen::inst->ShowUp(item)) {
+            SoundPlayer::inst->PlayButtonClick();
+        }
+    }));
 }
 
 void InventoryMenu::OnCardClicked(EquipItem& item) {

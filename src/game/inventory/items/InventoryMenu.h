@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/base/Signal.h"
 #include "game/ui/panels/SlidingPanel.h"
 
 namespace game {
@@ -35,6 +38,8 @@ public:
     Node& PlaceAboveList() const { return *rt_decoParent; }
 
 private:
+    // Before the items' own start: the rule of their badges, and what befalls their cards.
+    void ListenToItems();
     void Place(float shown);
     void OnHidden();
     void SquashBadges(float squash) const;
@@ -51,6 +56,7 @@ private:
     float stdPosY_ads = 0;
     float stdPosY_noAds = 0;
 
+    std::vector<Subscription> cardEvents;
     SlidingPanel panel{*this, [this](float shown) { Place(shown); }};
     TweenValue tween_upgradeNotifications{0.7f};
 };

@@ -7,6 +7,7 @@
 #include "game/inventory/effects/UnlockEffect.h"
 #include "game/inventory/merge/MergeSystem.h"
 #include "game/player/items/EquipSlot.h"
+#include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
 
 namespace game {
@@ -46,6 +47,13 @@ void ItemsScrollListController::Bind(Fields& fields) {
 
 void ItemsScrollListController::Init() {
     inst = this;
+    poolEvents.clear();
+    using Pools = EquipTypePoolsController;
+    poolEvents.push_back(Pools::itemAdded.Subscribe([this](EquipItem& item) { AddItemOnScene(item); }));
+    poolEvents.push_back(
+        Pools::itemRemoved.Subscribe([this](EquipItem& item) { PlanItemForDestroying(item); }));
+    poolEvents.push_back(Pools::itemReordered.Subscribe([this](EquipItem& item) { SortItemOnScene(item); }));
+    poolEvents.push_back(EquipSlotsController::putOnFromList.Subscribe([this] { ScrollToTop(); }));
     tween_hideDown.direction = Tween::Direction::BACKWARD;
     cards = ItemsInDisplayOrder();
     for (EquipItem* card : cards) {

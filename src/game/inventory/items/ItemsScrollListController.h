@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/base/Signal.h"
 #include "game/core/tween/TweenValue.h"
 
 namespace engine {
@@ -54,6 +57,7 @@ private:
 
     std::vector<Ref<EquipItem>> cards;
     std::vector<Ref<EquipItem>> itemsToDestroy;
+    std::vector<Subscription> poolEvents;
     TweenValue tween_hideDown{0.2f, [this](float size) { Shrink(size); }, Easing::OutQuad};
 };
 

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <span>
-#include <vector>
-
-#include "game/player/items/EquipmentSpec.h"
+#include "game/player/items/ItemLevels.h"
 
 namespace game {
 
 class EquipItem;
 
-// What it costs to raise an item's level, and what that does to its stats.
+// What it costs to raise an item's level. What that does to its stats is in ItemLevels.h.
 namespace upgrade {
 
 struct Price {
@@ -22,17 +19,8 @@ struct Price {
 // Of the step from `level` to the next.
 Price PriceAt(int level);
 
-// At least one of its stats is short of its top.
-bool CanGrow(const EquipItem& item);
 bool HasCoinsFor(const EquipItem& item);
 bool HasCardsFor(const EquipItem& item);
-
-// The levels that each stat gets when an item rises by `addLevels` from `level`. The even and the odd ids
-// take turns, until one group is at its top and the other gets them all.
-std::vector<int> ShareLevels(std::span<const EquipmentSpec> specs, int level, int addLevels);
-
-// Raises and saves the item, free of charge. Returns each stat's gain as text, empty where it got nothing.
-std::vector<std::string> Raise(EquipItem& item, int addLevels);
 
 } // namespace upgrade
 } // namespace game

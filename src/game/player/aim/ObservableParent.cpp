@@ -4,7 +4,6 @@
 #include "game/battle/controls/ControlButtonAttack.h"
 #include "game/battle/hud/Scope.h"
 #include "game/core/GameLoop.h"
-#include "game/inventory/loot_boxes/stage/LootBoxSceneController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/AimQueries.h"
 #include "game/player/aim/PlayerRobotParent.h"
@@ -30,6 +29,7 @@ void ObservableParent::Bind(Fields& fields) {
     fields.Optional("posDef", posDef);
     fields.Optional("rotDefault", rotDefault);
     fields.Optional("posLootBox", posLootBox);
+    fields.Required("lootBoxStage", lootBoxStage);
     fields.Optional("knockOutPos", knockOutPos);
     fields.Optional("rotRange", rotRange);
     fields.Optional("rotStepModifier", rotStepModifier);
@@ -47,7 +47,7 @@ void ObservableParent::Init() {
     tweenWavingOnPrepare.looping = Tween::Looping::PING_PONG;
     tweenKnockOut.tweenEvent.emplace([] { SetArmsShadows(true); }, ARMS_NEAR_GROUND_AT);
     tweenRevive.onComplete = [] { SetArmsShadows(false); };
-    posLootBox.z = LootBoxSceneController::inst->Owner().LocalPosition().z;
+    posLootBox.z = lootBoxStage->LocalPosition().z;
     buttonPresses.clear();
     buttonPresses.push_back(ControlButton::anyPressed.Subscribe([this] { onControlButtonPressed = true; }));
     buttonPresses.push_back(ControlButtonAttack::aimTaken.Subscribe([this] { onFireButtonPressed = true; }));

@@ -59,7 +59,8 @@ private:
 
     Vec3 posDef{0, 3.5f, 0};
     Vec3 rotDefault{3, 0, 0};
-    Vec3 posLootBox{0, 0.5f, 3};
+    Vec3 posLootBox{0, 0.5f, 3}; // At the depth of the boxes' stage.
+    Ref<Node> lootBoxStage;
     Vec3 knockOutPos{0, 1.175f, 0.5f};
     Vec2 rotRange{25, 25};           // Of pitch and yaw, either way.
     float rotStepModifier = 12;      // Degrees for a centimetre of drag,

@@ -3,10 +3,6 @@
 #include "game/core/GameLoop.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/inventory/effects/Plus1effect.h"
-#include "game/inventory/effects/UnlockEffect.h"
-#include "game/inventory/items/EquipItemScreen.h"
-#include "game/inventory/items/InventoryMenu.h"
 #include "game/player/items/AbstractEquipment.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
@@ -43,7 +39,7 @@ void EquipItem::Init(EquipType eqType, int subID, int basePrefabID) {
     paidAmount = PlayerPrefsController::GetItemID_PaidAmount(itemID_tuple);
 
     kindIcon->SetActive(true);
-    button->onClick = [this] { InventoryMenu::inst->OnCardClicked(*this); };
+    button->onClick = [this] { clicked.Raise(*this); };
     InitUnlockButton();
 
     currLevel = PlayerPrefsController::GetItemLevel(itemID_tuple);
@@ -123,8 +119,7 @@ void EquipItem::SetAsUnlocked(bool withFX) {
     PlayerPrefsController::SetItemID_PaidAmount(itemID_tuple, paidAmount);
     if (withFX) {
         Prepare(false);
-        UnlockEffect::inst->Fire(Owner());
-        EquipItemScreen::inst->ShowUp(*this);
+        unlocked.Raise(*this);
     }
 }
 
@@ -155,7 +150,7 @@ void EquipItem::OnVideoWatched() {
     Prepare(false);
     const int left = Price - paidAmount;
     OopsMsg::inst->ShowUp(fmt::format("再多{}个{} 解锁!", left, left > 1 ? "ads" : "ad"), 1.2f);
-    Plus1effect::inst->Fire_Plus1(Owner());
+    partlyPaid.Raise(*this);
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Signal.h"
 #include "game/core/tween/TweenValue.h"
 #include "game/core/values/TransformValues.h"
 #include "game/player/items/EquipmentSpec.h"
@@ -16,6 +17,12 @@ class EquipSlot;
 class EquipItem : public ItemTile {
 public:
     static constexpr int PAID_IN_FULL = std::numeric_limits<int>::max();
+
+    // What befalls a card, for the inventory to show: a tap on it, an unlock that is to be seen, and one
+    // more of the videos that unlock it.
+    static inline Signal<EquipItem&> clicked;
+    static inline Signal<EquipItem&> unlocked;
+    static inline Signal<EquipItem&> partlyPaid;
 
     void Bind(Fields& fields) override;
 

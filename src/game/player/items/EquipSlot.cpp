@@ -3,7 +3,6 @@
 #include "game/core/lessons/Lessons.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/inventory/items/EquipItemScreen.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
 #include "game/player/robot/UpgradeFX.h"
@@ -125,7 +124,7 @@ bool EquipSlot::CheckIfSelectedItem(const EquipItem& other, bool checkByPrimaryI
 }
 
 bool EquipSlot::HasUpgradeableItem() const {
-    return item && EquipItemScreen::CheckCanUpgradeItem(*item);
+    return item && EquipSlotsController::inst->CanUpgrade(*item);
 }
 
 void EquipSlot::RenewItemData(const EquipItem& renewed) {
@@ -161,8 +160,8 @@ void EquipSlot::Squash(float progress) {
 }
 
 void EquipSlot::OnClicked() {
-    if (EquipSlotsController::inst->menuActive() && item && EquipItemScreen::inst->ShowUp(*item)) {
-        SoundPlayer::inst->PlayButtonClick();
+    if (EquipSlotsController::inst->menuActive() && item) {
+        itemClicked.Raise(*item);
     }
 }
 

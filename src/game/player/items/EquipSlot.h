@@ -9,6 +9,9 @@ namespace game {
 // to the equipment that puts it on the robot.
 class EquipSlot : public ItemTile {
 public:
+    // A tap on a filled slot while the inventory is open.
+    static inline Signal<EquipItem&> itemClicked;
+
     void Bind(Fields& fields) override;
 
     // Restores the saved choice, without a word to the robot.

@@ -1,7 +1,6 @@
 #include "game/player/items/EquipSlotsController.h"
 
 #include "game/battle/camera/MainCamera.h"
-#include "game/inventory/items/ItemsScrollListController.h"
 
 namespace game {
 
@@ -142,7 +141,7 @@ void EquipSlotsController::FindAndUseSlotForItem(EquipItem& item, bool inventory
         }
     }
     if (inventoryMenuActive) {
-        ItemsScrollListController::inst->ScrollToTop();
+        putOnFromList.Raise();
     }
 }
 

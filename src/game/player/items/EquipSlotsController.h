@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "game/player/items/EquipSlot.h"
 
@@ -11,6 +12,9 @@ namespace game {
 class EquipSlotsController : public Component {
 public:
     static inline Ref<EquipSlotsController> inst;
+
+    // An item was put on from the inventory's list.
+    static inline Signal<> putOnFromList;
 
     // The slots' bounce, which many screens borrow: it starts and ends at 0.
     static float Bounce(float progress) { return inst->curve_slotApplyItem.Evaluate(progress); }
@@ -34,6 +38,11 @@ public:
     EquipSlot* FindFirstSlotWithItem(const EquipItem& item, bool checkByPrimaryItemID_only) const;
     EquipSlot* FindUpgradeableSlot() const;
 
+    // Whether an item may be raised now, which the inventory's prices decide; a slot that holds one shows a
+    // badge. Until the rule is given, none may.
+    void SetUpgradeRule(std::function<bool(const EquipItem&)> rule) { upgradeRule = std::move(rule); }
+    bool CanUpgrade(const EquipItem& item) const { return upgradeRule && upgradeRule(item); }
+
     // Puts the item on, or takes it off if it is worn.
     void FindAndUseSlotForItem(EquipItem& item, bool inventoryMenuActive,
                                std::optional<EquipSlotType> certainSlotWish = {});
@@ -52,6 +61,8 @@ public:
     Curve curve_slotApplyItem;
 
 private:
+    std::function<bool(const EquipItem&)> upgradeRule;
+
     // A slot that comes in from the edge of the screen. The shield's grows in the middle instead.
     struct Slide {
         EquipSlotType slot = EquipSlotType::HAND_R;

@@ -1,10 +1,9 @@
 #include "game/player/items/EquipTypePoolsController.h"
 
 #include "game/core/save/PlayerPrefsController.h"
-#include "game/inventory/items/ItemsScrollListController.h"
-#include "game/inventory/items/UpgradeRules.h"
 #include "game/player/items/AbstractEquipment.h"
 #include "game/player/items/EquipTypePool.h"
+#include "game/player/items/ItemLevels.h"
 
 namespace game {
 namespace {
@@ -189,7 +188,7 @@ EquipItem& EquipTypePoolsController::InstantiateItem(const EquipItem& someItem, 
     }
     AddItem_byPrimID(item);
     AddItem_byRarLvl(item);
-    ItemsScrollListController::inst->AddItemOnScene(item);
+    itemAdded.Raise(item);
     return item;
 }
 
@@ -242,13 +241,13 @@ void EquipTypePoolsController::RemoveItem(EquipItem& item) {
     item.Owner().SetActive(false);
     Erase(byBaseID[id.baseID], item);
     Erase(byRarity[item.currRarityLevel()], item);
-    ItemsScrollListController::inst->PlanItemForDestroying(item);
+    itemRemoved.Raise(item);
 }
 
 void EquipTypePoolsController::ItemHasNewRarityLvl(EquipItem& item, int prevRarLvl) {
     Erase(byRarity[prevRarLvl], item);
     AddItem_byRarLvl(item);
-    ItemsScrollListController::inst->SortItemOnScene(item);
+    itemReordered.Raise(item);
     Erase(byBaseID[item.Item_Unique_ID], item);
     AddItem_byPrimID(item);
 }

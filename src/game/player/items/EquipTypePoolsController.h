@@ -16,6 +16,11 @@ public:
 
     static inline Ref<EquipTypePoolsController> inst;
 
+    // A copy was made, taken away, or moved to another rarity, for the inventory's list of cards.
+    static inline Signal<EquipItem&> itemAdded;
+    static inline Signal<EquipItem&> itemRemoved;
+    static inline Signal<EquipItem&> itemReordered;
+
     void Bind(Fields& fields) override;
     void Init();
 
