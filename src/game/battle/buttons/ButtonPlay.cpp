@@ -2,7 +2,6 @@
 
 #include "game/core/GameLoop.h"
 #include "game/core/sound/SoundPlayer.h"
-#include "game/menus/tab_bar/NewMainMenu.h"
 
 namespace game {
 
@@ -14,7 +13,7 @@ void ButtonPlay::Init() {
 void ButtonPlay::OnPressed() {
     SoundPlayer::inst->PlayButtonClick();
     Hide();
-    NewMainMenu::inst->HideDown();
+    pressed.Raise();
     GameLoop::playPressed.Raise();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Signal.h"
 #include "game/battle/buttons/RisingButton.h"
 
 namespace game {
@@ -8,6 +9,9 @@ namespace game {
 class ButtonPlay : public RisingButton {
 public:
     static inline Ref<ButtonPlay> inst;
+
+    // Pressed, before the lead-in to the fight: the menus make way.
+    static inline Signal<> pressed;
 
     void Init();
 

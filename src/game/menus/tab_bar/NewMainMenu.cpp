@@ -33,6 +33,7 @@ void NewMainMenu::Bind(Fields& fields) {
 
 void NewMainMenu::Init() {
     inst = this;
+    playPressed = ButtonPlay::pressed.Subscribe([this] { HideDown(); });
     // The tabs fill the bar exactly when one of them is enlarged.
     tabSize = {rt->Size().x / (static_cast<float>(buttons.size()) + buttonScaleDiff),
                buttons.front()->Owner().Size().y};

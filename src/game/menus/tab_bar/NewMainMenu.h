@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/Signal.h"
 #include "game/core/Poll.h"
 #include "game/menus/tab_bar/MM_Btn.h"
 #include "game/ui/panels/SlidingPanel.h"
@@ -68,6 +69,7 @@ private:
     Vec2 tabSize;
     float posY_currOn = 0;
     Poll vipPoll{10};
+    Subscription playPressed;
     SlidingPanel panel{*this, [this](float shown) { Slide(shown); }};
     TweenValue tween_scaleUpDown{0.2f, [this](float v) { StepSwitch(v); }};
 };
