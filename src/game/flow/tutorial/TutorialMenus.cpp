@@ -4,7 +4,6 @@
 #include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/items/EquipItemScreen.h"
 #include "game/inventory/items/InventoryMenu.h"
-#include "game/inventory/loot/Loot.h"
 #include "game/inventory/loot_boxes/modules/LootBoxSM_buyTutorial.h"
 #include "game/inventory/merge/FlaskBtn.h"
 #include "game/inventory/merge/MergeSystem.h"
@@ -19,6 +18,7 @@
 #include "game/player/items/EquipSlot.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
+#include "game/player/items/Loot.h"
 #include "game/pvp/league/LeagueSeason.h"
 
 namespace game {

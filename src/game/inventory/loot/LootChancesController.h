@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "game/inventory/loot/Loot.h"
+#include "game/player/items/Loot.h"
 
 namespace game {
 

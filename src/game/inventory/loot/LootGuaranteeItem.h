@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/inventory/loot/Loot.h"
 #include "game/player/items/EquipmentSpec.h"
+#include "game/player/items/Loot.h"
 
 namespace game {
 

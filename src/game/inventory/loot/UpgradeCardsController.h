@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/core/save/SavedTypes.h"
-#include "game/inventory/loot/Loot.h"
+#include "game/player/items/Loot.h"
 
 namespace game {
 

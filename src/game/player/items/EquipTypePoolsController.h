@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "game/inventory/loot/Loot.h"
 #include "game/player/items/EquipItem.h"
+#include "game/player/items/Loot.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include "game/core/lessons/Lessons.h"
 #include "game/core/save/PlayerPrefsController.h"
-#include "game/inventory/loot/Loot.h"
 #include "game/inventory/loot_boxes/LootBoxesMenuController.h"
 #include "game/inventory/loot_boxes/modules/LootBoxDescription.h"
 #include "game/menus/tab_bar/MM_Btn_Inventory.h"
+#include "game/player/items/Loot.h"
 
 namespace game {
 

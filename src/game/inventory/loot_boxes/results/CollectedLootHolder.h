@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/tween/TweenLoop.h"
-#include "game/inventory/loot/Loot.h"
+#include "game/player/items/Loot.h"
 #include "game/ui/buttons/MyButton.h"
 #include "game/ui/panels/SlidingPanel.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/inventory/loot/Loot.h"
+#include "game/player/items/Loot.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/ui/ScrollView.h"
-#include "game/inventory/loot/Loot.h"
+#include "game/player/items/Loot.h"
 #include "game/ui/buttons/MyButton.h"
 #include "game/ui/panels/FadeGroup.h"
 #include "game/ui/panels/SlidingPanel.h"
