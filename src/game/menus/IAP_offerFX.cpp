@@ -19,7 +19,7 @@ constexpr float PAUSE_MIN = 1;
 constexpr float PAUSE_MAX = 1.8f;
 
 float Bounce(float progress) {
-    return EquipSlotsController::inst->curve_slotApplyItem.Evaluate(progress);
+    return EquipSlotsController::Bounce(progress);
 }
 
 } // namespace

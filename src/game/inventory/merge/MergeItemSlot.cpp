@@ -92,8 +92,7 @@ void MergeItemSlot::TogglePE_selected(bool enabled) {
 }
 
 void MergeItemSlot::Squash(float progress) {
-    const EquipSlotsController& slots = *EquipSlotsController::inst;
-    const float stretch = slots.slotScaleDelta_applyItem * slots.curve_slotApplyItem.Evaluate(progress);
+    const float stretch = EquipSlotsController::Stretch(progress);
     rt_wrapper->SetLocalScale({1 - stretch, 1 + stretch, 1});
 }
 

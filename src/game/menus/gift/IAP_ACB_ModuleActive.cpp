@@ -43,7 +43,7 @@ void IAP_ACB_ModuleActive::Pulse(Node& icon, float progress) const {
 }
 
 void IAP_ACB_ModuleActive::Hop(float progress) {
-    const float height = HOP_HEIGHT * EquipSlotsController::inst->curve_slotApplyItem.Evaluate(progress);
+    const float height = HOP_HEIGHT * EquipSlotsController::Bounce(progress);
     rt_ads->SetAnchoredPosition(stdPos_ads + Vec2(0, height));
 }
 

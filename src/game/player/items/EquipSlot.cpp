@@ -154,9 +154,8 @@ void EquipSlot::ShowItem() {
 }
 
 void EquipSlot::Squash(float progress) {
-    const EquipSlotsController& slots = *EquipSlotsController::inst;
-    const float stretch = slots.slotScaleDelta_applyItem * slots.curve_slotApplyItem.Evaluate(progress);
-    Owner().SetLocalScale(Vec3(slots.slotScaleStd()) + Vec3(-stretch, stretch, 0));
+    const float stretch = EquipSlotsController::Stretch(progress);
+    Owner().SetLocalScale(Vec3(EquipSlotsController::inst->slotScaleStd()) + Vec3(-stretch, stretch, 0));
 }
 
 void EquipSlot::OnClicked() {

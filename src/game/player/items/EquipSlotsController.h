@@ -18,6 +18,8 @@ public:
 
     // The slots' bounce, which many screens borrow: it starts and ends at 0.
     static float Bounce(float progress) { return inst->curve_slotApplyItem.Evaluate(progress); }
+    // How far a slot that takes an item is squashed, at that point of its bounce.
+    static float Stretch(float progress) { return inst->slotScaleDelta_applyItem * Bounce(progress); }
 
     void Bind(Fields& fields) override;
     // After the item pools.
@@ -56,11 +58,11 @@ public:
     float slotScaleStd() const { return restScale; }
 
     std::array<Ref<EquipSlot>, 5> equipSlots; // In the order of EquipSlotType.
-    // The squash of a slot that takes an item, which other screens borrow.
+
+private:
     float slotScaleDelta_applyItem = 0.3f;
     Curve curve_slotApplyItem;
 
-private:
     std::function<bool(const EquipItem&)> upgradeRule;
 
     // A slot that comes in from the edge of the screen. The shield's grows in the middle instead.
