@@ -63,15 +63,17 @@ void Enemy::Init() {
     }
 }
 
-// A body may be drawn smaller, or stand further back, to frame it whole. Its breakable parts then grow to look
-// as large to the aim as at its full size and usual place, so they are as easy to hit; the body behind them
-// shrinks with the drawing, and so stays behind them. The player stands at the origin.
+// A body may be drawn smaller, or stand further back, to frame it whole. Its breakable parts then grow to
+// look as large to the aim as at its full size and usual place, so they are as easy to hit; the body behind
+// them shrinks with the drawing, and so stays behind them. The player stands at the origin.
 void Enemy::GrowPartsToTheirShownSize() {
     if (!shaker) {
         return;
     }
     Node& drawn = shaker->Owner();
-    const auto away = [](const Node& node) { return glm::length(Vec2(node.Position().x, node.Position().z)); };
+    const auto away = [](const Node& node) {
+        return glm::length(Vec2(node.Position().x, node.Position().z));
+    };
     const float usual = away(Owner());
     const float shrink = drawn.LocalScale().x * (usual > 0 ? usual / away(drawn) : 1);
     if (shrink == 1) {
