@@ -160,7 +160,7 @@ void Enemy::Arrive() {
 Routine Enemy::ArriveCoroutine() {
     co_await Seconds(landingTime);
     ShakeGround();
-    SoundPlayer::inst->PlayEnemyLanding();
+    SoundPlayer::inst()->PlayEnemyLanding();
 }
 
 void Enemy::ShakeGround() {

@@ -110,7 +110,7 @@ Routine Enemy::StunnedCoroutine() {
     if (delayBeforeStunnedFX > 0) {
         co_await Seconds(delayBeforeStunnedFX);
     }
-    SoundPlayer::inst->PlayBirds();
+    SoundPlayer::inst()->PlayBirds();
     co_await Seconds(stunnedTime - delayBeforeStunnedFX);
     stunned = false;
     if (bossEnemy && !knockedOut) {

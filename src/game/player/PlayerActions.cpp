@@ -174,7 +174,7 @@ void PlayerController::ReleasePunch(bool cancelled) {
     SliderParent::inst->SlideTo(LUNGE_DISTANCE, timing.punchAttackTime, true, timing.punchReturnTime);
     StartRoutine(LandPunch(attackHandRight));
     HideScope();
-    SoundPlayer::inst->PlaySwing(1);
+    SoundPlayer::inst()->PlaySwing(1);
     Lessons::inst->CheckOnPunchReleased();
     WarnLeagueOpponent();
 }

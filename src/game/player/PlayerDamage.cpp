@@ -95,7 +95,7 @@ void PlayerController::KnockOut() {
     GameLoop::fightLost.Raise();
     WhiteNoise::inst->EnableEffect(true, 0);
     HUD_HealthBar_new::inst->GoHealthPercent(0, 1);
-    SoundPlayer::inst->PlaySoundFX(dmgNaydenClip, 1.7f, 2, 1);
+    SoundPlayer::inst()->PlaySoundFX(dmgNaydenClip, 1.7f, 2, 1);
     if (selectedShield) {
         selectedShield->OnKnockout();
     }
@@ -106,7 +106,7 @@ void PlayerController::AnswerBlockedHit(float force, bool perfect) {
     if (force != 0) {
         WhiteNoise::inst->EnableEffect(false, getHealthPercent());
     }
-    SoundPlayer::inst->PlayBlocked(perfect);
+    SoundPlayer::inst()->PlayBlocked(perfect);
     selectedShield->TryPlayEnergyBlockedSound(perfect);
     VibrationUnit::Vibrate(20);
 }
@@ -116,7 +116,7 @@ void PlayerController::AnswerOpenHit(bool staggers) {
         CommonUnavailable(STAGGER_TIME);
     }
     WhiteNoise::inst->EnableEffect(true, getHealthPercent());
-    SoundPlayer::inst->PlaySoundFX(dmgClip, 1.5f, 0, 1);
+    SoundPlayer::inst()->PlaySoundFX(dmgClip, 1.5f, 0, 1);
     VibrationUnit::Vibrate(50);
 }
 

@@ -81,7 +81,7 @@ void AlienBlinkStone::Shoot(float delay) {
 
 void AlienBlinkStone::Launch() {
     posFrom = Owner().Position();
-    SoundPlayer::inst->PlaySwing(0.75f);
+    SoundPlayer::inst()->PlaySwing(0.75f);
 }
 
 void AlienBlinkStone::FlyOut(float v) {

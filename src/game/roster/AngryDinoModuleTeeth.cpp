@@ -62,12 +62,12 @@ void AngryDinoModuleTeeth::TossAway(bool silent) {
     UnHighlight();
     EnableTriggers(false);
     if (!silent) {
-        SoundPlayer::inst->PlaySoundFX(breakSound, BREAK_VOLUME, 0, 1);
+        SoundPlayer::inst()->PlaySoundFX(breakSound, BREAK_VOLUME, 0, 1);
     }
 }
 
 void AngryDinoModuleTeeth::PlayDamagedSound() {
-    SoundPlayer::inst->PlaySoundFX(breakSound, BREAK_VOLUME, 2, 1.1f);
+    SoundPlayer::inst()->PlaySoundFX(breakSound, BREAK_VOLUME, 2, 1.1f);
 }
 
 void AngryDinoModuleTeeth::SetEmissionColor(Color color) {

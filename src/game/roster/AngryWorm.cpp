@@ -83,7 +83,7 @@ void AngryWorm::Update() {
         nestBushShaker->Shake(DRAG_FORCE, DRAG_RUSTLE);
         dirtParticles->Play();
         const int pick = Random::Range(0, static_cast<int>(dirtClips.size()));
-        SoundPlayer::inst->PlaySoundFX(dirtClips[pick], DRAG_VOLUME, 0, 1);
+        SoundPlayer::inst()->PlaySoundFX(dirtClips[pick], DRAG_VOLUME, 0, 1);
     }
     nestTransform->SetPosition({worm.x, 0, worm.z});
     nestTransform->SetLocalAngles(nestTransform->LocalAngles() + Vec3(0, turn, 0));

@@ -1,11 +1,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/Mixer.h"
 #include "engine/platform/TemporaryFolder.h"
-#include "game/core/Register.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
-#include "support/EngineTest.h"
 #include "support/GameTest.h"
 #include "support/Hearing.h"
 
@@ -26,7 +24,7 @@ protected:
         driver.TakeCalls();
     }
 
-    static SoundPlayer& Player() { return *SoundPlayer::inst; }
+    static SoundPlayer& Player() { return *SoundPlayer::inst(); }
 
     // The game's peak level over the second after its next frames.
     float Hear() {
@@ -188,38 +186,6 @@ TEST_F(SoundTest, TheSecondPulseOfADefeatWaitsForGameTime) {
     Time::SetScale(1);
     driver.Wait(0.15f);
     EXPECT_THAT(driver.TakeCalls(), ElementsAre("vibrate(50)"));
-}
-
-// Looks for the sound player when it is created, as a component before the player in a scene would.
-class EarlyListener : public Component {
-public:
-    bool heardOfPlayer = true;
-
-private:
-    void OnCreate() override { heardOfPlayer = SoundPlayer::inst; }
-};
-
-class SoundPlayerLifeTest : public EngineTest {
-protected:
-    SoundPlayerLifeTest() { RegisterCoreComponents(); }
-};
-
-TEST_F(SoundPlayerLifeTest, ThePlayerIsTheFirstMadeFromItsCreationOn) {
-    Node& scene = Build("{name: scene, active: false, children: [{name: early}, {use: core/sound}]}");
-    const EarlyListener& early = scene.Find("early")->Add<EarlyListener>();
-    scene.SetActive(true);
-    EXPECT_FALSE(early.heardOfPlayer) << "a player in the scene is absent until it is made";
-    const Ref<SoundPlayer> first = scene.GetInChildren<SoundPlayer>();
-    EXPECT_EQ(SoundPlayer::inst.Get(), first.Get());
-
-    Build("{use: core/sound}");
-    EXPECT_EQ(SoundPlayer::inst.Get(), first.Get()) << "a later copy takes nothing over";
-
-    scene.Destroy();
-    Frames(1);
-    EXPECT_FALSE(SoundPlayer::inst);
-    const Node& next = Build("{use: core/sound}");
-    EXPECT_EQ(SoundPlayer::inst.Get(), next.Get<SoundPlayer>()) << "the next one made after it is gone";
 }
 
 class DevelopmentSoundTest : public SoundTest {

@@ -24,7 +24,7 @@ Routine RunThrough(Tween* tween) {
 
 Routine PlayGongSoon() {
     co_await Seconds(0.5f);
-    SoundPlayer::inst->PlayGong();
+    SoundPlayer::inst()->PlayGong();
 }
 
 constexpr Color UNDERLAY{0.29411766f, 0.29411766f, 0.29411766f};
@@ -79,14 +79,14 @@ void GUImessage::ShowFight(bool gong) {
 
 void GUImessage::ShowVictory() {
     ShowMessage({.text = "胜利了！", .type = MsgSpecialType::WIN, .cancelRemote = true});
-    SoundPlayer::inst->PlayWin();
+    SoundPlayer::inst()->PlayWin();
     // The saved level has moved on already.
     ReportFight(PlayerPrefsController::level - 1, true);
 }
 
 void GUImessage::ShowDefeat() {
     ShowMessage({.text = "失败！", .type = MsgSpecialType::LOOSE, .cancelRemote = true});
-    SoundPlayer::inst->PlayDefeatSound();
+    SoundPlayer::inst()->PlayDefeatSound();
     ReportFight(PlayerPrefsController::level, false);
 }
 

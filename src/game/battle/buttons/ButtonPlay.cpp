@@ -11,7 +11,7 @@ void ButtonPlay::Init() {
 }
 
 void ButtonPlay::OnPressed() {
-    SoundPlayer::inst->PlayButtonClick();
+    SoundPlayer::inst()->PlayButtonClick();
     Hide();
     pressed.Raise();
     GameLoop::playPressed.Raise();

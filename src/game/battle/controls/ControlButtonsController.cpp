@@ -67,7 +67,7 @@ void ControlButtonsController::OnGoActive(const ControlsLayout& layout) {
 
     Flip(0);
     tweenShow.Play(Tween::Direction::FORWARD, FLIP_TIME, Easing::OutQuad);
-    SoundPlayer::inst->PlayHudLoad();
+    SoundPlayer::inst()->PlayHudLoad();
 }
 
 void ControlButtonsController::OnActive() {

@@ -42,7 +42,7 @@ void CoreItem::Appear() {
     for (const Ref<ParticleSystem>& effect : collectFXs) {
         effect->Play();
     }
-    SoundPlayer::inst->PlayCoriumSound();
+    SoundPlayer::inst()->PlayCoriumSound();
     VibrationUnit::Vibrate(12);
 }
 
@@ -82,7 +82,7 @@ void CoreItem::EndStage() {
 void CoreItem::Arrive() {
     stage = Stage::FREE;
     CoresGUI::inst->UpdateTextPlusOne();
-    SoundPlayer::inst->PlayPaSound(1);
+    SoundPlayer::inst()->PlayPaSound(1);
     VibrationUnit::VibrateSmart(12, VibrationUnit::MIN_SOUND_DELAY / 2);
     tweenOuterRotate.Break();
     Owner().SetActive(false);

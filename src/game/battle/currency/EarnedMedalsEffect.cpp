@@ -42,7 +42,7 @@ void EarnedMedalsEffect::Play(int medalsBefore, int addMedals, const Action& onC
             static_cast<float>(i) / static_cast<float>(count), [this] { return landing.target(); },
             [this, share, then] { Land(share, then); });
     }
-    SoundPlayer::inst->PlaySoundFX(sfx, 1, 1, 1);
+    SoundPlayer::inst()->PlaySoundFX(sfx, 1, 1, 1);
     VibrationUnit::Vibrate(25);
 }
 
@@ -54,7 +54,7 @@ void EarnedMedalsEffect::Land(int share, const Action& onComplete) {
         counted = RunningTotal(counted, share);
         landing.counted(counted);
     }
-    SoundPlayer::inst->PlayPaSound(1.5f);
+    SoundPlayer::inst()->PlayPaSound(1.5f);
 }
 
 } // namespace game

@@ -67,7 +67,7 @@ void MenuGamover::OnPressed(bool next) {
     if (!panel.IsOn()) {
         return;
     }
-    SoundPlayer::inst->PlayButtonClick();
+    SoundPlayer::inst()->PlayButtonClick();
     if (next) {
         GameLoop::nextPressed.Raise(-1);
         AdsController::inst->Interstitial_LevelFinished(true);

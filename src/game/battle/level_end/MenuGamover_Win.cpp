@@ -52,7 +52,7 @@ void MenuGamover_Win::OpenVideo() {
     if (!menuActive()) {
         return;
     }
-    SoundPlayer::inst->PlayButtonClick();
+    SoundPlayer::inst()->PlayButtonClick();
     if (AdsController::CheckVideoReady(TOAST_Y)) {
         Log::Error("=>>video=0");
         NX::AD::OpenVideo(RewardMultiplier::VIDEO_POSITION, [this] { PayMultiplied(); });
@@ -66,7 +66,7 @@ void MenuGamover_Win::PayMultiplied() {
     Log::Error("=>>video=2");
     GameLoop::nextPressed.Raise(total);
     Log::Error("=>>video=3");
-    SoundPlayer::inst->PlayRegisterCashSound();
+    SoundPlayer::inst()->PlayRegisterCashSound();
     Log::Error("=>>video=4");
     HideDowh();
     Log::Error("=>>video=5");

@@ -56,7 +56,7 @@ void Menu_Gamover_Fail::AdRevive() {
     if (!menuActive() || !reviveTimer->VideoButton().IsInteractable()) {
         return;
     }
-    SoundPlayer::inst->PlayButtonClick();
+    SoundPlayer::inst()->PlayButtonClick();
     if (AdsController::CheckVideoReady(TOAST_Y)) {
         reviveTimer->SetTimePause(true);
         const Action resume = [this] { reviveTimer->SetTimePause(false); };
@@ -73,8 +73,8 @@ void Menu_Gamover_Fail::CoresRevive() {
         OpenShop();
         return;
     }
-    SoundPlayer::inst->PlayButtonClick();
-    SoundPlayer::inst->PlayRegisterCashSound();
+    SoundPlayer::inst()->PlayButtonClick();
+    SoundPlayer::inst()->PlayRegisterCashSound();
     PlayerPrefsController::AddCores(-PRICE, true, true);
     Revive();
 }

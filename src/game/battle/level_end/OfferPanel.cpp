@@ -23,7 +23,7 @@ void OfferPanel::OnCreate() {
     Deact();
     dull_btn->onClick = [this] {
         if (active) {
-            SoundPlayer::inst->PlayButtonClick();
+            SoundPlayer::inst()->PlayButtonClick();
             Decline();
         }
     };

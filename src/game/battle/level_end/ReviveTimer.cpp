@@ -58,7 +58,7 @@ void ReviveTimer::SetEnabled(bool enabled) {
 void ReviveTimer::HideDown() {
     tween_countdown.Break();
     tween_failTimeGap.Break();
-    SoundPlayer::inst->TickTackStop();
+    SoundPlayer::inst()->TickTackStop();
     timer->Hide();
     btnAd->Hide();
     btnCores->Hide();
@@ -72,10 +72,10 @@ void ReviveTimer::SetTimePause(bool pause) {
         }
         if (pause) {
             tween->Pause();
-            SoundPlayer::inst->TickTackPause();
+            SoundPlayer::inst()->TickTackPause();
         } else {
             tween->Resume();
-            SoundPlayer::inst->TickTackPlay();
+            SoundPlayer::inst()->TickTackPlay();
         }
     }
 }

@@ -86,7 +86,7 @@ void RewardMultiplier::Select(int board) {
     if (const int previous = std::exchange(currMultID, board); previous >= 0) {
         Highlight(previous, Tween::Direction::BACKWARD);
         if (multiplierBoard->IsUp()) {
-            SoundPlayer::inst->PlayPaSound(1.4f);
+            SoundPlayer::inst()->PlayPaSound(1.4f);
             VibrationUnit::Vibrate(12);
         }
     }

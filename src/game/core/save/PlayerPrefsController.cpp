@@ -86,7 +86,7 @@ void PlayerPrefsController::Init() {
 void PlayerPrefsController::WriteSound(bool enabled) {
     sound = enabled;
     keys::SOUND_KEY.Write(enabled ? 1 : 0);
-    if (SoundPlayer* player = SoundPlayer::inst) {
+    if (SoundPlayer* player = SoundPlayer::inst()) {
         player->WriteSound(enabled);
     }
 }

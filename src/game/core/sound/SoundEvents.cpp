@@ -30,7 +30,7 @@ bool SoundEvents::OnMessage(std::string_view name, std::string_view argument) {
         return false;
     }
     // A model may be shown on its own, with no game around it.
-    if (SoundPlayer* player = SoundPlayer::inst) {
+    if (SoundPlayer* player = SoundPlayer::inst()) {
         clip ? player->PlaySoundFX(clip, 1, 0, 1) : (player->*cue->play)();
     }
     return true;

@@ -27,6 +27,13 @@ AudioClip AnyOf(const std::vector<AudioClip>& clips) {
 
 } // namespace
 
+Ref<SoundPlayer> SoundPlayer::inst() {
+    if (!instance) {
+        instance = Scene::Find<SoundPlayer>();
+    }
+    return instance;
+}
+
 void SoundPlayer::Bind(Fields& fields) {
     fields.Required("audioSources", audioSources);
     fields.Required("tickTackSource", tickTackSource);
@@ -35,8 +42,8 @@ void SoundPlayer::Bind(Fields& fields) {
 }
 
 void SoundPlayer::OnCreate() {
-    if (!inst) {
-        inst = this;
+    if (!instance) {
+        instance = this;
     }
 }
 

@@ -16,9 +16,8 @@ namespace game {
 // pitch for all it is sounding, which is why cues that change the pitch keep off channel 0.
 class SoundPlayer : public Component {
 public:
-    // The game scene's player, from its creation on: the scene makes it among the first, before anything
-    // that plays. Absent before then and in a scene without one, such as a model shown alone.
-    static inline Ref<SoundPlayer> inst;
+    // The scene's player, even before it has been created; absent in a scene without one.
+    static Ref<SoundPlayer> inst();
 
     void Bind(Fields& fields) override;
 
@@ -101,6 +100,8 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+
+    static inline Ref<SoundPlayer> instance;
 
     std::vector<Ref<AudioSource>> audioSources;
     Ref<AudioSource> tickTackSource;

@@ -35,11 +35,11 @@ void SmallEnemyBall::ShowUp() {
     seat = SeatPosition();
     Body().SetLocalScale(0);
     tweenAppear.Start();
-    SoundPlayer::inst->PlayWzhooh(WHOOSH_VOLUME);
+    SoundPlayer::inst()->PlayWzhooh(WHOOSH_VOLUME);
 }
 
 void SmallEnemyBall::PlayShotSound() {
-    SoundPlayer::inst->PlayPistolShoot();
+    SoundPlayer::inst()->PlayPistolShoot();
 }
 
 } // namespace game

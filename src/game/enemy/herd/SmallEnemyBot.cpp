@@ -39,7 +39,7 @@ void SmallEnemyBot::ShowUp() {
     Body().SetLocalPosition(appearFrom);
     Body().SetLocalScale(0);
     tweenAppear.Start();
-    SoundPlayer::inst->PlayWzhooh(WHOOSH_VOLUME);
+    SoundPlayer::inst()->PlayWzhooh(WHOOSH_VOLUME);
 }
 
 void SmallEnemyBot::OnAimStarted() {
@@ -48,7 +48,7 @@ void SmallEnemyBot::OnAimStarted() {
 
 void SmallEnemyBot::OnAimAlmostDone() {
     fireIndicationFX->Play(WithChildren::YES);
-    SoundPlayer::inst->PlaySmallEnemyFireIndication();
+    SoundPlayer::inst()->PlaySmallEnemyFireIndication();
 }
 
 void SmallEnemyBot::OnAimBroken() {
@@ -57,7 +57,7 @@ void SmallEnemyBot::OnAimBroken() {
 
 void SmallEnemyBot::PlayShotSound() {
     chargeFX->Stop(WithChildren::YES);
-    SoundPlayer::inst->PlaySmallBotRobotShoot();
+    SoundPlayer::inst()->PlaySmallBotRobotShoot();
 }
 
 } // namespace game

@@ -87,7 +87,7 @@ void SmallEnemyAbstract::Recoil() {
     Scope::inst->ShowHitCross(HitCrossMode::PART_HIT);
     EnemyHitAddVFX::inst->Play(PunchFX::inst->HitPoint(), HIT_EFFECT_DAMAGE, Herd().particlesGradient(),
                                HitMode::DAMAGED);
-    SoundPlayer::inst->PlaySmallEnemyDmg(false);
+    SoundPlayer::inst()->PlaySmallEnemyDmg(false);
     VibrationUnit::Vibrate(HIT_PULSE);
     takingDamage = true;
     tweenMoveAround.Pause();
@@ -107,10 +107,10 @@ void SmallEnemyAbstract::Explode() {
     }
     explosionFX->Owner().SetPosition(position);
     explosionFX->Play(WithChildren::YES);
-    SoundPlayer::inst->PlaySoundFX(explosionSFX, 1, 1, 1);
+    SoundPlayer::inst()->PlaySoundFX(explosionSFX, 1, 1, 1);
     EnemyHitAddVFX::inst->Play(PunchFX::inst->HitPoint(), BURST_EFFECT_DAMAGE, Herd().particlesGradient(),
                                HitMode::DESTROYED);
-    SoundPlayer::inst->PlaySmallEnemyDmg(true);
+    SoundPlayer::inst()->PlaySmallEnemyDmg(true);
     VibrationUnit::Vibrate(BURST_PULSE);
     Scope::inst->ShowHitCross(HitCrossMode::PART_BROKEN);
     CoreItemsController::inst->TryCollectCore(position, coreCollectChanceMultiplier, carriedCore);

@@ -31,7 +31,7 @@ void SmallEnemyJellyfish::Init(EnemyModule* parentModule) {
     tweenAppear.tweenEvents = {{[this] { Tease(); }, 0.5f}};
     tweenAttack.tweenEvents = {{[this] {
                                     if (attackPreparing) {
-                                        SoundPlayer::inst->PlaySwing(SWING_VOLUME);
+                                        SoundPlayer::inst()->PlaySwing(SWING_VOLUME);
                                     }
                                 },
                                 0.833f}};
@@ -57,7 +57,7 @@ void SmallEnemyJellyfish::ShowUp() {
     tweenAppear.Start();
     teleportFX->Owner().SetLocalPosition(seat);
     teleportFX->Play(WithChildren::YES);
-    SoundPlayer::inst->PlayTeleport(TELEPORT_VOLUME);
+    SoundPlayer::inst()->PlayTeleport(TELEPORT_VOLUME);
 }
 
 void SmallEnemyJellyfish::Attack() {

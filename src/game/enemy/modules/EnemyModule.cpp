@@ -312,7 +312,7 @@ void EnemyModule::TossAway(bool silent) {
         relatedWeapon->Disable();
     }
     if (!silence && !silent) {
-        SoundPlayer::inst->PlayModuleHit(moduleMaterial, true);
+        SoundPlayer::inst()->PlayModuleHit(moduleMaterial, true);
     }
     BlinkColor(true);
     if (reloadable) {
@@ -339,7 +339,7 @@ void EnemyModule::Throw() {
 
 void EnemyModule::PlayDamagedSound() {
     if (!silence) {
-        SoundPlayer::inst->PlayModuleHit(moduleMaterial, false);
+        SoundPlayer::inst()->PlayModuleHit(moduleMaterial, false);
     }
 }
 

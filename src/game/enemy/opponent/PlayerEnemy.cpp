@@ -395,7 +395,7 @@ void PlayerEnemy::Arrive() {
     Owner().SetLocalScale(Vec3(0, scaleStd.y, 0));
     tweenAppear.Start();
     teleportFX->Play();
-    SoundPlayer::inst->PlayTeleport(1);
+    SoundPlayer::inst()->PlayTeleport(1);
     if (weaponCurrRight) {
         weaponCurrRight->Enable(true);
     }

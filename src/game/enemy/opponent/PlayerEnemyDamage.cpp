@@ -39,7 +39,7 @@ void PlayerEnemy::DealDamage(float damage, bool projectile, float crit) {
     if (health <= 0) {
         KnockOut();
         PlayHitEffect(KNOCK_OUT_EFFECT_DAMAGE, mode);
-        SoundPlayer::inst->PlaySoundFX(dmgClip, 0.6f, 2, 0.875f);
+        SoundPlayer::inst()->PlaySoundFX(dmgClip, 0.6f, 2, 0.875f);
         VibrationUnit::Vibrate(50);
         return;
     }
@@ -48,7 +48,7 @@ void PlayerEnemy::DealDamage(float damage, bool projectile, float crit) {
             shieldCurr->OnBlocked();
         }
         React(BLOCKED, BIG_SWORD_BLOCKED);
-        SoundPlayer::inst->PlayEnemyBlocked();
+        SoundPlayer::inst()->PlayEnemyBlocked();
         VibrationUnit::Vibrate(35);
     } else {
         if (TryBlinkWhite()) {
@@ -61,7 +61,7 @@ void PlayerEnemy::DealDamage(float damage, bool projectile, float crit) {
         }
         Shake(hit.damage);
         RestrictOnPunched(Lerp(0.7f, 0.3f, skillPercent));
-        SoundPlayer::inst->PlaySoundFX(dmgClip, 0.5f, 2, 1.1f);
+        SoundPlayer::inst()->PlaySoundFX(dmgClip, 0.5f, 2, 1.1f);
         VibrationUnit::VibrateOnEnemyHit(static_cast<int>(mode));
     }
     PlayHitEffect(hit.damage, mode);

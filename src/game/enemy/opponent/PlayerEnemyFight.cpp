@@ -108,7 +108,7 @@ bool PlayerEnemy::TryDodge() {
     (right ? tweenReloadDodgeRight : tweenReloadDodgeLeft).Start();
     AnimateRight(right);
     React(DODGE, BIG_SWORD_DODGE);
-    SoundPlayer::inst->PlaySwing(1);
+    SoundPlayer::inst()->PlaySwing(1);
     StartRoutine(DodgeCoroutine());
     return true;
 }
@@ -328,7 +328,7 @@ Routine PlayerEnemy::TauntCoroutine() {
     }
     for (int snap = 0; snap < 2; ++snap) {
         co_await Seconds(0.4f);
-        SoundPlayer::inst->PlaySwingFingersTease();
+        SoundPlayer::inst()->PlaySwingFingersTease();
     }
 }
 

@@ -104,7 +104,7 @@ void PlayerEnemyShield::SetAlpha(float alpha) {
 void PlayerEnemyShield::Break() {
     shell->SetEnabled(false);
     tweenParts.Start();
-    SoundPlayer::inst->PlayEnergyShieldBroken(true);
+    SoundPlayer::inst()->PlayEnergyShieldBroken(true);
 }
 
 void PlayerEnemyShield::Update() {

@@ -43,7 +43,7 @@ void EnemyProjectile::Launch() {
     if (auto* flash = muzzleTransform->Get<ParticleSystem>()) {
         flash->Play();
     }
-    SoundPlayer::inst->PlaySoundFX(shootSound, shootSoundVol, 0, 1);
+    SoundPlayer::inst()->PlaySoundFX(shootSound, shootSoundVol, 0, 1);
 }
 
 } // namespace game

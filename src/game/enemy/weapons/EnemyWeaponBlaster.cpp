@@ -26,7 +26,7 @@ void EnemyWeaponBlaster::Fire() {
     rotFrom = Tween::GetRotation(*projectile, Space::WORLD);
     Launch(TARGET, FLIGHT_TIME);
     KaboomFx::inst->Fire(fxTransform->Position(), 1, true);
-    SoundPlayer::inst->PlayCannonShot();
+    SoundPlayer::inst()->PlayCannonShot();
 }
 
 void EnemyWeaponBlaster::OnFlight(float progress) {

@@ -22,7 +22,7 @@ void EnemyWeaponRocket::Fire() {
     tweenRocketReload.Break();
     Launch(Target(), FLIGHT_TIME);
     particles->Play();
-    SoundPlayer::inst->PlayRocketLaunch(false);
+    SoundPlayer::inst()->PlayRocketLaunch(false);
 }
 
 Vec3 EnemyWeaponRocket::Target() const {

@@ -33,7 +33,7 @@ PerRun<GSt_cleanup> GSt_cleanup::inst;
 void GSt_cleanup::Apply() {
     ClearInputSlots();
     LoadScreen::inst->Show([] { GameManager::inst->StartRoutine(ClearArena()); }, 0.667f);
-    SoundPlayer::inst->PlayMusic_menu(false, true);
+    SoundPlayer::inst()->PlayMusic_menu(false, true);
 }
 
 } // namespace game

@@ -10,7 +10,7 @@ namespace game {
 PerRun<GSt_init> GSt_init::inst;
 
 void GSt_init::Apply() {
-    SoundPlayer::inst->PlayMusic_menu(true, true);
+    SoundPlayer::inst()->PlayMusic_menu(true, true);
     VibrationUnit::Vibrate(1);
     GameManager::inst->SetGameState(GSt_prepare::inst);
 }

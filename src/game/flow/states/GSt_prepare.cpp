@@ -116,7 +116,7 @@ void GSt_prepare::OnPlayButtonPressed() {
     GameManager::inst->StartRoutine(GoActiveCoroutine());
     GameManager::inst->StartRoutine(ShowEnemyCoroutine());
     AmbientTrails::inst->Stop();
-    SoundPlayer::inst->PlayMusic_battle(true);
+    SoundPlayer::inst()->PlayMusic_battle(true);
 }
 
 Routine GSt_prepare::GoActiveCoroutine() {

@@ -28,7 +28,7 @@ void GSt_revive::Apply() {
 
     EarnedText::inst->Hide();
     TweenController::inst->StartRoutine(LeadIn());
-    SoundPlayer::inst->PlayRevive();
+    SoundPlayer::inst()->PlayRevive();
 }
 
 Routine GSt_revive::LeadIn() {

@@ -103,7 +103,7 @@ void CustomizationCell::SetAsSeen() {
 
 void CustomizationCell::EquipModule(bool quiet) {
     if (!quiet) {
-        SoundPlayer::inst->PlaySoundFX(clickSound, 1, 0, 1);
+        SoundPlayer::inst()->PlaySoundFX(clickSound, 1, 0, 1);
     }
     const bool isMenuOn = CustomizationMenu::inst->flowChecker().IsOn();
     PlayerCustomizer::inst->Equip(*this, quiet || !isMenuOn);
@@ -160,7 +160,7 @@ void CustomizationCell::OnUnlockClicked() {
         return;
     }
     if (IsSubscription()) {
-        SoundPlayer::inst->PlayButtonClick();
+        SoundPlayer::inst()->PlayButtonClick();
         // Made visible: without it the promo would run with its panel switched off.
         VipPack::inst->TryToShowUp(false, true);
     } else if (unlockType != ItemUnlockType::ADS) {

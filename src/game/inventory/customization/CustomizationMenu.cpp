@@ -89,11 +89,11 @@ void CustomizationMenu::HideDown(bool returnToInvMenu) {
     nameChanger->Close();
     sprayBtn->DeactNotification();
     MM_Btn_Inventory::inst->CheckAndStartNotif();
-    SoundPlayer::inst->PlayButtonClick();
+    SoundPlayer::inst()->PlayButtonClick();
 }
 
 void CustomizationMenu::Press(size_t tab) {
-    SoundPlayer::inst->PlaySoundFX(tabSound, 1, 0, 1);
+    SoundPlayer::inst()->PlaySoundFX(tabSound, 1, 0, 1);
     if (tab != currTab) {
         tabs[currTab].pressedLook->SetActive(false);
         tabs[currTab].cellsPool->Hide();

@@ -18,7 +18,7 @@ void ModuleOutfit::Show(bool quiet) {
     tweenScale.onComplete = [this] { sparksEffect->Play(); };
     Resize(1, enabledDuration, Easing::InQuad);
     if (!quiet) {
-        SoundPlayer::inst->PlaySoundFX(sound, 1, 0, 1);
+        SoundPlayer::inst()->PlaySoundFX(sound, 1, 0, 1);
     }
 }
 

@@ -44,7 +44,7 @@ void NameChanger::Open() {
     toggledOffNotInTime = false;
     if (!input.IsOnOrShowing()) {
         input.Show(RISE_TIME, Easing::InOutQuad);
-        SoundPlayer::inst->PlayButtonClick();
+        SoundPlayer::inst()->PlayButtonClick();
     }
 }
 
@@ -57,7 +57,7 @@ void NameChanger::Close() {
     PlayerPrefsController::WritePlayerName(typed.empty() ? NAME_FOR_NONE : CutPlayerName(typed));
     inputField->SetText(PlayerPrefsController::playerName);
     input.Hide(RISE_TIME, Easing::InOutQuad);
-    SoundPlayer::inst->PlayButtonClick();
+    SoundPlayer::inst()->PlayButtonClick();
 }
 
 void NameChanger::Place(float risen) {

@@ -77,7 +77,7 @@ void PlayerCustomizer::Enable() {
     moduleHolder->SetLocalScale(HOLDER_SCALE_IN_CUSTOMIZER);
     particlesVortex->Play();
     particlesPoof->Play();
-    SoundPlayer::inst->PlayUpgrade();
+    SoundPlayer::inst()->PlayUpgrade();
 }
 
 void PlayerCustomizer::Hide(bool muteOnHide) {
@@ -95,7 +95,7 @@ void PlayerCustomizer::Disable(bool mute) {
     model->SetActive(false);
     particlesPoof->Play();
     if (!mute) {
-        SoundPlayer::inst->PlayUpgrade();
+        SoundPlayer::inst()->PlayUpgrade();
     }
 }
 

@@ -37,7 +37,7 @@ void Plus1effect::Fire_Custom(Node& target, const std::string& text, const Style
     tweenTxtEffect.SetTime(style.time);
     tweenTxtEffect.Start();
     if (style.withSound) {
-        SoundPlayer::inst->PlaySoundFX(sound, VOLUME, 0, 1);
+        SoundPlayer::inst()->PlaySoundFX(sound, VOLUME, 0, 1);
     }
 }
 

@@ -24,7 +24,7 @@ void UnlockEffect::Fire(Node& target) {
     lock_img->Owner().SetActive(true);
     lock_img->Owner().SetLocalAngles({0, 0, Tween::RandomRange(-lockMaxDeclin, lockMaxDeclin)});
     lockEffect.Start();
-    SoundPlayer::inst->PlayCoinsSplashSound(1);
+    SoundPlayer::inst()->PlayCoinsSplashSound(1);
 }
 
 void UnlockEffect::Spring(float progress) {

@@ -45,7 +45,7 @@ void EquipButtons::PrepareBtnEquip(const EquipItem& item) {
 
 void EquipButtons::Equip(std::optional<EquipSlotType> hand) {
     if (EquipItem* item = pressedItem()) {
-        SoundPlayer::inst->PlayButtonClick();
+        SoundPlayer::inst()->PlayButtonClick();
         EquipSlotsController::inst->DeselectThisItemFromAllSlots(*item, false);
         EquipSlotsController::inst->FindAndUseSlotForItem(*item, true, hand);
         PrepareBtnEquip(*item);
@@ -54,7 +54,7 @@ void EquipButtons::Equip(std::optional<EquipSlotType> hand) {
 
 void EquipButtons::OnItemRemoveClicked() {
     if (EquipItem* item = pressedItem()) {
-        SoundPlayer::inst->PlayButtonClick();
+        SoundPlayer::inst()->PlayButtonClick();
         EquipSlotsController::inst->DeselectThisItemFromAllSlots(*item, true);
         PrepareBtnEquip(*item);
     }

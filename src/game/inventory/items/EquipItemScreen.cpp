@@ -87,7 +87,7 @@ void EquipItemScreen::Init() {
     inst = this;
     btnClose->onClick = [this] {
         if (HideDown()) {
-            SoundPlayer::inst->PlayButtonClick();
+            SoundPlayer::inst()->PlayButtonClick();
         }
     };
     offer->Init();
@@ -224,7 +224,7 @@ void EquipItemScreen::OnVideoClicked() {
     if (!item || !upgrade::CanGrow(*item)) {
         return;
     }
-    SoundPlayer::inst->PlayButtonClick();
+    SoundPlayer::inst()->PlayButtonClick();
     if (AdsController::CheckVideoReady(TOAST_Y)) {
         // By the time of the answer the screen may show another item, or none.
         NX::AD::OpenVideo(UpgradeOffer::VIDEO_POSITION, Action([this, item] {
@@ -261,8 +261,8 @@ void EquipItemScreen::CelebrateUpgrade(const std::vector<std::string>& gains, in
         *itemLvl_wrapper, fmt::format("+{}", addLevels),
         {.color = colorRaised, .withSound = false, .time = 0.55f, .scale = 16, .offset = {60, 20}});
     tween_itemLvlUpgrade.Start();
-    SoundPlayer::inst->PlayCoinsSplashSound(COINS_VOLUME);
-    SoundPlayer::inst->PlaySoundFX(itemUpgradeSnd, 1, 0, 1);
+    SoundPlayer::inst()->PlayCoinsSplashSound(COINS_VOLUME);
+    SoundPlayer::inst()->PlaySoundFX(itemUpgradeSnd, 1, 0, 1);
     upgradePE->Play();
 }
 

@@ -122,7 +122,7 @@ void InventoryMenu::ListenToItems() {
         [](EquipItem& item) { Plus1effect::inst->Fire_Plus1(item.Owner()); }));
     cardEvents.push_back(EquipSlot::itemClicked.Subscribe([](EquipItem& item) {
         if (EquipItemScreen::inst->ShowUp(item)) {
-            SoundPlayer::inst->PlayButtonClick();
+            SoundPlayer::inst()->PlayButtonClick();
         }
     }));
 }
@@ -133,12 +133,12 @@ void InventoryMenu::OnCardClicked(EquipItem& item) {
         return;
     }
     if (mergeSystem->flowChecker().IsOff()) {
-        SoundPlayer::inst->PlayButtonClick();
+        SoundPlayer::inst()->PlayButtonClick();
         eqItemScreen->ShowUp(item);
     } else if (mergeSystem->TryToAddItem(item)) {
         Lessons::inst->OnMergeableItemClicked();
     } else {
-        SoundPlayer::inst->PlayButtonClick();
+        SoundPlayer::inst()->PlayButtonClick();
     }
 }
 

@@ -190,7 +190,7 @@ void LootBoxesMenuController::HideThisBoxAndShowNextBox(Opening next) {
     totalLootCollector->HideDown();
     if (!cameraExited) {
         Stage().HideBox();
-        SoundPlayer::inst->PlaySoundFX(lootBoxHideSnd, 1, 0, 1);
+        SoundPlayer::inst()->PlaySoundFX(lootBoxHideSnd, 1, 0, 1);
         collectedLoot->HideDown();
     }
     if (next == Opening::NONE) {

@@ -66,7 +66,7 @@ void Swipe::OnPointerUp() {
         return;
     }
     if (isTap) {
-        SoundPlayer::inst->PlayButtonClick();
+        SoundPlayer::inst()->PlayButtonClick();
     }
     const LootBoxSubMenu& current = *menu.currBuyModule();
     menu.SwitchToSubMenu(side < 0 ? *current.leftMenu : *current.rightMenu);

@@ -70,7 +70,7 @@ void FlaskBtn::OnClicked() {
         chemPE->Play();
     }
     if (opens || MergeSystem::inst->HideDown()) {
-        SoundPlayer::inst->PlayButtonClick();
+        SoundPlayer::inst()->PlayButtonClick();
         tween_onClick.Start();
     }
 }

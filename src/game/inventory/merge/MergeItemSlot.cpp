@@ -65,7 +65,7 @@ void MergeItemSlot::SetItem(EquipItem& newItem) {
         releaseBtn->Owner().SetActive(true);
         TogglePE_selected(true);
         item->Owner().SetActive(false);
-        SoundPlayer::inst->PlaySoundFX(sound_selectedInSlot, SELECT_VOLUME, 0, 1);
+        SoundPlayer::inst()->PlaySoundFX(sound_selectedInSlot, SELECT_VOLUME, 0, 1);
     }
     Bounce();
 }

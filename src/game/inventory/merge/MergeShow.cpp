@@ -40,7 +40,7 @@ void MergeShow::Init() {
 
 void MergeShow::PlayBuildUp() {
     pe_merging->Play();
-    SoundPlayer::inst->PlaySoundFX(sound_mergeStart, 1, 0, 1);
+    SoundPlayer::inst()->PlaySoundFX(sound_mergeStart, 1, 0, 1);
 }
 
 void MergeShow::Present(const EquipItem& result) {
@@ -55,7 +55,7 @@ void MergeShow::Present(const EquipItem& result) {
     tween_swell.Start();
     tween_rock.Start();
     pe_fused->Play();
-    SoundPlayer::inst->PlaySoundFX(sound_mergeOk, DONE_VOLUME, 0, 1);
+    SoundPlayer::inst()->PlaySoundFX(sound_mergeOk, DONE_VOLUME, 0, 1);
 }
 
 void MergeShow::ShowEquipped(bool isEquipped) {

@@ -77,7 +77,7 @@ bool MergeSystem::CanClick() const {
 Action MergeSystem::Guarded(Action handler) {
     return [this, handler = std::move(handler)] {
         if (CanClick()) {
-            SoundPlayer::inst->PlayButtonClick();
+            SoundPlayer::inst()->PlayButtonClick();
             handler();
         }
     };

@@ -42,7 +42,7 @@ void MO_button::Prepare() {
 void MO_button::OnClick() {
     WriteOption(!IsOptionOn());
     Prepare();
-    SoundPlayer::inst->PlayButtonClick();
+    SoundPlayer::inst()->PlayButtonClick();
 }
 
 } // namespace game

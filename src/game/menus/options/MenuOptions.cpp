@@ -47,7 +47,7 @@ void MenuOptions::OnCogClicked() {
     } else {
         return;
     }
-    SoundPlayer::inst->PlayButtonClick();
+    SoundPlayer::inst()->PlayButtonClick();
 }
 
 // The options may have been switched in the settings since the list was last open.

@@ -71,7 +71,7 @@ bool IAP_Controller::ShowUp(bool priorityMode, Action onShowUpCompleteAction, Ac
     Lessons::inst->CheckIAPMenuClicked();
     if (priorityMode) {
         NewMainMenu::inst->HideDown();
-        SoundPlayer::inst->PlayMenuOpenClose(true);
+        SoundPlayer::inst()->PlayMenuOpenClose(true);
     }
     ShowBackButton(priorityMode);
     ShowContents();
@@ -140,7 +140,7 @@ void IAP_Controller::OnBackPressed() {
     if (!HideDown(false)) {
         return;
     }
-    SoundPlayer::inst->PlayMenuOpenClose(false);
+    SoundPlayer::inst()->PlayMenuOpenClose(false);
     if (GameLoop::State() == GameStateType::PREPARE) {
         NewMainMenu::inst->ShowUp();
     }

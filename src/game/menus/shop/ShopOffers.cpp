@@ -70,7 +70,7 @@ void ShopOffers::Bind(Fields& fields) {
 void ShopOffers::Init() {
     offer_tutorialCombo->Init([this] { TakeTutorialCombo(); });
     offer_rv_combo->Init([this] {
-        SoundPlayer::inst->PlayButtonClick();
+        SoundPlayer::inst()->PlayButtonClick();
         ClaimAdsCombo(false);
     });
     comboCoolDownTimer->Init([] { return Config::cooldown_after_RV_special_offer; });
@@ -105,7 +105,7 @@ void ShopOffers::Update() {
 // The combos.
 
 void ShopOffers::TakeTutorialCombo() {
-    SoundPlayer::inst->PlayCoinsSplashSound(1);
+    SoundPlayer::inst()->PlayCoinsSplashSound(1);
     PayCores(tutorialCombo_offer_cores,
              [] { Lessons::inst->CheckStartLootBoxTutorial(Lessons::LOOTBOX_STAGE_ADVANCED_ROCKET); });
     PayCoins(tutorialCombo_offer_golda);
@@ -142,7 +142,7 @@ void ShopOffers::BuyCores(IAP_offer& offer) {
     if (takesTwo && dailyLimit->CheckLock()) {
         return;
     }
-    SoundPlayer::inst->PlayButtonClick();
+    SoundPlayer::inst()->PlayButtonClick();
     NX::AD::OpenVideo("shop_qrtb", [this, &offer, takesTwo] {
         if (takesTwo ? dailyLimit->CountVideo() : offer.productID_GooglePlay == ONE_VIDEO_PRODUCT) {
             GrantCores(offer);
@@ -152,14 +152,14 @@ void ShopOffers::BuyCores(IAP_offer& offer) {
 
 void ShopOffers::GrantCores(const IAP_offer& offer) {
     PayCores(offer.receiveAmount);
-    SoundPlayer::inst->PlayRegisterCashSound();
+    SoundPlayer::inst()->PlayRegisterCashSound();
     if (offer.receiveAmount == AMOUNT_THAT_REFRESHES) {
         dailyLimit->SetUi();
     }
 }
 
 void ShopOffers::BuyCoins(const IAP_offer& offer) {
-    SoundPlayer::inst->PlayButtonClick();
+    SoundPlayer::inst()->PlayButtonClick();
     if (offer.payment == IAP_offer::Payment::CORES) {
         BuyCoinsForCores(offer);
     } else if (offer.payment == IAP_offer::Payment::VIDEO) {

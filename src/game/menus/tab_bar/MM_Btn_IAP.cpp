@@ -25,7 +25,7 @@ bool MM_Btn_IAP::CanHideDownThisMenu() const {
 
 void MM_Btn_IAP::ShowUpThisMenu() {
     IAP_Controller::inst->ShowUp(false);
-    SoundPlayer::inst->PlayMenuOpenClose(true);
+    SoundPlayer::inst()->PlayMenuOpenClose(true);
 }
 
 void MM_Btn_IAP::HideDownThisMenu() {

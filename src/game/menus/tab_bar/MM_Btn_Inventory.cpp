@@ -68,7 +68,7 @@ bool MM_Btn_Inventory::CanHideDownThisMenu() const {
 
 void MM_Btn_Inventory::ShowUpThisMenu() {
     InventoryMenu::inst->ShowUp(false);
-    SoundPlayer::inst->PlayMenuOpenClose(true);
+    SoundPlayer::inst()->PlayMenuOpenClose(true);
 }
 
 void MM_Btn_Inventory::HideDownThisMenu() {

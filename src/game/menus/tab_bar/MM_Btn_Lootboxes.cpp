@@ -41,7 +41,7 @@ bool MM_Btn_Lootboxes::CanHideDownThisMenu() const {
 
 void MM_Btn_Lootboxes::ShowUpThisMenu() {
     LootBoxesMenuController::inst->ShowUp();
-    SoundPlayer::inst->PlayButtonClick();
+    SoundPlayer::inst()->PlayButtonClick();
 }
 
 void MM_Btn_Lootboxes::HideDownThisMenu() {

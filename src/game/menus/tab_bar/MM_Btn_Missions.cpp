@@ -40,7 +40,7 @@ void MM_Btn_Missions::ShowUpThisMenu() {
     }
     MainCamera::inst->GoPrepare(CAMERA_TIME);
     ButtonPlay::inst->Show();
-    SoundPlayer::inst->PlayButtonClick();
+    SoundPlayer::inst()->PlayButtonClick();
 }
 
 void MM_Btn_Missions::HideDownThisMenu() {

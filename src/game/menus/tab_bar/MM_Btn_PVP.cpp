@@ -30,7 +30,7 @@ bool MM_Btn_PVP::CanHideDownThisMenu() const {
 
 void MM_Btn_PVP::ShowUpThisMenu() {
     ToggleThisMenuOn();
-    SoundPlayer::inst->PlayButtonClick();
+    SoundPlayer::inst()->PlayButtonClick();
 }
 
 void MM_Btn_PVP::HideDownThisMenu() {

@@ -27,7 +27,7 @@ void PopIn::Play() {
 }
 
 void PopIn::Pop() const {
-    SoundPlayer::inst->PlayPaSound(pitch);
+    SoundPlayer::inst()->PlayPaSound(pitch);
     if (vibration > 0) {
         VibrationUnit::Vibrate(vibration);
     }

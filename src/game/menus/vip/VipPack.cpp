@@ -101,7 +101,7 @@ bool VipPack::PayWhatIsDue(bool isGift) {
     const bool hasNextDaily = dt_nextReward_daily < period.End();
     page.Present(reward, period.End(),
                  hasNextDaily ? std::optional(dt_nextReward_daily - now) : std::nullopt);
-    panel->Show(page.Owner(), REWARD_TIMING, [] { SoundPlayer::inst->PlayRegisterCashSound(); });
+    panel->Show(page.Owner(), REWARD_TIMING, [] { SoundPlayer::inst()->PlayRegisterCashSound(); });
     return true;
 }
 

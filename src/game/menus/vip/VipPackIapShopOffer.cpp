@@ -13,7 +13,7 @@ constexpr float SHOW_HIDE_TIME = 0.25f;
 
 void VipPackIapShopOffer::Init() {
     button->onClick = [] {
-        SoundPlayer::inst->PlayButtonClick();
+        SoundPlayer::inst()->PlayButtonClick();
         VipPack::inst->TryToShowUp(false, true);
     };
     decorations = Decorations(Owner());

@@ -42,7 +42,7 @@ void VipPanel::Init() {
     for (MyButton* button : Owner().GetAllInChildren<MyButton>(Search::INCLUDE_INACTIVE)) {
         button->onClick = [this] {
             if (TryToHideDown()) {
-                SoundPlayer::inst->PlayButtonClick();
+                SoundPlayer::inst()->PlayButtonClick();
             }
         };
     }

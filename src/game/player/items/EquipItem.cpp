@@ -124,7 +124,7 @@ void EquipItem::SetAsUnlocked(bool withFX) {
 }
 
 void EquipItem::UnlockForCoins() {
-    SoundPlayer::inst->PlayButtonClick();
+    SoundPlayer::inst()->PlayButtonClick();
     if (PlayerPrefsController::golda < Price) {
         OopsMsg::inst->ShowUp(OopsMsg::COINS_OOPS);
         return;
@@ -134,7 +134,7 @@ void EquipItem::UnlockForCoins() {
 }
 
 void EquipItem::UnlockForVideo() {
-    SoundPlayer::inst->PlayButtonClick();
+    SoundPlayer::inst()->PlayButtonClick();
     if (AdsController::CheckVideoReady()) {
         AdsController::inst->ShowRewardedAd([this] { OnVideoWatched(); });
     }

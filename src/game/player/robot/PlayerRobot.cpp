@@ -147,7 +147,7 @@ void PlayerRobot::Tease() {
 
 Routine PlayerRobot::ClashFists() {
     co_await Seconds(0.33f);
-    SoundPlayer::inst->PlayFists(true);
+    SoundPlayer::inst()->PlayFists(true);
     co_await Seconds(0.1f);
     MainCamera::inst->EnableShaking(0.3f, false, -1);
     sparks->Play();
@@ -158,7 +158,7 @@ Routine PlayerRobot::ClashFists() {
 Routine PlayerRobot::SwingBigSword() {
     for (int swing = 0; swing < 2; ++swing) {
         co_await Seconds(0.2f);
-        SoundPlayer::inst->PlayWzhooh(1);
+        SoundPlayer::inst()->PlayWzhooh(1);
     }
 }
 
@@ -288,7 +288,7 @@ Routine PlayerRobot::HideWeaponLater(bool handRight) {
 
 void PlayerRobot::Dodge(bool left) {
     Animate(left ? DODGE_LEFT : DODGE_RIGHT);
-    SoundPlayer::inst->PlayWindStroke();
+    SoundPlayer::inst()->PlayWindStroke();
 }
 
 void PlayerRobot::Recoil(float strength) {

@@ -39,15 +39,15 @@ void UpgradeFX::Play(Mode mode, bool withUpgradeSFX) {
         break;
     case Mode::BODY:
         repairFX->Play();
-        SoundPlayer::inst->PlayBlocked(true);
+        SoundPlayer::inst()->PlayBlocked(true);
         break;
     case Mode::REPAIR:
         repairFX->Play();
-        SoundPlayer::inst->PlayRepair();
+        SoundPlayer::inst()->PlayRepair();
         break;
     }
     if (withUpgradeSFX) {
-        SoundPlayer::inst->PlayUpgrade();
+        SoundPlayer::inst()->PlayUpgrade();
     }
 }
 

@@ -50,13 +50,13 @@ float EnergyShield::OnTakeDamage(float damage, bool perfect, DamageType damageTy
 }
 
 void EnergyShield::TryPlayEnergyBlockedSound(bool perfect) {
-    SoundPlayer::inst->PlayEnergyShieldBlocked(perfect);
+    SoundPlayer::inst()->PlayEnergyShieldBlocked(perfect);
 }
 
 void EnergyShield::Break() {
     PoweredShield::Break();
     bubble->Shatter();
-    SoundPlayer::inst->PlayEnergyShieldBroken(false);
+    SoundPlayer::inst()->PlayEnergyShieldBroken(false);
 }
 
 void EnergyShield::ShowEnergy() {

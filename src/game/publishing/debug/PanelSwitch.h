@@ -16,7 +16,7 @@ public:
 private:
     void OnCreate() override {
         Owner().Require<Button>().onClick = [this] {
-            SoundPlayer::inst->PlayMenuOpenClose(show);
+            SoundPlayer::inst()->PlayMenuOpenClose(show);
             panel->SetActive(show);
         };
     }

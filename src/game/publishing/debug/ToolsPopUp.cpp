@@ -41,7 +41,7 @@ void ToolsPopUp::OnDisable() {
 }
 
 void ToolsPopUp::OnClickAd() {
-    SoundPlayer::inst->PlayButtonClick();
+    SoundPlayer::inst()->PlayButtonClick();
     isOpenAD = !isOpenAD;
     changedAdsToggle = true;
     ShowAdState();
@@ -51,7 +51,7 @@ void ToolsPopUp::OnClickGold() {
     Log::Error("_textGold.text=>{}", textGold->GetText());
     if (const std::optional<int> amount = strings::ToInteger(textGold->GetText())) {
         PlayerPrefsController::AddGolda(*amount, false, true);
-        SoundPlayer::inst->PlayRegisterCashSound();
+        SoundPlayer::inst()->PlayRegisterCashSound();
     }
 }
 
@@ -59,7 +59,7 @@ void ToolsPopUp::OnClickDiamond() {
     Log::Error("_textDiamond.text=>{}", textDiamond->GetText());
     if (const std::optional<int> amount = strings::ToInteger(textDiamond->GetText())) {
         PlayerPrefsController::AddCores(*amount, false, false);
-        SoundPlayer::inst->PlayCoriumSound();
+        SoundPlayer::inst()->PlayCoriumSound();
     }
 }
 

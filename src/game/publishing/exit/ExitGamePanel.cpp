@@ -22,7 +22,7 @@ void ExitGamePanel::OnCreate() {
 void ExitGamePanel::OnEnable() {
     TimeScaleHandler::Freeze();
     NX::GameCtrl::showExit = true;
-    SoundPlayer::inst->PlayMenuOpenClose(true);
+    SoundPlayer::inst()->PlayMenuOpenClose(true);
 }
 
 void ExitGamePanel::OnDisable() {
@@ -38,7 +38,7 @@ void ExitGamePanel::SureBtnClick() {
 }
 
 void ExitGamePanel::CancleBtnClick() {
-    SoundPlayer::inst->PlayMenuOpenClose(false);
+    SoundPlayer::inst()->PlayMenuOpenClose(false);
     Owner().SetActive(false);
 }
 

@@ -39,7 +39,7 @@ void CongratsPopup::Open(float delay) {
 
 Routine CongratsPopup::Appear(float delay) {
     co_await Seconds(delay);
-    SoundPlayer::inst->PlayRegisterCashSound();
+    SoundPlayer::inst()->PlayRegisterCashSound();
     popup_steps::Play(Owner());
     co_await Seconds(SHOW_TIME);
     CollectReward();
@@ -51,7 +51,7 @@ Routine CongratsPopup::Appear(float delay) {
 
 void CongratsPopup::OnTapped() {
     if (panel.IsOn() && !IsOwed() && HideDown()) {
-        SoundPlayer::inst->PlayButtonClick();
+        SoundPlayer::inst()->PlayButtonClick();
     }
 }
 

@@ -156,7 +156,7 @@ void MatchmakingScreen::OnChooserEnd() {
     txt_dots->Owner().SetActive(false);
     tween_vsShake.Start();
     tween_getReady.Start(0.3f);
-    SoundPlayer::inst->PlayGunReloadSound(1);
+    SoundPlayer::inst()->PlayGunReloadSound(1);
 }
 
 Routine MatchmakingScreen::StartBattle() {

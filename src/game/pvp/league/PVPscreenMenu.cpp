@@ -144,7 +144,7 @@ void PVPscreenMenu::Init() {
     weeklyPrizesPopup->Init();
     btn_weeklyPrize->onClick = [this] {
         if (panel.IsOn() && weeklyPrizesPopup->ShowUp()) {
-            SoundPlayer::inst->PlayButtonClick();
+            SoundPlayer::inst()->PlayButtonClick();
             pe_weeklyPrize->Stop();
         }
     };
@@ -323,7 +323,7 @@ void PVPscreenMenu::ShowUp() {
     }
     StartDecorations();
     panel.Show(SHOW_TIME, Easing::InOutQuad);
-    SoundPlayer::inst->PlayMenuOpenClose(true);
+    SoundPlayer::inst()->PlayMenuOpenClose(true);
     Lessons::inst->OnPvpTutorialComplete();
 }
 
@@ -416,7 +416,7 @@ void PVPscreenMenu::OnPlay() {
     if (!panel.IsOn() || tween_boardShowHide.IsActive()) {
         return;
     }
-    SoundPlayer::inst->PlayButtonClick();
+    SoundPlayer::inst()->PlayButtonClick();
     if (!Network::IsReachable()) {
         OopsMsg::inst->ShowUp(OopsMsg::INTERNET_OOPS, 0, TOAST_Y);
         return;
@@ -457,7 +457,7 @@ void PVPscreenMenu::OnCancel() {
         tween_claimPulse.Start();
     }
     EnemyController::inst->Disable();
-    SoundPlayer::inst->PlayButtonClick();
+    SoundPlayer::inst()->PlayButtonClick();
 }
 
 void PVPscreenMenu::Update() {

@@ -91,7 +91,7 @@ void PvpAddPointsTarget::Count(float progress) {
     }
     SetPointsText(RoundToInt(static_cast<float>(points_toAdd) * progress));
     tween_pulse.Start();
-    SoundPlayer::inst->PlayPaSound(1.6f);
+    SoundPlayer::inst()->PlayPaSound(1.6f);
     VibrationUnit::Vibrate(12);
     Plus1effect::inst->Fire_Custom(
         Owner(), "+1",

@@ -28,7 +28,7 @@ void PvpCongratsWeekly_fail::Init() {
     bgAlpha = img_bg->Alpha();
     button->onClick = [this] {
         if (HideDown()) {
-            SoundPlayer::inst->PlayButtonClick();
+            SoundPlayer::inst()->PlayButtonClick();
         }
     };
     panel.onShown = [this] {

@@ -66,7 +66,7 @@ void PvpCongratsWeekly_ok::TryToShowUp(int place) {
     text_place_ordinary->SetText(std::to_string(place));
     SpreadWings(0);
     tween_wings.Start(0.4f);
-    SoundPlayer::inst->PlayWin();
+    SoundPlayer::inst()->PlayWin();
     Open(0);
 }
 

@@ -40,7 +40,7 @@ void WeeklyPrizesPopup::Init() {
 
 void WeeklyPrizesPopup::OnCloseTapped() {
     if (HideDown(false)) {
-        SoundPlayer::inst->PlayButtonClick();
+        SoundPlayer::inst()->PlayButtonClick();
     }
 }
 

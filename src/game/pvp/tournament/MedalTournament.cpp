@@ -257,7 +257,7 @@ void MedalTournament::ShowUp() {
         img_darken->SetAlpha(0);
         rt_btnClaim->SetAnchoredPosition({rt_btnClaim->AnchoredPosition().x, CLAIM_LOW});
     }
-    SoundPlayer::inst->PlayMenuOpenClose(true);
+    SoundPlayer::inst()->PlayMenuOpenClose(true);
     panel.Show(SHOW_TIME, Easing::InOutQuad);
 }
 
@@ -313,7 +313,7 @@ void MedalTournament::HideDown(bool forced) {
         return;
     }
     if (!forced) {
-        SoundPlayer::inst->PlayMenuOpenClose(false);
+        SoundPlayer::inst()->PlayMenuOpenClose(false);
     }
     panel.Hide(HIDE_TIME, Easing::InOutQuad);
 }

@@ -31,7 +31,7 @@ void Tournament_MainButton::Init() {
     panel.onHidden = [this] { tween_posScaling.Break(); };
     button->onClick = [this] {
         if (panel.IsOn()) {
-            SoundPlayer::inst->PlayButtonClick();
+            SoundPlayer::inst()->PlayButtonClick();
             MedalTournament::inst->ShowUp();
         }
     };

@@ -53,7 +53,7 @@ void BossAnimationController::TailStrike() {
 
 Routine BossAnimationController::TailStrikeCoroutine() {
     co_await Seconds(TAIL_WIND_UP);
-    SoundPlayer::inst->PlayWzhooh(1.6f, 0.75f);
+    SoundPlayer::inst()->PlayWzhooh(1.6f, 0.75f);
     co_await Seconds(TAIL_SWING);
     boss->InflictDamageToThePlayer(TAIL_BLOW);
     co_await Seconds(TAIL_RECOVERY);

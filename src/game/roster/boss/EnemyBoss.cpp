@@ -138,7 +138,7 @@ void EnemyBoss::DealDamage(float damage, bool projectile, float crit) {
     if (health <= 0) {
         KnockOut();
         PlayHitEffect(KNOCK_OUT_EFFECT_DAMAGE, mode);
-        SoundPlayer::inst->PlayEnemyRobotDmg(1.1f, 0.8f);
+        SoundPlayer::inst()->PlayEnemyRobotDmg(1.1f, 0.8f);
         VibrationUnit::Vibrate(50);
     } else {
         AnswerSurvived();
@@ -158,7 +158,7 @@ HitMode EnemyBoss::HitParts(float damage) {
 }
 
 void EnemyBoss::AnswerBlocked() {
-    SoundPlayer::inst->PlayEnemyBlocked();
+    SoundPlayer::inst()->PlayEnemyBlocked();
     VibrationUnit::Vibrate(35);
 }
 
@@ -179,7 +179,7 @@ void EnemyBoss::AnswerSurvived() {
 void EnemyBoss::AnswerPunched(float damage, HitMode mode) {
     TryBlinkWhite();
     Shake(SHAKE_PER_DAMAGE * damage);
-    SoundPlayer::inst->PlayEnemyRobotDmg(1, 0.85f);
+    SoundPlayer::inst()->PlayEnemyRobotDmg(1, 0.85f);
     VibrationUnit::VibrateOnEnemyHit(static_cast<int>(mode));
 }
 

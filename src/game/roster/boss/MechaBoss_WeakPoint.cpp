@@ -33,7 +33,7 @@ HitMode MechaBoss_WeakPoint::HitHighlighted(float /*damage*/) {
     BlinkColor(false);
     damagePE->Play();
     if (damagePercent() >= LEAST_SHARE_THAT_CRACKS) {
-        SoundPlayer::inst->PlayGlassBreak(ANY_GLASS, 0.8f);
+        SoundPlayer::inst()->PlayGlassBreak(ANY_GLASS, 0.8f);
     }
     Scope::inst->ShowHitCross(HitCrossMode::PART_HIT);
     return HitMode::DAMAGED;
@@ -51,7 +51,7 @@ void MechaBoss_WeakPoint::CheckBreak() {
     TossAway(true);
     blinkPE->Stop();
     destroyPE->Play();
-    SoundPlayer::inst->PlayGlassBreak(0, 1.6f);
+    SoundPlayer::inst()->PlayGlassBreak(0, 1.6f);
 }
 
 } // namespace game

@@ -22,10 +22,10 @@ void Cue::Bind(Fields& fields) {
 
 void Cue::Play(bool leftHand) const {
     if (clip) {
-        SoundPlayer::inst->PlaySoundFX(clip, volume, channel, pitch);
+        SoundPlayer::inst()->PlaySoundFX(clip, volume, channel, pitch);
     }
     if (whoosh > 0) {
-        SoundPlayer::inst->PlayWzhooh(whoosh);
+        SoundPlayer::inst()->PlayWzhooh(whoosh);
     }
     if (flash > 0) {
         WhiteScreenLightning::inst->PlayEffect(flash);

@@ -317,7 +317,7 @@ void RosterEnemy::OnPartBroken(EnemyModule& /*part*/) {
 
 void RosterEnemy::AnswerBlocked() {
     Trigger(guard.blockedTrigger);
-    SoundPlayer::inst->PlayEnemyBlocked();
+    SoundPlayer::inst()->PlayEnemyBlocked();
     VibrationUnit::Vibrate(35);
 }
 

@@ -27,7 +27,7 @@ void TextStrip::Open(float seconds) {
     Owner().SetActive(true);
     tween_showHideTxt.SetTime(seconds);
     tween_showHideTxt.Start();
-    SoundPlayer::inst->PlaySoundFX(sound, VOLUME, 0, 1);
+    SoundPlayer::inst()->PlaySoundFX(sound, VOLUME, 0, 1);
 }
 
 void TextStrip::Step(float progress) {

@@ -11,7 +11,7 @@ void EarnedCoinsEffect::OnCreate() {
 }
 
 void EarnedCoinsEffect::PlayBurstSound() {
-    SoundPlayer::inst->PlayCoinsSplashSound(1);
+    SoundPlayer::inst()->PlayCoinsSplashSound(1);
 }
 
 void EarnedCoinsEffect::ShowOnCounter(int amount) {

@@ -11,7 +11,7 @@ void EarnedCoresEffect::OnCreate() {
 }
 
 void EarnedCoresEffect::PlayBurstSound() {
-    SoundPlayer::inst->PlayCoriumSound();
+    SoundPlayer::inst()->PlayCoriumSound();
 }
 
 void EarnedCoresEffect::ShowOnCounter(int amount) {

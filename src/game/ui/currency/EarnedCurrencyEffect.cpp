@@ -54,7 +54,7 @@ void EarnedCurrencyEffect::Land(int share, const Action& onComplete) {
         counted = RunningTotal(counted, share);
         ShowOnCounter(counted);
     }
-    SoundPlayer::inst->PlayCoinCollectSound(0.8f);
+    SoundPlayer::inst()->PlayCoinCollectSound(0.8f);
 }
 
 void EarnedCurrencyEffect::ShowLabel(int amount) {

@@ -13,7 +13,7 @@ void KaboomFx::Fire(Vec3 position, float scale, bool mute) {
     Owner().SetLocalScale(scale == 0 ? scaleStd : Vec3(scale));
     PlayAt(position);
     if (!mute) {
-        SoundPlayer::inst->PlayBang();
+        SoundPlayer::inst()->PlayBang();
     }
 }
 

@@ -35,7 +35,7 @@ void Income::Init() {
     tween_waitAndHide.onComplete = [this] { HideDown(false); };
     closeButton->onClick = [this] {
         if (HideDown(false)) {
-            SoundPlayer::inst->PlayButtonClick();
+            SoundPlayer::inst()->PlayButtonClick();
         }
     };
     Owner().SetActive(false);

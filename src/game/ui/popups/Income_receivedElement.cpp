@@ -58,7 +58,7 @@ void Income_receivedElement::PlaySound() const {
     if (playSoundAction) {
         Call(playSoundAction);
     } else {
-        SoundPlayer::inst->PlayPaSound(1.6f);
+        SoundPlayer::inst()->PlayPaSound(1.6f);
     }
 }
 

@@ -55,7 +55,7 @@ void CoreBoostedLvlController::TryToShowUp(MissionPointer& pointer) {
     pe_aura->Play();
     MarkMission(true);
     UpdateCountdown();
-    SoundPlayer::inst->PlayCoriumSound();
+    SoundPlayer::inst()->PlayCoriumSound();
 }
 
 void CoreBoostedLvlController::TryToHideDown(const MissionPointer& pointer) {

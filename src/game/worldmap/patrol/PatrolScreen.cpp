@@ -74,7 +74,7 @@ bool PatrolScreen::HideDown() {
 
 void PatrolScreen::OnBackPressed() {
     if (panel.IsOn() && HideDown()) {
-        SoundPlayer::inst->PlayButtonClick();
+        SoundPlayer::inst()->PlayButtonClick();
     }
 }
 

@@ -44,7 +44,7 @@ void Patrol_MainButton::HideDown() {
 
 void Patrol_MainButton::OnPressed() {
     if (panel.IsOn() && PatrolScreen::inst->ShowUp()) {
-        SoundPlayer::inst->PlayButtonClick();
+        SoundPlayer::inst()->PlayButtonClick();
     }
 }
 

@@ -31,7 +31,7 @@ void MapEffects::Init() {
     tween_missionCompleteFX.tweenEvent.emplace(
         [this] {
             pe_missionSteamFX->Play();
-            SoundPlayer::inst->PlayUpgrade();
+            SoundPlayer::inst()->PlayUpgrade();
         },
         STEAM_AT);
 }

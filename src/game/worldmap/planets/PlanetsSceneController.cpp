@@ -86,7 +86,7 @@ void PlanetsSceneController::TogglePlanet(PlanetScene& target) {
     rotatorRotDiff = SignedAngles(target.rotatorRotOnThis() - rotatorRotFrom);
     flowChecker.currState = FlowChecker::FlowState::FLOW_TO_ON;
     tweenRotator.Start();
-    SoundPlayer::inst->PlayButtonClick();
+    SoundPlayer::inst()->PlayButtonClick();
 }
 
 void PlanetsSceneController::TurnRing(float progress) {

@@ -112,14 +112,14 @@ void PlanetMissionScreen::Place(float shown) {
 
 void PlanetMissionScreen::OnPlayPressed() {
     if (panel.IsOn() && PlanetsMenu::inst->CanClick()) {
-        SoundPlayer::inst->PlayButtonClick();
+        SoundPlayer::inst()->PlayButtonClick();
         PlanetsMenu::inst->HideDown(true);
     }
 }
 
 void PlanetMissionScreen::OnBackPressed() {
     if (panel.IsOn() && HideDown()) {
-        SoundPlayer::inst->PlayButtonClick();
+        SoundPlayer::inst()->PlayButtonClick();
         PlanetsMenu::inst->ShowUpNextWorldHintPP(false);
     }
 }

@@ -105,7 +105,7 @@ bool PlanetsMenu::ShowUp() {
     }
     flow.currState = FlowChecker::FlowState::FLOW_TO_ON;
     planetsSceneController->ShowPlanets(false);
-    SoundPlayer::inst->PlayButtonClick();
+    SoundPlayer::inst()->PlayButtonClick();
     ToggleOn(false);
     tweenShowHide.SetTime(WITH_CAMERA_TIME);
     tweenShowHide.Start();
@@ -199,7 +199,7 @@ void PlanetsMenu::OnMissionClicked(MissionPointer& pointer) {
         currentMission = &pointer;
         somePlanetButtonsAlreadyPressed = true;
         nextWorldHintPP->HideDown();
-        SoundPlayer::inst->PlayButtonClick();
+        SoundPlayer::inst()->PlayButtonClick();
     }
 }
 
@@ -209,12 +209,12 @@ void PlanetsMenu::OnPlanetUnlockClicked() {
     }
     if (!planetsSceneController->OnUnlockPressed()) {
         OopsMsg::inst->ShowUp("积分不足以解锁");
-        SoundPlayer::inst->PlayButtonClick();
+        SoundPlayer::inst()->PlayButtonClick();
         return;
     }
     somePlanetButtonsAlreadyPressed = true;
     unlockPE->Play();
-    SoundPlayer::inst->PlaySoundFX(planetUnlock, 1, 0, 1);
+    SoundPlayer::inst()->PlaySoundFX(planetUnlock, 1, 0, 1);
     SetMissionsAnimationActive(true);
     nextWorldHintPP->OnPlanetUnlocked(planetsSceneController->FindNextPlanetToUnlock());
     unlockRewards->GrantFor(planetsSceneController->currPlanet());
@@ -231,7 +231,7 @@ void PlanetsMenu::ShowUpNextWorldHintPP(bool togglePlanet, int pointsBefore) {
 }
 
 void PlanetsMenu::PlayWeakenHit() {
-    SoundPlayer::inst->PlayJoyfulNuke();
+    SoundPlayer::inst()->PlayJoyfulNuke();
     almostWhiteScreen->Play();
     MainCamera::inst->EnableShaking(HIT_SHAKE_FORCE, true, HIT_SHAKE_TIME);
     missionScreen->OnEnemyWeaken_ShakeFX();

@@ -71,7 +71,7 @@ bool UnlockRewards::Pay(Boxes boxes, float spacing, float popupDelay) {
         if (count > 0) {
             seller.AddLootBoxes(count, true);
             element.SetAmountText(fmt::format("+{}", count));
-            element.playSoundAction = [] { SoundPlayer::inst->PlayCoinsSplashSound(0.8f); };
+            element.playSoundAction = [] { SoundPlayer::inst()->PlayCoinsSplashSound(0.8f); };
             shown.emplace_back(&element);
         }
     };

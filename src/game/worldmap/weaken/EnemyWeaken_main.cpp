@@ -129,12 +129,12 @@ void EnemyWeaken_main::ToggleTapToSelectMode(bool toggleOn, bool btnClick) {
         OopsMsg::inst->ShowUp("没有敌人可以削弱", OopsMsg::DEFAULT_TIME, NO_TARGET_TOAST_Y);
     }
     if (btnClick) {
-        SoundPlayer::inst->PlayButtonClick();
+        SoundPlayer::inst()->PlayButtonClick();
     }
 }
 
 void EnemyWeaken_main::WeakenForVideo(Action weaken) {
-    SoundPlayer::inst->PlayButtonClick();
+    SoundPlayer::inst()->PlayButtonClick();
     if (AdsController::CheckVideoReady(NO_VIDEO_TOAST_Y)) {
         NX::AD::OpenVideo(VIDEO_POSITION, [this, weaken = std::move(weaken)] {
             weaken();

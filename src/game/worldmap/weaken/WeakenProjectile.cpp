@@ -22,7 +22,7 @@ void WeakenProjectile::Launch(const Node& from, float time, Action onHit) {
         onHit();
     };
     rocket->SetActive(true);
-    SoundPlayer::inst->PlayRocketLaunch(true);
+    SoundPlayer::inst()->PlayRocketLaunch(true);
     tween.Play(Tween::Direction::BACKWARD, time, Easing::InOutQuad);
 }
 

@@ -47,9 +47,9 @@ void EnemyMeleeWeapon::Fire() {
     tweenTrails.Start();
     StartRoutine(StrikeCoroutine());
     if (bladeSound) {
-        SoundPlayer::inst->PlayEnemyBladeWave();
+        SoundPlayer::inst()->PlayEnemyBladeWave();
     } else {
-        SoundPlayer::inst->PlaySwing(1);
+        SoundPlayer::inst()->PlaySwing(1);
     }
 }
 
@@ -72,7 +72,7 @@ bool EnemyMeleeWeapon::OnTease() {
 Routine EnemyMeleeWeapon::TeaseCoroutine() {
     for (int swing = 0; swing < TEASE_SWINGS; ++swing) {
         co_await Seconds(TEASE_SWING_DELAY);
-        SoundPlayer::inst->PlaySwing(1);
+        SoundPlayer::inst()->PlaySwing(1);
     }
 }
 

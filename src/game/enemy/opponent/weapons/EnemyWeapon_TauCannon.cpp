@@ -122,7 +122,7 @@ void EnemyWeapon_TauCannon::Fire() {
         part->SetLocalScale(projectileScaleMin + projectileScaleDiff * grown);
     }
     projectileHitTransform->SetLocalScale(hitScaleMin + hitScaleDiff * grown);
-    SoundPlayer::inst->PlaySoundFX(fireClip, 1.5f, 1, 0.5f);
+    SoundPlayer::inst()->PlaySoundFX(fireClip, 1.5f, 1, 0.5f);
 }
 
 void EnemyWeapon_TauCannon::Land() {

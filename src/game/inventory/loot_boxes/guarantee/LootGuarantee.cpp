@@ -98,7 +98,7 @@ void LootGuarantee::HideItemScreen() {
 
 void LootGuarantee::OnBannerClicked() {
     if (LootBoxesMenuController::inst->CanClick() && itemScreen->Toggle()) {
-        SoundPlayer::inst->PlayButtonClick();
+        SoundPlayer::inst()->PlayButtonClick();
     }
 }
 

@@ -17,7 +17,7 @@ void LootGuarantee_ItemScreen::Bind(Fields& fields) {
 void LootGuarantee_ItemScreen::Init() {
     closeButton->onClick = [this] {
         if (HideDown()) {
-            SoundPlayer::inst->PlayButtonClick();
+            SoundPlayer::inst()->PlayButtonClick();
         }
     };
     Deact();

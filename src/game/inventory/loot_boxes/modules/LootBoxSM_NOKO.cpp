@@ -41,7 +41,7 @@ void LootBoxSM_NOKO::Init() {
 void LootBoxSM_NOKO::Connect(MyButton& button, Action action) {
     button.onClick = [this, action = std::move(action)] {
         if (AcceptsClicks() && !Lessons::inst->lootboxTutorialActive()) {
-            SoundPlayer::inst->PlayButtonClick();
+            SoundPlayer::inst()->PlayButtonClick();
             // First, since OK may bring the panel straight back for another kind of box.
             HideDown();
             action();

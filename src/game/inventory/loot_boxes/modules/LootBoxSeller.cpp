@@ -130,7 +130,7 @@ void LootBoxSeller::BuyForCores(int boxes, int price) {
 
 void LootBoxSeller::AskForVideo() {
     if (AcceptsClicks()) {
-        SoundPlayer::inst->PlayButtonClick();
+        SoundPlayer::inst()->PlayButtonClick();
         NX::AD::OpenVideo(terms.videoPosition, [this] { OnVideoPlayed(); });
     }
 }

@@ -45,7 +45,7 @@ void LootBoxSubMenu::Leave() {
 }
 
 void LootBoxSubMenu::OpenBoughtBox() {
-    SoundPlayer::inst->PlayCoinsSplashSound(1);
+    SoundPlayer::inst()->PlayCoinsSplashSound(1);
     PrepareLoot(false);
     LootBoxesMenuController::inst->OpenCurrentLootBox();
     HideDown();

@@ -47,7 +47,7 @@ void CollectedLootRows::ShowUp() {
     float place = 0;
     for (CollectedLootHolder* holder : dealt) {
         holder->onPop = [this, pitch = 1 + PITCH_STEP * place] {
-            SoundPlayer::inst->PlaySoundFX(showLootSound, 1, PITCHED_CHANNEL, pitch);
+            SoundPlayer::inst()->PlaySoundFX(showLootSound, 1, PITCHED_CHANNEL, pitch);
         };
         holder->onShown = [this, holder] {
             if (holder == dealt.back()) {

@@ -47,7 +47,7 @@ void LootedListItem::OnEquipClicked() {
 
 void LootedListItem::OnRemoveClicked() {
     if (AcceptsClicks()) {
-        SoundPlayer::inst->PlayButtonClick();
+        SoundPlayer::inst()->PlayButtonClick();
         EquipSlotsController::inst->DeselectThisItemFromAllSlots(*lootedItem, true);
         CheckItemIsSelected();
         LootBoxesMenuController::inst->OnNewLootItemClicked();

@@ -103,7 +103,7 @@ bool TotalLootCollector::ShowUp() {
     upCardsArea->SetActive(cardKindCount > 0);
 
     panel.Show(SHOW_TIME);
-    SoundPlayer::inst->PlaySoundFX(sound_openLB, 1, 0, 1);
+    SoundPlayer::inst()->PlaySoundFX(sound_openLB, 1, 0, 1);
     pe_confetti->Play();
     return true;
 }
@@ -141,7 +141,7 @@ void TotalLootCollector::OnItemClicked() {
 
 void TotalLootCollector::OnRestoreClicked() {
     if (!tweenScale.IsActive()) {
-        SoundPlayer::inst->PlayButtonClick();
+        SoundPlayer::inst()->PlayButtonClick();
         tweenScale.direction = Tween::Direction::FORWARD;
         tweenScale.Start();
     }

@@ -121,10 +121,10 @@ void LootBox::Open() {
 }
 
 Routine LootBox::BurstOpen() {
-    SoundPlayer::inst->PlaySoundFX(strainSound, 1, 0, 1);
+    SoundPlayer::inst()->PlaySoundFX(strainSound, 1, 0, 1);
     Squash(scaleOpenPrepare, CROUCH_TIME, Easing::InOutQuad);
     co_await Seconds(CROUCH_TIME);
-    SoundPlayer::inst->PlaySoundFX(burstSound, 1, 0, 1);
+    SoundPlayer::inst()->PlaySoundFX(burstSound, 1, 0, 1);
     Squash(Vec3(1), STRETCH_TIME, openScale_easing);
     co_await Seconds(LOOT_TIME - CROUCH_TIME);
     LootBoxSceneController::inst->OnBoxOpened();

@@ -137,7 +137,7 @@ void LootBoxSceneController::OnBoxTouchesFloor(LootBoxType type) {
     starsFX->Play();
     PlayAll(landedBoxPEs);
     MainCamera::inst->EnableShaking(1, true, LANDING_SHAKE_TIME);
-    SoundPlayer::inst->PlayBoxLanding();
+    SoundPlayer::inst()->PlayBoxLanding();
     VibrationUnit::Vibrate(LANDING_VIBRATION_MS);
     if (&Box(type) == currBox) {
         LootBoxesMenuController::inst->OnLootBoxTouchesFloor();

@@ -195,7 +195,7 @@ Routine WeaponMinigun::DropCasings() {
     for (int afterBurst = 0; afterBurst < CASINGS_STILL_FALLING; afterBurst += isFiring ? 0 : 1) {
         isFiring = isFiring && tweenBurst.IsActive();
         const int pick = Random::Effects().Range(0, static_cast<int>(gilzesSounds.size()));
-        SoundPlayer::inst->PlaySoundFX(gilzesSounds[pick], gilzaSoundVolume, 0, 1);
+        SoundPlayer::inst()->PlaySoundFX(gilzesSounds[pick], gilzaSoundVolume, 0, 1);
         co_await Seconds(CASING_INTERVAL);
     }
 }

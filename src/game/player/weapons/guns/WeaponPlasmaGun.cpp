@@ -133,7 +133,7 @@ void WeaponPlasmaGun::Kick(float strength) const {
     PlayerController::inst->Recoil(Lerp(RECOIL_UNCHARGED, RECOIL_CHARGED, strength));
     SliderParent::inst->SlideTo(-1, SLIDE_BACK_TIME, true, SLIDE_RETURN_TIME);
     VibrationUnit::Vibrate(SHOT_VIBRATION);
-    SoundPlayer::inst->PlaySoundFX(fireClip, FIRE_VOLUME, FIRE_CHANNEL, FIRE_PITCH);
+    SoundPlayer::inst()->PlaySoundFX(fireClip, FIRE_VOLUME, FIRE_CHANNEL, FIRE_PITCH);
 }
 
 void WeaponPlasmaGun::QuickLoad() {

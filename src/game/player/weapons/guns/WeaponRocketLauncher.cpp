@@ -58,7 +58,7 @@ void WeaponRocketLauncher::Fire() {
     rocket->SetParent(&ObservableParent::inst->Owner());
     Fly(TransformValues(AIM_POINT, {}, rocket->LocalScale()), rocketFlyCurve, [this] { OnArrived(); });
     particles->Play();
-    SoundPlayer::inst->PlayRocketLaunch(true);
+    SoundPlayer::inst()->PlayRocketLaunch(true);
     VibrationUnit::Vibrate(SHOT_VIBRATION);
 }
 

@@ -16,7 +16,7 @@ void BladedWeapon::Bind(Fields& fields) {
 }
 
 void BladedWeapon::PlayBladeSound(float volume, float pitch) const {
-    SoundPlayer::inst->PlaySoundFX(bladeSound, volume, PITCHED_CHANNEL, pitch);
+    SoundPlayer::inst()->PlaySoundFX(bladeSound, volume, PITCHED_CHANNEL, pitch);
 }
 
 void BladedWeapon::StartDemo(TweenValue::Update pose) {
