@@ -322,6 +322,104 @@ TEST_F(LootBoxesTest, TheBannerAndTheChancesStirOnlyFromTheirMoments) {
     EXPECT_EQ(ray.AnchoredPosition().x, rayAt);
 }
 
+// From the moment that the green box's module shows, its video button stirs in rounds of 3 s: its box hops,
+// its label swells and a ray crosses it from one side to the other. Once the button has gone, all is still.
+TEST_F(LootBoxesTest, TheFreeBoxesButtonStirsFromItsShowUpUntilItHasGone) {
+    Begin(0);
+    driver.Tap("tabLootBoxes");
+    ASSERT_EQ(ShownKind(), SIMPLE);
+    const Node& module = LootBoxSM_buySimple::inst->Owner();
+    const Node& button = *module.FindDescendant("block");
+    const Node* picture = module.FindDescendant("prize")->FindDescendant("picture");
+    ASSERT_TRUE(picture);
+    const Node& box = *picture;
+    const Node& label = *module.FindDescendant("caption");
+    const Node& ray = *module.FindDescendant("streak");
+    struct Pose {
+        Vec2 box;
+        Vec3 label;
+        Vec2 ray;
+        bool operator==(const Pose&) const = default;
+    };
+    const auto pose = [&] {
+        return Pose{box.AnchoredPosition(), label.LocalScale(), ray.AnchoredPosition()};
+    };
+    const Pose rest = pose();
+    int waited = 0;
+    for (; !module.IsActive(); ++waited) {
+        ASSERT_EQ(pose(), rest) << "not before the module shows";
+        driver.Step();
+    }
+    EXPECT_GE(waited, 20) << "the module waits for the camera";
+
+    constexpr int ROUND = 180;
+    std::vector<Pose> poses;
+    for (int frame = 0; frame < 3 * ROUND + ROUND / 2; ++frame, driver.Step()) {
+        poses.push_back(pose());
+    }
+    // Each round begins as the ray, having crossed, sets off again from its side.
+    std::vector<size_t> rounds{0};
+    for (size_t frame = 1; frame < poses.size(); ++frame) {
+        if (poses[frame].ray.x < poses[frame - 1].ray.x) {
+            rounds.push_back(frame);
+        }
+    }
+    ASSERT_EQ(rounds.size(), 4);
+    EXPECT_GT(poses.front().ray.x, rest.ray.x) << "it sets off with the module";
+    EXPECT_LT(poses.front().ray.x, rest.ray.x + 10);
+    for (size_t round = 1; round < 3; ++round) {
+        EXPECT_NEAR(rounds[round] - rounds[round - 1], ROUND, 1);
+        for (size_t frame = 0; frame + 1 < ROUND; ++frame) {
+            const Pose& now = poses[rounds[round] + frame];
+            const Pose& first = poses[frame];
+            EXPECT_EQ(now.box.x, rest.box.x);
+            EXPECT_EQ(now.ray.y, rest.ray.y);
+            EXPECT_NEAR(now.box.y, first.box.y, 1e-3f) << "frame " << frame;
+            EXPECT_NEAR(now.label.x, first.label.x, 1e-4f) << "frame " << frame;
+            EXPECT_NEAR(now.ray.x, first.ray.x, 1e-3f) << "frame " << frame;
+        }
+    }
+    const auto [lowest, highest] = std::ranges::minmax(poses, {}, [](const Pose& at) { return at.box.y; });
+    EXPECT_GT(highest.box.y - lowest.box.y, 5);
+    const auto [thinnest, widest] = std::ranges::minmax(poses, {}, [](const Pose& at) { return at.label.x; });
+    EXPECT_EQ(thinnest.label, Vec3(thinnest.label.x)) << "evenly";
+    EXPECT_EQ(widest.label, Vec3(widest.label.x));
+    EXPECT_GT(widest.label.x, 1.05f);
+    const float across = std::ranges::max(poses, {}, [](const Pose& at) { return at.ray.x; }).ray.x;
+    EXPECT_NEAR(across, -rest.ray.x, 1e-3f) << "as far the other way";
+
+    Settle();
+    driver.Tap("rightArrow");
+    driver.WaitUntil([&] { return button.LocalScale().x == 0; }, "the video button to go");
+    const Pose gone = pose();
+    for (int frame = 0; frame < 2 * ROUND; ++frame) {
+        driver.Step();
+        ASSERT_EQ(pose(), gone) << "frame " << frame;
+    }
+    EXPECT_FALSE(module.IsActive());
+}
+
+// A box that lands rattles the buttons of a module that is not off, and of no other.
+TEST_F(LootBoxesTest, ALandingRattlesOnlyAModuleThatIsNotOff) {
+    Begin(0);
+    TapAndSettle("tabLootBoxes");
+    ASSERT_EQ(ShownKind(), SIMPLE);
+    const LootBoxSM_buyUltra& off = *LootBoxSM_buyUltra::inst;
+    ASSERT_TRUE(off.flowChecker().IsOff());
+    const Node& shown = *LootBoxSM_buySimple::inst->Owner().FindDescendant("block");
+    const Node& hidden = *off.Owner().FindDescendant("block");
+    Menu().OnLootBoxTouchesFloor();
+    LootBoxSM_buyUltra::inst->OnLootBoxTouchesFloor();
+    float widest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        driver.Step();
+        widest = std::max(widest, std::abs(SignedAngle(shown.LocalAngles().z)));
+        ASSERT_EQ(hidden.LocalAngles(), Vec3(0));
+    }
+    EXPECT_GT(widest, 3);
+    EXPECT_EQ(shown.LocalAngles(), Vec3(0)) << "and comes to rest";
+}
+
 TEST_F(LootBoxesTest, SwipesAndArrowsGoRoundTheBoxesButNotWhileTheyFall) {
     Begin(0, "set sid_43505_2 int 1");
     // The green box has landed by now, and the red one, which the screen waits for, has not.

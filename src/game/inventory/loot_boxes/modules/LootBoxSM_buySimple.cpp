@@ -33,6 +33,11 @@ void LootBoxSM_buySimple::Bind(Fields& fields) {
     fields.Required("sidePosStd", sidePosStd);
     fields.Required("sideHiddenX", sideHiddenX);
     fields.Required("dropWithoutBanner", dropWithoutBanner);
+    fields.Required("rt_adsImg", rt_adsImg);
+    fields.Required("rt_adsRay", rt_adsRay);
+    fields.Required("curve_posY_adsImg", curve_posY_adsImg);
+    fields.Required("curve_scale_adsTxt", curve_scale_adsTxt);
+    fields.Required("curve_posX_adsRay", curve_posX_adsRay);
 }
 
 void LootBoxSM_buySimple::Init() {
@@ -41,6 +46,8 @@ void LootBoxSM_buySimple::Init() {
     text_priceMany->SetText(std::to_string(MANY_PAID * terms.price));
     text_getForAds->SetText(fmt::format("领取\nx{}", terms.boxesPerVideo));
     btn_buyMany->onClick = [this] { BuyForCores(MANY_GIVEN, MANY_PAID * terms.price); };
+    adsRay_posFromX = rt_adsRay->AnchoredPosition().x;
+    adsRay_posDiffX = -2 * adsRay_posFromX;
     ChainButtons();
 }
 
@@ -54,7 +61,11 @@ void LootBoxSM_buySimple::ChainButtons() {
     };
     tweenShowHide.tweenEvent.emplace(bringIn(tweenBuyMany), BUY_MANY_STARTS_AT);
     tweenBuyMany.tweenEvent.emplace(bringIn(tweenBuyOne), BUY_ONE_STARTS_AT);
-    tweenBuyOne.onComplete = std::exchange(tweenShowHide.onComplete, {});
+    tweenBuyOne.onComplete = std::exchange(tweenShowHide.onComplete, [this] {
+        if (tweenShowHide.direction == Tween::Direction::BACKWARD) {
+            tween_btnAds_fx.Break();
+        }
+    });
 }
 
 void LootBoxSM_buySimple::SwitchPos_main() {
@@ -68,6 +79,7 @@ void LootBoxSM_buySimple::Refresh() {
         side->Break();
         side->onUpdate(0);
     }
+    tween_btnAds_fx.Start();
 }
 
 void LootBoxSM_buySimple::Leave() {
@@ -79,6 +91,13 @@ void LootBoxSM_buySimple::Leave() {
 
 void LootBoxSM_buySimple::Slide(Node& button, float side, float shown) const {
     button.SetAnchoredPosition({side * Lerp(sideHiddenX, sidePosStd.x, shown), sidePosStd.y});
+}
+
+void LootBoxSM_buySimple::StirVideoButton(float progress) {
+    rt_adsImg->SetAnchoredPosition({rt_adsImg->AnchoredPosition().x, curve_posY_adsImg.Evaluate(progress)});
+    text_getForAds->Owner().SetLocalScale(curve_scale_adsTxt.Evaluate(progress));
+    rt_adsRay->SetAnchoredPosition({adsRay_posFromX + adsRay_posDiffX * curve_posX_adsRay.Evaluate(progress),
+                                    rt_adsRay->AnchoredPosition().y});
 }
 
 std::vector<Loot> LootBoxSM_buySimple::GetLootList() {
