@@ -183,7 +183,7 @@ TEST_F(ItemScreenTest, TheRaysSweepOnlyOnceTheScreenIsOpen) {
 }
 
 // Only the video button wobbles, and only while it is offered: by 0.03 of its size and 8° of its picture's
-// turn, each way.
+// turn, each way. The seal that the picture stands on, drawn under it, rocks with it.
 TEST_F(ItemScreenTest, TheVideoButtonWobblesWhileItIsOffered) {
     const ItemID hammer = SaveOwned(item::HAMMER);
     const ItemID axe = SaveOwned(item::AXE);
@@ -191,6 +191,11 @@ TEST_F(ItemScreenTest, TheVideoButtonWobblesWhileItIsOffered) {
     OpenInventory();
     const Node& wobble = *EquipItemScreen::inst->Owner().FindDescendant("wobble");
     const Node& icon = *wobble.FindDescendant("icon");
+    const Node* picture = icon.FindDescendant("picture");
+    const Node* seal = icon.FindDescendant("seal");
+    ASSERT_TRUE(picture && seal);
+    ASSERT_EQ(seal->Parent(), picture->Parent());
+    EXPECT_LT(seal->SiblingIndex(), picture->SiblingIndex()) << "under the picture";
     ASSERT_TRUE(EquipItemScreen::inst->ShowUp(*Item(hammer)));
     driver.Wait(0.5f);
     ASSERT_TRUE(driver.Sees("itemScreen/upgrade"));
@@ -210,8 +215,10 @@ TEST_F(ItemScreenTest, TheVideoButtonWobblesWhileItIsOffered) {
         driver.Step();
         smallest = std::min(smallest, wobble.LocalScale().x);
         largest = std::max(largest, wobble.LocalScale().x);
-        leftmost = std::min(leftmost, SignedAngle(icon.LocalAngles().z));
-        rightmost = std::max(rightmost, SignedAngle(icon.LocalAngles().z));
+        const float turn = SignedAngle(picture->LocalAngles().z);
+        leftmost = std::min(leftmost, turn);
+        rightmost = std::max(rightmost, turn);
+        ASSERT_EQ(seal->LocalAngles(), picture->LocalAngles());
     }
     EXPECT_NEAR(smallest, 1, 0.002f);
     EXPECT_NEAR(largest, 1.03f, 0.002f);

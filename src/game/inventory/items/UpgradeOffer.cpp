@@ -32,6 +32,7 @@ void UpgradeOffer::Bind(Fields& fields) {
     fields.Required("curveRotation_upgradeTypeHint", curveRotation_upgradeTypeHint);
     fields.Required("rt_btnUpgrade_ads", rt_btnUpgrade_ads);
     fields.Required("rt_btnUpgrade_adsImg", rt_btnUpgrade_adsImg);
+    fields.Required("rt_btnUpgrade_adsImgBg", rt_btnUpgrade_adsImgBg);
     fields.Required("curveScale_btnAds", curveScale_btnAds);
     fields.Required("curveRotation_btnAdsImgs", curveRotation_btnAdsImgs);
 }
@@ -73,7 +74,9 @@ void UpgradeOffer::WriteCost(const Cost& cost, const std::string& owned, int pri
 
 void UpgradeOffer::Wobble(float progress) {
     rt_btnUpgrade_ads->SetLocalScale(btnUpgradeAds_scaleStd + curveScale_btnAds.Evaluate(progress));
-    rt_btnUpgrade_adsImg->SetLocalAngles({0, 0, curveRotation_btnAdsImgs.Evaluate(progress)});
+    const Vec3 rock{0, 0, curveRotation_btnAdsImgs.Evaluate(progress)};
+    rt_btnUpgrade_adsImg->SetLocalAngles(rock);
+    rt_btnUpgrade_adsImgBg->SetLocalAngles(rock);
 }
 
 void UpgradeOffer::HintAtCard(float progress) {

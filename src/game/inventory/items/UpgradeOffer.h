@@ -49,8 +49,9 @@ private:
     Ref<Node> go_offLook; // Covers the button's own colours.
     Curve curveScale_upgradeTypeHint;
     Curve curveRotation_upgradeTypeHint;
-    Ref<Node> rt_btnUpgrade_ads;    // What swells while the video button waits,
-    Ref<Node> rt_btnUpgrade_adsImg; // and its picture, which rocks.
+    Ref<Node> rt_btnUpgrade_ads;      // What swells while the video button waits,
+    Ref<Node> rt_btnUpgrade_adsImg;   // and its picture
+    Ref<Node> rt_btnUpgrade_adsImgBg; // and what that stands on, which rock.
     float btnUpgradeAds_scaleStd = 1;
     Curve curveScale_btnAds;
     Curve curveRotation_btnAdsImgs;
