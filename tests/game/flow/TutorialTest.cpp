@@ -65,7 +65,7 @@ TEST_F(TutorialTest, EachStepOfTheFirstLessonOffersOnlyItsOwnControl) {
 
 // A new player copies the way the hand drags, but not how far.
 TEST_F(TutorialTest, TheLessonsDragLandsHoweverFarTheFingerGoes) {
-    for (const float size : {30.0f, 108.0f, 216.0f}) {
+    for (const float size : {0.0f, 30.0f, 108.0f, 216.0f, 300.0f}) {
         FightAtLevel(1, 0);
         Play("until 闪避\n wait 1\n tap dodgeLeft\n until 拖动屏幕瞄准\n wait 1\n press attackRight");
         const Vec2 shown = Tutorial().Owner().Find("hand")->Require<JHand>().DemonstratedDrag();
@@ -111,6 +111,32 @@ TEST_P(HandDragTest, FollowingTheHandLandsOnTheEnemyInView) {
     EnemyController::inst->SetBehaviourAllowed(false);
     Play("wait 2\n press attackRight\n drag 0 400\n wait 0.4\n release\n wait 1");
     EXPECT_EQ(EnemyController::inst->getHealthPercent(), struck) << "past the lesson, the sky is missed";
+}
+
+// A finger that wanders as far as 300 pixels every way from where it pressed keeps the robot's head in the
+// view, below the bars and above the buttons, until the punch has landed.
+TEST_P(HandDragTest, TheLessonsViewStaysOnTheEnemyWhereverTheFingerGoes) {
+    FightAtLevel(1, 0);
+    Play("until 闪避\n wait 1\n tap dodgeLeft\n until 拖动屏幕瞄准\n wait 1\n press attackRight");
+    const Node& head = *Scene::Root().FindDescendant("enemyRobot")->FindDescendant("head");
+    const Vec2 screen = Screen::Size();
+    const Rect middle{screen * Vec2(0.1f, 0.3f), screen * Vec2(0.9f, 0.92f)};
+    const float pixel = screen.y / 1080;
+    Vec2 finger(0);
+    for (const Vec2& to : {Vec2(0, 300), Vec2(0, -300), Vec2(300, 0), Vec2(-300, 0), Vec2(212, 212),
+                           Vec2(-212, -212), Vec2(-212, 212), Vec2(212, -212), Vec2(0)}) {
+        for (int step = 0; step < 10; ++step) {
+            const Vec2 next = glm::mix(finger, to, 0.1f * static_cast<float>(step + 1));
+            driver.Drag((next - glm::mix(finger, to, 0.1f * static_cast<float>(step))) * pixel);
+            driver.Step(2);
+            const Vec2 seen(Camera::Main()->WorldToScreen(head.Position()));
+            EXPECT_TRUE(middle.Contains(seen))
+                << "at " << next.x << ", " << next.y << " the head is at " << seen.x << ", " << seen.y;
+        }
+        finger = to;
+    }
+    Play("wait 0.5\n release\n wait 1");
+    EXPECT_LT(EnemyController::inst->getHealthPercent(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, HandDragTest, testing::Values(486, 540, 810));

@@ -9,6 +9,7 @@
 #include "game/flow/tutorial/TutorialController.h"
 #include "game/flow/tutorial/TutorialHint.h"
 #include "game/player/PlayerController.h"
+#include "game/player/aim/ObservableParent.h"
 #include "game/player/items/EquipItem.h"
 #include "game/player/items/EquipSlot.h"
 #include "game/player/items/EquipSlotsController.h"
@@ -80,7 +81,7 @@ void TutorialController::WithholdControls() const {
 }
 
 void TutorialController::StartTutorial() {
-    lessonTarget->SetActive(false);
+    KeepAimOnEnemy(false);
     EnemyController::inst->SetBehaviourAllowed(false);
     Teach(Lesson::DODGE, TeachDodge());
 }
@@ -93,7 +94,7 @@ void TutorialController::StartBlockTutorial() {
 void TutorialController::CheckOnDodgePressed() {
     if (Pass(Lesson::DODGE)) {
         SetDodgesReady(0);
-        lessonTarget->SetActive(true);
+        KeepAimOnEnemy(true);
         Teach(Lesson::DRAG, TeachDrag());
     }
 }
@@ -193,8 +194,15 @@ Routine TutorialController::Freeze(Ref<TutorialHint> hint) {
 // By then the punch has landed.
 Routine TutorialController::FreeEnemy() {
     co_await Seconds(0.5f);
-    lessonTarget->SetActive(false);
+    KeepAimOnEnemy(false);
     EnemyController::inst->SetBehaviourAllowed(true);
+}
+
+// While the punch is taught, a drag of any size turns the view only so far that the enemy stays in it, and
+// the target behind the enemy catches the aim that passes over its head or beside it.
+void TutorialController::KeepAimOnEnemy(bool keep) {
+    lessonTarget->SetActive(keep);
+    ObservableParent::inst->HoldAimWithin(keep ? std::optional(lessonAimRange) : std::nullopt);
 }
 
 Routine TutorialController::FollowBlockLesson() {

@@ -26,6 +26,7 @@ void TutorialController::Bind(Fields& fields) {
     fields.Required("shieldItem", shieldItem);
     fields.Required("gunItem", gunItem);
     fields.Required("lessonTarget", lessonTarget);
+    fields.Optional("lessonAimRange", lessonAimRange);
     fields.Optional("ignoreTutorials", ignoreTutorials);
 }
 

@@ -98,6 +98,7 @@ private:
     Routine TeachBlock();
     Routine Freeze(Ref<TutorialHint> hint);
     Routine FreeEnemy();
+    void KeepAimOnEnemy(bool keep);
     Routine FollowBlockLesson();
     bool hintActive() const;
     void ShowHint(TutorialHint& hint, float time);
@@ -117,8 +118,10 @@ private:
     Ref<ShopHint> shopHint;
     Ref<EquipItem> shieldItem;
     Ref<EquipItem> gunItem;
-    // Catches the aim over the first lesson's enemy while its punch is taught, however far up the drag goes.
+    // Catches the aim about the first lesson's enemy while its punch is taught.
     Ref<Node> lessonTarget;
+    // Of pitch and yaw, either way: the first lesson's robot stays well in view at every width.
+    Vec2 lessonAimRange{6, 6};
 
     RoutineHandle lessonSteps;
     RoutineHandle hintSteps; // A hint that follows a lesson, or the stay of a weapon's hint.

@@ -117,8 +117,9 @@ void ObservableParent::OnDrag(Vec2 mousePos) {
         Scope::inst->SetSwordRotation(roll);
         return;
     }
+    const Vec2 range = heldRange ? glm::min(*heldRange, rotRange) : rotRange;
     const Vec2 pitchYaw = Vec2(Tween::GetRotation(Owner())) + Vec2(-drag.y, drag.x) * rotStepModifier;
-    Owner().SetLocalAngles({glm::clamp(pitchYaw, -rotRange, rotRange), 0});
+    Owner().SetLocalAngles({glm::clamp(pitchYaw, -range, range), 0});
 }
 
 void ObservableParent::OnMouseReleased() {

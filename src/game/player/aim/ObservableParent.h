@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/base/Signal.h"
@@ -33,6 +34,9 @@ public:
     void SetMousePosStart(Vec2 mousePos);
     void OnDrag(Vec2 mousePos);
     void OnMouseReleased();
+    // A lesson may keep the aim nearer to the middle than its own range, so that the view stays on the enemy
+    // whatever way the finger goes. None gives the whole range back.
+    void HoldAimWithin(const std::optional<Vec2>& range) { heldRange = range; }
 
     // While a sword is aimed, drags roll the arms instead of turning the view.
     void SetSwordAimingMode(bool enabled, bool delay);
@@ -62,7 +66,8 @@ private:
     Vec3 posLootBox{0, 0.5f, 3}; // At the depth of the boxes' stage.
     Ref<Node> lootBoxStage;
     Vec3 knockOutPos{0, 1.175f, 0.5f};
-    Vec2 rotRange{25, 25};           // Of pitch and yaw, either way.
+    Vec2 rotRange{25, 25}; // Of pitch and yaw, either way.
+    std::optional<Vec2> heldRange;
     float rotStepModifier = 12;      // Degrees for a centimetre of drag,
     float swordRotStepModifier = 30; // and of roll.
     Curve knockOutRotXCurve;
