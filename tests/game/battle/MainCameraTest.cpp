@@ -107,12 +107,14 @@ TEST_F(MainCameraTest, AShakeTakesOverSmoothlyAndEndsAtRest) {
 
 TEST(FramingTest, TheFightKeepsItsHeightOnAWideScreen) {
     const auto height = [](float ratio) {
-        return std::tan(glm::radians(framing::PhoneFramedFov(ratio, 25.5f) / 2)) / ratio;
+        return std::tan(
+                   glm::radians(framing::PhoneFramedFov(ratio, 25.5f, framing::ORDINARY_PHONE_RATIO) / 2)) /
+               ratio;
     };
-    EXPECT_EQ(framing::PhoneFramedFov(0.45f, 25.5f), 25.5f);
-    EXPECT_EQ(framing::PhoneFramedFov(0.5f, 25.5f), 25.5f);
+    EXPECT_EQ(framing::PhoneFramedFov(0.45f, 25.5f, framing::ORDINARY_PHONE_RATIO), 25.5f);
+    EXPECT_EQ(framing::PhoneFramedFov(0.5f, 25.5f, framing::ORDINARY_PHONE_RATIO), 25.5f);
     EXPECT_NEAR(height(0.75f), height(0.5f), 1e-5f);
-    EXPECT_GT(framing::PhoneFramedFov(0.75f, 25.5f), 25.5f);
+    EXPECT_GT(framing::PhoneFramedFov(0.75f, 25.5f, framing::ORDINARY_PHONE_RATIO), 25.5f);
 }
 
 class WideScreenCameraTest : public GameTest {
@@ -127,7 +129,7 @@ TEST_F(WideScreenCameraTest, TheLootBoxPosesKeepTheHeightTheyHaveOnAPhone) {
     MainCamera::inst->GoLootBoxShowPos();
     driver.Wait(0.5f);
     for (const Camera* view : MainCamera::inst->transform().GetAllInChildren<Camera>()) {
-        EXPECT_FLOAT_EQ(view->Fov(), framing::PhoneFramedFov(0.75f, 35));
+        EXPECT_FLOAT_EQ(view->Fov(), framing::PhoneFramedFov(0.75f, 35, framing::NARROWEST_PHONE_RATIO));
         EXPECT_GT(view->Fov(), 35);
     }
 }

@@ -8,27 +8,25 @@ namespace {
 using engine::InverseLerp;
 using engine::Lerp;
 
-constexpr float PHONE_RATIO = 0.45f;
 constexpr float TABLET_RATIO = 0.75f;
 constexpr float SQUARE_RATIO = 1;
-constexpr float PHONE_FRAME_RATIO = 0.5f;
 
 MapView Between(float ratio, MapView phone, MapView tablet) {
-    const float share = InverseLerp(PHONE_RATIO, TABLET_RATIO, ratio);
+    const float share = InverseLerp(NARROWEST_PHONE_RATIO, TABLET_RATIO, ratio);
     return {Lerp(phone.pitch, tablet.pitch, share), Lerp(phone.fov, tablet.fov, share)};
 }
 
 } // namespace
 
 float FovForRatio(float ratio, float narrow, float wide) {
-    return Lerp(narrow, wide, InverseLerp(PHONE_RATIO, SQUARE_RATIO, ratio));
+    return Lerp(narrow, wide, InverseLerp(NARROWEST_PHONE_RATIO, SQUARE_RATIO, ratio));
 }
 
-float PhoneFramedFov(float ratio, float fov) {
-    if (ratio <= PHONE_FRAME_RATIO) {
+float PhoneFramedFov(float ratio, float fov, float framedAt) {
+    if (ratio <= framedAt) {
         return fov;
     }
-    return 2 * glm::degrees(std::atan(std::tan(glm::radians(fov / 2)) * ratio / PHONE_FRAME_RATIO));
+    return 2 * glm::degrees(std::atan(std::tan(glm::radians(fov / 2)) * ratio / framedAt));
 }
 
 MapView PlanetsView(float ratio, bool hasBanner) {

@@ -12,11 +12,15 @@ struct MapView {
 // From `narrow` on the tallest phones to `wide` on a square screen.
 float FovForRatio(float ratio, float narrow, float wide);
 
-// The fight and the loot boxes are framed at the ratio of an ordinary phone, where `fov` shows the enemy
-// or the robot whole between the panels and the controls. A wider screen gets the same height and more at
-// the sides: a field as wide as that phone's would cut a tall figure off at the top and leave the player's
-// arms as knuckles in the corners.
-float PhoneFramedFov(float ratio, float fov);
+// The fight is framed at the ratio of an ordinary phone, and the loot boxes at that of the narrowest, for
+// which the panels over the robot are laid out.
+constexpr float ORDINARY_PHONE_RATIO = 0.5f;
+constexpr float NARROWEST_PHONE_RATIO = 0.45f;
+
+// At the ratio `framedAt`, `fov` shows the enemy or the robot whole between the panels and the controls. A
+// wider screen gets the same height and more at the sides: a field as wide as that phone's would cut a tall
+// figure off at the top and leave the player's arms as knuckles in the corners.
+float PhoneFramedFov(float ratio, float fov, float framedAt);
 
 MapView PlanetsView(float ratio, bool hasBanner);
 MapView MissionView(float ratio, bool hasBanner);

@@ -91,8 +91,9 @@ void MainCamera::GoFirstPerson() {
         skyFade.Stop();
     }
     Move(PositionState::FIRST_PERSON,
-         {TransformValues::identity, framing::PhoneFramedFov(Screen::Ratio(), fovStd)}, FIRST_PERSON_TIME,
-         goFirstPersonEasing);
+         {TransformValues::identity,
+          framing::PhoneFramedFov(Screen::Ratio(), fovStd, framing::ORDINARY_PHONE_RATIO)},
+         FIRST_PERSON_TIME, goFirstPersonEasing);
     CameraRig::inst->RestoreRotToDef(FIRST_PERSON_TIME);
 }
 
@@ -180,7 +181,7 @@ MainCamera::Shot MainCamera::InventoryShot(const TransformValues& pose) const {
 }
 
 MainCamera::Shot MainCamera::LootBoxShot(const TransformValues& pose) const {
-    return {pose, framing::PhoneFramedFov(Screen::Ratio(), fovLootBox)};
+    return {pose, framing::PhoneFramedFov(Screen::Ratio(), fovLootBox, framing::NARROWEST_PHONE_RATIO)};
 }
 
 MainCamera::Shot MainCamera::PlanetsShot() const {
