@@ -208,6 +208,10 @@ TEST_P(FigureFaultTest, IsReportedOnceOrNotAtAll) {
     }
 }
 
+// A head 0.6 high and 1 wide on top of the box, whose middle the eye sees 106 above its own.
+constexpr const char* HEADED = R"(shapes: [{box: [2, 4, 1], at: [0, 2, 0], paint: "#ff0000"}],
+    children: [{name: head, at: [0, 4.3, 0], shapes: [{box: [1, 0.6, 1], paint: "#ff0000"}]}])";
+
 constexpr const char* STICK =
     R"(children: [{at: [0, 2, 0], turn: [0, 0, 45], shapes: [{box: [0.5, 3.4, 0.5], paint: "#ff0000"}]}])";
 
@@ -226,7 +230,11 @@ INSTANTIATE_TEST_SUITE_P(
                     StageCase{0, 12, "{use: bar, at: [0, 300]}", ""},
                     StageCase{0, 12, "{use: bar, size: [80, 30], at: [0, -200]}",
                               "crosses the bar stage/ui/bar", STICK},
-                    StageCase{0, 12, "{use: bar, size: [80, 30], at: [-140, -330]}", "", STICK}));
+                    StageCase{0, 12, "{use: bar, size: [80, 30], at: [-140, -330]}", "", STICK},
+                    StageCase{0, 12, "{use: panel, size: [300, 40], at: [0, 120]}",
+                              "the head of the enemy (stage/figure/head) is hidden", HEADED},
+                    StageCase{0, 12, "{use: panel, size: [300, 40], at: [0, 190]}", "", HEADED},
+                    StageCase{0, 12, "{use: panel, size: [300, 40]}", "", HEADED}));
 
 } // namespace
 } // namespace game

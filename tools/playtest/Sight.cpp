@@ -46,6 +46,7 @@ constexpr float WHOLE_ROW = 0.9f;
 // Shares of a figure's parts, by the area that they take on the screen.
 constexpr float TOLERATED_FIGURE_OFF_SCREEN = 0.03f;
 constexpr float TOLERATED_FIGURE_HIDDEN = 0.2f;
+constexpr float TOLERATED_HEAD_HIDDEN = 0.2f;
 constexpr float WHOLLY_HIDDEN = 0.85f;
 // A bar is crossed when something takes this share of its area.
 constexpr float TOLERATED_BAR_CROSSING = 0.1f;
@@ -215,6 +216,63 @@ bool Encloses(const std::vector<Vec2>& outline, Vec2 point) {
         }
     }
     return !outline.empty();
+}
+
+// How much of some parts of a figure the screen leaves out, and the interface or the props hide, by area.
+struct Cover {
+    float total = 0;
+    float offScreen = 0;
+    float hidden = 0;
+    std::unordered_map<const Node*, float> hiders;
+
+    void Add(const Cover& other) {
+        total += other.total;
+        offScreen += other.offScreen;
+        hidden += other.hidden;
+        for (const auto& [hider, share] : other.hiders) {
+            hiders[hider] += share;
+        }
+    }
+
+    const Node* MostHiding() const {
+        return std::ranges::max_element(hiders, {}, &std::pair<const Node* const, float>::second)->first;
+    }
+};
+
+// What hides a part is sought at points spread over what of it is on the screen: a picture of the interface,
+// or a prop nearer to the eye.
+Cover CoverOf(const SeenPart& part, const std::vector<SeenPart>& props, const auto& interfaceAt) {
+    Cover cover;
+    cover.total = Area(part.outline);
+    const Rect shown = part.box.Intersection(WholeScreen());
+    const float shownArea = Area(Clipped(part.outline, WholeScreen()));
+    cover.offScreen = cover.total - shownArea;
+    if (shown.IsEmpty()) {
+        return cover;
+    }
+    constexpr float SHARES[] = {1 / 14.0f, 3 / 14.0f, 5 / 14.0f, 0.5f, 9 / 14.0f, 11 / 14.0f, 13 / 14.0f};
+    std::vector<Vec2> samples;
+    for (const float y : SHARES) {
+        for (const float x : SHARES) {
+            if (const Vec2 point = shown.PointAt({x, y}); Encloses(part.outline, point)) {
+                samples.push_back(point);
+            }
+        }
+    }
+    for (const Vec2& point : samples) {
+        const Node* hider = interfaceAt(point);
+        for (const SeenPart& prop : props) {
+            if (!hider && prop.depth < part.depth && Encloses(prop.outline, point)) {
+                hider = prop.node;
+            }
+        }
+        if (hider) {
+            const float share = shownArea / static_cast<float>(samples.size());
+            cover.hidden += share;
+            cover.hiders[hider] += share;
+        }
+    }
+    return cover;
 }
 
 std::vector<SeenPart> SeenParts(Node& figure) {
@@ -473,56 +531,37 @@ void Sight::CheckFigure(const Figure& figure, std::vector<std::string>& lines) c
     for (Node* prop : stage.props) {
         std::ranges::copy(SeenParts(*prop), std::back_inserter(props));
     }
-    float total = 0;
-    float offScreen = 0;
-    float hidden = 0;
-    std::unordered_map<const Node*, float> hiders;
+    // A face is what a player looks for first: a corner of the interface over it shows, though it takes
+    // little of the whole.
+    const Node* head = figure.node->FindDescendant("head");
+    Cover whole;
+    Cover face;
     for (const SeenPart& part : parts) {
-        const float area = Area(part.outline);
-        const Rect shown = part.box.Intersection(WholeScreen());
-        const float shownArea = Area(Clipped(part.outline, WholeScreen()));
-        total += area;
-        offScreen += area - shownArea;
-        if (shown.IsEmpty()) {
-            continue;
-        }
-        constexpr float SHARES[] = {1 / 14.0f, 3 / 14.0f, 5 / 14.0f, 0.5f, 9 / 14.0f, 11 / 14.0f, 13 / 14.0f};
-        std::vector<Vec2> samples;
-        for (const float y : SHARES) {
-            for (const float x : SHARES) {
-                if (const Vec2 point = shown.PointAt({x, y}); Encloses(part.outline, point)) {
-                    samples.push_back(point);
-                }
-            }
-        }
-        for (const Vec2& point : samples) {
-            const Node* hider = HiderAt(*figure.node, point, true);
-            for (const SeenPart& prop : props) {
-                if (!hider && prop.depth < part.depth && Encloses(prop.outline, point)) {
-                    hider = prop.node;
-                }
-            }
-            if (hider) {
-                const float share = shownArea / static_cast<float>(samples.size());
-                hidden += share;
-                hiders[hider] += share;
-            }
+        const Cover cover =
+            CoverOf(part, props, [&](Vec2 point) { return HiderAt(*figure.node, point, true); });
+        whole.Add(cover);
+        if (head && part.node->IsInside(*head)) {
+            face.Add(cover);
         }
     }
-    if (total <= 0) {
+    if (whole.total <= 0) {
         return;
     }
-    if (offScreen > TOLERATED_FIGURE_OFF_SCREEN * total) {
+    if (whole.offScreen > TOLERATED_FIGURE_OFF_SCREEN * whole.total) {
         lines.push_back(fmt::format("{} ({}) leaves the screen: {:.0f}% of it", figure.name,
-                                    figure.node->Path(), 100 * offScreen / total));
+                                    figure.node->Path(), 100 * whole.offScreen / whole.total));
     }
-    const auto most = std::ranges::max_element(hiders, {}, &std::pair<const Node* const, float>::second);
     // Wholly hidden, the figure is under a screen of its own, such as a popup without a dimmer, rather than
     // misplaced.
-    const bool underAScreen = hidden > WHOLLY_HIDDEN * total;
-    if (hidden > TOLERATED_FIGURE_HIDDEN * total && !underAScreen) {
+    const bool underAScreen = whole.hidden > WHOLLY_HIDDEN * whole.total;
+    if (whole.hidden > TOLERATED_FIGURE_HIDDEN * whole.total && !underAScreen) {
         lines.push_back(fmt::format("{} ({}) is hidden: {:.0f}% of it, most behind {}", figure.name,
-                                    figure.node->Path(), 100 * hidden / total, most->first->Path()));
+                                    figure.node->Path(), 100 * whole.hidden / whole.total,
+                                    whole.MostHiding()->Path()));
+    } else if (face.hidden > TOLERATED_HEAD_HIDDEN * face.total && !underAScreen) {
+        lines.push_back(fmt::format("the head of {} ({}) is hidden: {:.0f}% of it, most behind {}",
+                                    figure.name, head->Path(), 100 * face.hidden / face.total,
+                                    face.MostHiding()->Path()));
     }
     for (const Node* bar : nodes) {
         if (!IsBar(*bar) || !Sees(*bar) || bar->IsInside(*figure.node)) {

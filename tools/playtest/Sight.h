@@ -51,7 +51,7 @@ public:
     // One line for each fault of the layout: a text that leaves its box, is cut by a side of the screen, is
     // too small, holds a stray mark, overlaps another or a bar, or is partly covered; a picture over a bar; a
     // touch target too small for a finger; a list row cut by the edge of its list or by what lies over it;
-    // a figure that leaves the screen or is hidden behind the interface or a prop.
+    // a figure that leaves the screen or is hidden behind the interface or a prop, or whose head is.
     std::vector<std::string> Misfits() const;
 
     // The active nodes with that name, at that path ("a/b" is any b below an a), or showing that text.
