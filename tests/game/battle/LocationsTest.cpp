@@ -2,7 +2,12 @@
 
 #include "QuietFightTest.h"
 #include "engine/animation/Animator.h"
+#include "engine/model/MeshData.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Projection.h"
 #include "game/battle/backgrounds/BackgroundController.h"
 #include "game/battle/spectators/StickmenController.h"
 
@@ -13,6 +18,8 @@ using Mood = Stickman::StickmanState;
 
 class LocationsTest : public QuietFightTest {
 protected:
+    using QuietFightTest::QuietFightTest;
+
     static std::vector<Background*> Locations(Search search) {
         return Scene::Root().GetAllInChildren<Background>(search);
     }
@@ -107,6 +114,43 @@ TEST_F(LocationsTest, PreparingAgainLeavesASpectatorOneIdleRoutine) {
         ASSERT_EQ(animator.TransitionName(), "");
     }
 }
+
+class CrowdInViewTest : public LocationsTest, public testing::WithParamInterface<int> {
+protected:
+    CrowdInViewTest() : LocationsTest({.screenSize = Vec2(GetParam(), 1080)}) {}
+};
+
+// The boxes' view looks back from beyond the enemy's spot at the robot among them. Those of the crowd who
+// stand in its foreground keep below the tab bar's top, so that no head or legs peek between the buttons.
+TEST_P(CrowdInViewTest, NoSpectatorPeeksBetweenTheLootBoxesButtons) {
+    Play("tap tabLootBoxes\n wait 2");
+    const Rect screen{Vec2(0), Screen::Size()};
+    const Node& tabBar = At("tabBar");
+    const float barTop = ScreenBounds(tabBar, tabBar.LocalRect()).max.y; // The banner's place lies below.
+    const float boxes = At("lootBoxScene").Position().z;
+    for (int look = 0; look < 12; ++look) {
+        for (const Stickman* figure : Crowd()) {
+            if (figure->Owner().Position().z < boxes) {
+                continue;
+            }
+            for (MeshRenderer* part : figure->Owner().GetAllInChildren<MeshRenderer>()) {
+                const Bounds& bounds = part->Mesh()->bounds;
+                for (int corner = 0; corner < 8; ++corner) {
+                    const Vec3 local{corner & 1 ? bounds.max.x : bounds.min.x,
+                                     corner & 2 ? bounds.max.y : bounds.min.y,
+                                     corner & 4 ? bounds.max.z : bounds.min.z};
+                    const Vec3 seen =
+                        Camera::Main()->WorldToScreen(Vec3(part->Owner().WorldMatrix() * Vec4(local, 1)));
+                    EXPECT_FALSE(seen.z > 0 && screen.Contains(Vec2(seen)) && seen.y > barTop)
+                        << part->Owner().Path() << " at " << seen.x << ", " << seen.y;
+                }
+            }
+        }
+        driver.Wait(0.25f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, CrowdInViewTest, testing::Values(486, 540, 810));
 
 } // namespace
 } // namespace game
