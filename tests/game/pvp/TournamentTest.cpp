@@ -1,4 +1,5 @@
 #include "../worldmap/MapFixture.h"
+#include "engine/ui/Text.h"
 #include "game/pvp/tournament/MedalTournament.h"
 #include "game/pvp/tournament/Tournament_MainButton.h"
 
@@ -100,6 +101,20 @@ TEST_F(TournamentTest, AfterADayTheClaimPaysThePlaceAndTheButtonStaysAwayTwelveH
     EXPECT_EQ(Table().State(), TournamentState::ACTIVE);
     EXPECT_TRUE(Tournament_MainButton::inst->IsShown());
     EXPECT_EQ(Save::golda, before + prize.prizeAmount);
+}
+
+// A clock set back before the start shows the whole day left, on the panel and on its button, until it has
+// caught up with the start again.
+TEST_F(TournamentTest, AClockSetBackShowsNoMoreThanADayLeft) {
+    Settle();
+    const Text& panel = Scene::Root().FindDescendant("tournamentTimer")->Require<Text>();
+    const Text& button =
+        Scene::Root().FindDescendant("tournamentButton")->Find("tournament/time")->Require<Text>();
+    Play("clock -5h\n wait 2");
+    EXPECT_EQ(panel.GetText(), "24:00:00");
+    EXPECT_EQ(button.GetText(), "24:00:00");
+    Play("clock +5h\n wait 2");
+    EXPECT_THAT(button.GetText(), testing::StartsWith("23:59:5"));
 }
 
 TEST_F(TournamentTest, TheBotClaimsAFinishedTournamentAndPlaysOn) {

@@ -355,7 +355,7 @@ bool MedalTournament::OneSecondTick(Text& buttonTime) {
         }
         return true;
     }
-    const std::string left = HoursMinutesAndSeconds(table.Ends() - now);
+    const std::string left = HoursMinutesAndSeconds(table.TimeLeft(now));
     buttonTime.SetText(left);
     if (!panel.IsOff()) {
         text_timer->SetText(left);

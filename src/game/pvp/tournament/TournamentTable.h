@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -78,6 +79,10 @@ public:
     TournamentState State() const { return currState; }
     DateTime Ends() const { return ticks_tournamentEnds; }
     bool IsOver(DateTime now) const { return now >= ticks_tournamentEnds; }
+    // No more than a tournament lasts, though the clock was set back before its start.
+    TimeSpan TimeLeft(DateTime now) const {
+        return std::min(ticks_tournamentEnds - now, TimeSpan::FromHours(HOURS_ACTIVE));
+    }
     // Moves the tournament to CLAIM once its time is up. Returns whether it did.
     bool CheckTimeUp(DateTime now);
 
