@@ -9,7 +9,7 @@ namespace {
 // A player who has just reached level 6, with a pack of easy missions on Earth.
 class TournamentTest : public MapFixture {
 protected:
-    TournamentTest() {
+    explicit TournamentTest(desktop::Options options = {}) : MapFixture(std::move(options)) {
         Play("set s_id008 int 6");
         SavePack({1, 1, 1});
     }
@@ -124,6 +124,23 @@ TEST_F(TournamentTest, TheBotClaimsAFinishedTournamentAndPlaysOn) {
     EXPECT_GT(Save::golda, 0);
     tools::Bot(driver).PlayToLevel(Save::level + 1);
 }
+
+class TournamentButtonTest : public TournamentTest, public testing::WithParamInterface<int> {
+protected:
+    TournamentButtonTest() : TournamentTest({.screenSize = Vec2(GetParam(), 1080)}) {}
+};
+
+// The cog's list unfolds down the right edge, above the button rather than over its labels.
+TEST_P(TournamentButtonTest, TheCogsListOpensClearOfIt) {
+    Settle();
+    CloseIfOpen();
+    Play("tap optionsCog\n wait 1");
+    EXPECT_TRUE(driver.Sees("vibrationSwitch"));
+    EXPECT_TRUE(driver.Sees("tournamentButton"));
+    EXPECT_THAT(driver.Misfits(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, TournamentButtonTest, testing::Values(486, 540, 810));
 
 } // namespace
 } // namespace game
