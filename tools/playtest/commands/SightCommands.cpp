@@ -34,7 +34,10 @@ Commands SightCommands() {
     return {
         {"texts", "prints the texts that can be seen", PrintTexts},
         {"buttons", "prints the buttons that can be pressed, and where", PrintButtons},
-        {"fits", "fails if a text leaves its box or the screen, or overlaps another", CheckFit},
+        {"fits",
+         "fails if a text leaves its box or the screen or overlaps another, or if the enemy or the robot "
+         "leaves the screen or is hidden, whole or by its head",
+         CheckFit},
     };
 }
 
