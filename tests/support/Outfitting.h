@@ -56,7 +56,7 @@ inline EquipItem& LootItem(int baseID, int rarity = 1) {
     EquipTypePoolsController& pools = *EquipTypePoolsController::inst;
     // By id, since the catalogue lists its cards by kind and not always in the order of their ids.
     const auto model = std::ranges::find(pools.itemsPrefabs(), baseID,
-                                         [](const EquipItem* item) { return item->Item_Unique_ID; });
+                                         [](const EquipItem* item) { return item->GetUniqueID(); });
     if (model == pools.itemsPrefabs().end()) {
         throw std::out_of_range("no item has the id " + std::to_string(baseID));
     }

@@ -208,7 +208,7 @@ TEST_F(TutorialTest, TheGunBoxFollowsTheShop) {
     ASSERT_TRUE(Tutorial().CheckStartLootBoxTutorial(1));
     EXPECT_EQ(Tutorial().GetLootBoxTypeForStage(), LootBoxType::ADVANCED);
     const EquipItem& gun = *Tutorial().GetLootBoxDesiredItem().at(0).lootedItem;
-    EXPECT_EQ(gun.Item_Unique_ID, item::ROCKET_LAUNCHER);
+    EXPECT_EQ(gun.GetUniqueID(), item::ROCKET_LAUNCHER);
     EXPECT_EQ(gun.currRarityLevel(), 2);
 
     Tutorial().CheckLootBoxButtonBuyClicked(true);

@@ -28,13 +28,13 @@ TEST_F(ItemScreenTest, EvenAndOddStatsTakeTurnsUntilOneGroupIsAtItsTop) {
     Prefs::SetItemSpecLevel(1, fastest, 40);
     driver.Boot();
 
-    const auto& specs = Item(fresh)->upgradeableSpecs;
+    const auto& specs = Item(fresh)->Specs();
     EXPECT_THAT(upgrade::ShareLevels(specs, 1, 1), ElementsAre(1, 0));
     EXPECT_THAT(upgrade::ShareLevels(specs, 2, 1), ElementsAre(0, 1));
     EXPECT_THAT(upgrade::ShareLevels(specs, 2, 4), ElementsAre(2, 2));
-    EXPECT_THAT(upgrade::ShareLevels(Item(fastest)->upgradeableSpecs, 2, 3), ElementsAre(3, 0));
+    EXPECT_THAT(upgrade::ShareLevels(Item(fastest)->Specs(), 2, 3), ElementsAre(3, 0));
 
-    const ItemID looted = EquipTypePoolsController::inst->InstantiateItem(*Item(fresh), 1, 4).itemID_tuple;
+    const ItemID looted = EquipTypePoolsController::inst->InstantiateItem(*Item(fresh), 1, 4).TupleID();
     EXPECT_EQ(Prefs::GetItemLevel(looted), 4);
     EXPECT_EQ(Prefs::GetItemSpecLevel(0, looted), 2);
     EXPECT_EQ(Prefs::GetItemSpecLevel(1, looted), 1);
@@ -129,7 +129,7 @@ TEST_F(ItemScreenTest, TheStatsStand23ApartAroundTheMiddle) {
     for (const ItemID id : items) {
         ASSERT_TRUE(EquipItemScreen::inst->ShowUp(*Item(id)));
         driver.Wait(0.4f);
-        const size_t shown = Item(id)->upgradeableSpecs.size();
+        const size_t shown = Item(id)->Specs().size();
         counts.insert(shown);
         EXPECT_FLOAT_EQ(table.AnchoredPosition().y, (static_cast<float>(shown) - 1) * 11.5f);
         for (const Node* row : table.Children()) {
@@ -270,11 +270,11 @@ TEST_F(ItemScreenTest, LootIsSortedInAndTheLastOfALongListCanBeReached) {
 
     OpenInventory();
     Play("press 270,300\ndrag 0 500\nrelease\nwait 1");
-    TapCard(last.itemID_tuple);
-    EXPECT_TRUE(driver.Sees(last.itemName));
+    TapCard(last.TupleID());
+    EXPECT_TRUE(driver.Sees(last.Name()));
 
     Play("tap tabMissions\nwait 1");
-    EXPECT_FALSE(Prefs::CheckIfEquipItemIsUnseen(first.itemID_tuple));
+    EXPECT_FALSE(Prefs::CheckIfEquipItemIsUnseen(first.TupleID()));
 }
 
 TEST_F(ItemScreenTest, LeavingTheTabClosesAScreenThatIsStillOpening) {
@@ -318,13 +318,13 @@ TEST_P(EveryItemTest, IsPutOnFromItsScreenAndStillWornAfterARestart) {
     ExpectSoundLayout();
     driver.Tap("equipButtons/equip");
 
-    const EquipSlot* slot = Item(id)->selectedInSlot;
+    const EquipSlot* slot = Item(id)->SelectedSlot();
     ASSERT_NE(slot, nullptr);
-    EXPECT_EQ(slot->img_equip->Picture(), Item(id)->img_equip->Picture());
+    EXPECT_EQ(slot->ItemPicture(), Item(id)->ItemPicture());
     EXPECT_EQ(slot->itemAbstractEquipment()->equipItem.Get(), Item(id));
 
     driver.Restart();
-    EXPECT_TRUE(Item(id)->selectedInSlot);
+    EXPECT_TRUE(Item(id)->SelectedSlot());
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryItemTest, testing::Range(0, int{item::COUNT}));

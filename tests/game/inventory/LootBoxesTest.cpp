@@ -105,9 +105,9 @@ TEST_F(LootBoxesTest, TheSecondLessonSellsTheGunForCores) {
     Play("tap lootCard\n wait 2");
     EXPECT_EQ(Prefs::cores, 25);
     ASSERT_EQ(Items().size(), 1);
-    EXPECT_EQ(Items()[0]->equipType, EquipType::WEAPON_GUN);
+    EXPECT_EQ(Items()[0]->Kind(), EquipType::WEAPON_GUN);
     EXPECT_EQ(Items()[0]->currRarityLevel(), 2);
-    EXPECT_TRUE(Items()[0]->selectedInSlot);
+    EXPECT_TRUE(Items()[0]->SelectedSlot());
     EXPECT_TRUE(Menu().flowChecker().IsOff());
 }
 
@@ -124,14 +124,14 @@ TEST_F(LootBoxesTest, BuyingTenOpensOneAndOpenAllBringsTheAnnouncedItem) {
     EXPECT_EQ(Boxes(SIMPLE), 0);
     EXPECT_EQ(Prefs::GetGuaranteeStepsLeftForLBtype(SIMPLE), 9);
     EXPECT_TRUE(std::ranges::any_of(Items(), [&](const EquipItem* item) {
-        return item->itemName == announced.itemName && item->currRarityLevel() == 2;
+        return item->Name() == announced.Name() && item->currRarityLevel() == 2;
     }));
 
     TapAndSettle("equipLoot");
     Play("tap restoreList\n wait 0.3");
     TapAndSettle("removeLoot");
     EXPECT_TRUE(
-        std::ranges::none_of(Items(), [](const EquipItem* item) { return bool(item->selectedInSlot); }));
+        std::ranges::none_of(Items(), [](const EquipItem* item) { return bool(item->SelectedSlot()); }));
     TapAndSettle("lootOk");
     EXPECT_TRUE(driver.Sees("buyMany"));
 }
@@ -472,7 +472,7 @@ TEST_F(LootBoxesTest, TheGuaranteePaysEveryTenthBoxAndOutlivesARestart) {
         const int announced = Prefs::GetGuaranteeItemIDforLBtype(ULTRA);
         for (const Loot& loot : LootBoxSM_buyUltra::inst->lootGuaranteeItem()->TryGetGuarantee()) {
             paidAt.push_back(box);
-            EXPECT_EQ(loot.lootedItem->Item_Unique_ID, announced);
+            EXPECT_EQ(loot.lootedItem->GetUniqueID(), announced);
             EXPECT_EQ(loot.lootedItem->currRarityLevel(), 4);
             EXPECT_EQ(loot.lootedItem->currUpgradeLevel(), 1);
         }

@@ -68,7 +68,7 @@ TEST_F(MergeTest, OneTapFillsTheSlotsAndTheBestOfThreeSurvivesOneRarityUp) {
     EXPECT_THAT(Rarities(item::HAMMER), ElementsAre(2));
     EXPECT_EQ(Item(best)->currUpgradeLevel(), 5);
     EXPECT_EQ(Item(best)->GetSpecValue(0), damage);
-    EXPECT_TRUE(Item(best)->selectedInSlot);
+    EXPECT_TRUE(Item(best)->SelectedSlot());
 }
 
 TEST_F(MergeTest, AReleasedItemReturnsToTheListAndOnlyItsLikeCanReplaceIt) {
@@ -88,7 +88,7 @@ TEST_F(MergeTest, AReleasedItemReturnsToTheListAndOnlyItsLikeCanReplaceIt) {
     EXPECT_FALSE(MergeSystem::inst->CheckSelectedInMsolt(*Item(best)));
 
     TapCard(rarer);
-    Item(axe)->mergeUnavailableNotif->SetActive(false);
+    Item(axe)->ShowMergeUnavailableMark(false);
     EXPECT_FALSE(MergeSystem::inst->TryToAddItem(*Item(axe)));
     EXPECT_FALSE(MergeSystem::inst->TryToAddItem(*Item(plain[0]))) << "it is in a slot already";
     EXPECT_FALSE(driver.Sees("mergePanel/merge"));

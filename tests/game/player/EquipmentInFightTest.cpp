@@ -38,7 +38,7 @@ protected:
         Play("set s_id02t int 2\nset s_id02iap int 1\nwait 1");
         EquipItem& item = LootItem(baseID);
         Play("tap tabInventory\nwait 0.5\ntap cards/" + item.Owner().Name() + "\nwait 0.3");
-        driver.Tap(item.IsWeapon() && !item.twoHandsWeapon ? "wearRight/equip" : "wearSingle/equip");
+        driver.Tap(item.IsWeapon() && !item.IsTwoHanded() ? "wearRight/equip" : "wearSingle/equip");
         Play("tap tabMissions\nwait 1");
         return item;
     }
@@ -100,7 +100,7 @@ TEST_P(EachWeaponTest, HurtsInTheVeryNextFightAndIsStillWornAfterARestart) {
     driver.Restart();
     driver.Step(2);
     const auto& worn = Worn<AbstractWeapon>(Slot::HAND_R);
-    EXPECT_EQ(worn.equipItem->Item_Unique_ID, GetParam());
+    EXPECT_EQ(worn.equipItem->GetUniqueID(), GetParam());
     EXPECT_TRUE(worn.Owner().IsActive());
 }
 
@@ -111,7 +111,7 @@ class EachGuardTest : public EquipmentTest, public testing::WithParamInterface<i
 TEST_P(EachGuardTest, SoftensAHitInTheVeryNextFight) {
     const EquipItem& guard = LootAndWear(GetParam());
     Fight();
-    const bool isShield = guard.equipType == EquipType::SHIELD;
+    const bool isShield = guard.Kind() == EquipType::SHIELD;
     if (isShield) {
         driver.Press("block");
         driver.Wait(0.5f);

@@ -29,7 +29,7 @@ protected:
     static std::vector<int> SubIDs(int baseID) {
         std::vector<int> subIDs;
         for (const EquipItem* copy : Pools().instances_primID_rarLvl().at(baseID)) {
-            subIDs.push_back(copy->itemID_tuple.subID);
+            subIDs.push_back(copy->TupleID().subID);
         }
         return subIDs;
     }
@@ -54,13 +54,13 @@ TEST(LootLevelTest, ReachesLittleAboveTheBestOwnedAndIsMostlyLow) {
 TEST_F(ItemsTest, AStatGrowsWithRarityAndStopsAtItsTop) {
     driver.Boot();
     const std::pair<int, float> damageByRarity[] = {{-3, 40}, {1, 40}, {2, 48}, {3, 64}, {6, 160}, {7, 200}};
-    EquipmentSpec damage = LootItem(item::GAUNTLET).upgradeableSpecs[0];
+    EquipmentSpec damage = LootItem(item::GAUNTLET).Specs()[0];
     for (const auto& [rarity, value] : damageByRarity) {
         damage.Init({}, rarity, false);
         EXPECT_FLOAT_EQ(damage.currValue(), value) << "at rarity " << rarity;
     }
 
-    EquipmentSpec& reload = LootItem(item::GAUNTLET).upgradeableSpecs[3];
+    EquipmentSpec reload = LootItem(item::GAUNTLET).Specs()[3];
     EXPECT_EQ(reload.Upgrade(8), "-0.1 秒");
     EXPECT_TRUE(reload.canUpgrade());
     EXPECT_EQ(reload.Upgrade(500), "-0.4 秒");
@@ -71,14 +71,16 @@ TEST_F(ItemsTest, AStatGrowsWithRarityAndStopsAtItsTop) {
 TEST_F(ItemsTest, WhatAnUpgradeAndAMergeShowIsWhatTheNextStartFinds) {
     driver.Boot();
     EquipItem& gauntlet = LootItem(item::GAUNTLET);
-    EquipmentSpec& damage = gauntlet.upgradeableSpecs[0];
-    EXPECT_EQ(damage.Upgrade(3), "+6");
+    EXPECT_EQ(gauntlet.UpgradeSpec(0, 3), "+6");
+    EquipmentSpec merged = gauntlet.Specs()[0];
     std::string preview;
-    EXPECT_EQ(damage.CalculateNextRarityLvl(false, preview), "+8");
+    EXPECT_EQ(merged.CalculateNextRarityLvl(false, preview), "+8");
     EXPECT_EQ(preview, "54");
     EXPECT_EQ(gauntlet.GetSpecValue(0), 46);
-    damage.CalculateNextRarityLvl(true, preview);
+    merged.CalculateNextRarityLvl(true, preview);
+    EXPECT_EQ(merged.currValue(), 54);
     gauntlet.SetCurrRarityLevel(2);
+    gauntlet.InitSpecs();
     EXPECT_EQ(gauntlet.GetSpecValue(0), 54);
 
     driver.Restart();
@@ -92,14 +94,14 @@ TEST_F(ItemsTest, TheCatalogueStaysSoundAtAnyRarity) {
     for (int id = 0; id < item::COUNT; ++id) {
         const EquipItem& first = LootItem(id);
         const EquipItem& best = LootItem(id, 30);
-        SCOPED_TRACE(first.itemName);
-        EXPECT_EQ(first.Item_Unique_ID, id);
+        SCOPED_TRACE(first.Name());
+        EXPECT_EQ(first.GetUniqueID(), id);
         EXPECT_TRUE(Pools().GetAbstractEquipmentForItem(first));
-        for (const EquipmentSpec& spec : first.upgradeableSpecs) {
+        for (const EquipmentSpec& spec : first.Specs()) {
             EXPECT_TRUE(spec.canUpgrade() && spec.icon && !spec.specName.empty());
             EXPECT_GT(best.GetSpecValue(spec.itemSpecID), 0);
         }
-        if (first.equipType == EquipType::WEAPON_MEELE || id == item::PLASMA_GUN) {
+        if (first.Kind() == EquipType::WEAPON_MEELE || id == item::PLASMA_GUN) {
             EXPECT_GT(best.GetSpecValue(1), best.GetSpecValue(0));
         }
     }
@@ -116,7 +118,7 @@ TEST_F(ItemsTest, CopiesKeepTheirOrderAndADeadIdIsReusedClean) {
     LootItem(item::HAMMER, 2);
     EXPECT_THAT(SubIDs(item::AXE), ElementsAre(1, 0, 2));
 
-    doomed.upgradeableSpecs[0].Upgrade(5);
+    doomed.UpgradeSpec(0, 5);
     Pools().RemoveItem(doomed);
     promoted.SetCurrRarityLevel(2);
     Pools().ItemHasNewRarityLvl(promoted, 1);
@@ -127,9 +129,9 @@ TEST_F(ItemsTest, CopiesKeepTheirOrderAndADeadIdIsReusedClean) {
     driver.Restart();
     EXPECT_THAT(SubIDs(item::AXE), ElementsAre(2, 0));
     const EquipItem& reborn = LootItem(item::AXE);
-    EXPECT_EQ(reborn.itemID_tuple.subID, 1);
+    EXPECT_EQ(reborn.TupleID().subID, 1);
     EXPECT_EQ(reborn.GetSpecValue(0), Pools().GetItemByTupleID({item::AXE, 0})->GetSpecValue(0));
-    EXPECT_EQ(LootItem(item::AXE).itemID_tuple.subID, 3);
+    EXPECT_EQ(LootItem(item::AXE).TupleID().subID, 3);
 }
 
 // The alive flag of an axe's copy, as the save names it.
@@ -146,7 +148,7 @@ TEST_F(ItemsTest, ACopyWhoseLifeWasNeverRecordedLives) {
     EXPECT_THAT(SubIDs(item::AXE), testing::UnorderedElementsAre(0, 1, 2));
 
     const EquipItem& looted = LootItem(item::AXE);
-    EXPECT_EQ(looted.itemID_tuple.subID, 3);
+    EXPECT_EQ(looted.TupleID().subID, 3);
     EXPECT_EQ(Prefs::GetEquipItemInstancesQuantity(item::AXE), 4);
     EXPECT_THAT(SubIDs(item::AXE), testing::UnorderedElementsAre(0, 1, 2, 3));
 }
@@ -157,7 +159,7 @@ TEST_F(ItemsTest, ACountPastBeliefIsMendedToTheRecordedCopies) {
     Prefs::SetEquipItemInstancesQuantity(item::AXE, std::numeric_limits<int>::max());
     driver.Step(2);
     EXPECT_THAT(SubIDs(item::AXE), testing::UnorderedElementsAre(0, 1));
-    EXPECT_EQ(LootItem(item::AXE).itemID_tuple.subID, 2);
+    EXPECT_EQ(LootItem(item::AXE).TupleID().subID, 2);
     EXPECT_EQ(Prefs::GetEquipItemInstancesQuantity(item::AXE), 3);
 }
 
@@ -230,7 +232,7 @@ TEST_F(ItemsTest, ALockedCardSellsItselfForCoins) {
     driver.Tap("shelf/unlockForCoins");
     EXPECT_FALSE(axe.IsUnlocked());
 
-    Prefs::AddGolda(axe.Price + 5, true, false);
+    Prefs::AddGolda(axe.UnlockPrice() + 5, true, false);
     driver.Tap("shelf/unlockForCoins");
     EXPECT_EQ(Prefs::golda, 5);
     driver.Restart();

@@ -51,7 +51,7 @@ void TutorialController::EnsureBlockIsEquipped() {
         return;
     }
     if (EquipItem* owned =
-            EquipTypePoolsController::inst->GetFirstItemOfPrimaryID(shieldItem->Item_Unique_ID)) {
+            EquipTypePoolsController::inst->GetFirstItemOfPrimaryID(shieldItem->GetUniqueID())) {
         slots.Slot(EquipSlotType::SHIELD).CheckClickedItem(owned, false, false);
     }
 }

@@ -35,8 +35,8 @@ void EquipButtons::Listen(const Pair& pair, std::optional<EquipSlotType> hand) {
 }
 
 void EquipButtons::PrepareBtnEquip(const EquipItem& item) {
-    const EquipSlot* slot = item.selectedInSlot;
-    const bool fitsEitherHand = item.IsWeapon() && !item.twoHandsWeapon && !item.slotRestrict;
+    const EquipSlot* slot = item.SelectedSlot();
+    const bool fitsEitherHand = item.IsWeapon() && !item.IsTwoHanded() && !item.RestrictedSlot();
     single.Show(!fitsEitherHand, slot != nullptr);
     left.Show(fitsEitherHand, slot && slot->equipSlotType == EquipSlotType::HAND_L);
     right.Show(fitsEitherHand, slot && slot->equipSlotType == EquipSlotType::HAND_R);

@@ -29,32 +29,32 @@ constexpr float TOAST_Y = -420;
 constexpr float COINS_VOLUME = 0.5f;
 constexpr float RAYS_FIRST_DELAY = 0.1f;
 
-void SetUpgradeBadges(const EquipItem& item, bool canUpgrade) {
-    item.go_notification_lvlUp->SetActive(canUpgrade);
+void SetUpgradeBadges(EquipItem& item, bool canUpgrade) {
+    item.ShowUpgradeMark(canUpgrade);
     for (EquipSlot* slot : EquipSlotsController::inst->SlotsHolding(item)) {
-        slot->go_notification_lvlUp->SetActive(canUpgrade);
+        slot->ShowUpgradeMark(canUpgrade);
     }
 }
 
-void MarkSeen(const EquipItem& item) {
-    Prefs::SetEquipItemUnseenState(item.itemID_tuple, false);
-    item.go_notification_newItem->SetActive(false);
+void MarkSeen(EquipItem& item) {
+    Prefs::SetEquipItemUnseenState(item.TupleID(), false);
+    item.HideNewItemMark();
     for (EquipSlot* slot : EquipSlotsController::inst->SlotsHolding(item)) {
-        slot->DisableNewItemNotification();
+        slot->HideNewItemMark();
     }
 }
 
 void PayForUpgrade(const EquipItem& item) {
     const upgrade::Price price = upgrade::PriceAt(item.currUpgradeLevel());
     Prefs::AddGolda(-price.coins, true, false);
-    UpgradeCardsController::inst->AddUpCards(item.equipType, -price.cards);
+    UpgradeCardsController::inst->AddUpCards(item.Kind(), -price.cards);
 }
 
 void CelebrateOnRobot(const EquipItem& item) {
     for (EquipSlot* slot : EquipSlotsController::inst->SlotsHolding(item)) {
         slot->OnItemUpgrade();
     }
-    if (item.selectedInSlot) {
+    if (item.SelectedSlot()) {
         PlayerController::inst->PlayLvlUpParticles();
     }
 }
@@ -111,7 +111,7 @@ bool EquipItemScreen::CheckCanUpgradeItem(const EquipItem& item) {
 bool EquipItemScreen::CheckCanUpgradeItems(bool checkHasAtLeastOne) {
     bool hasAny = false;
     for (const auto& [baseID, copies] : EquipTypePoolsController::inst->instances_primID_rarLvl()) {
-        for (const EquipItem* item : copies) {
+        for (EquipItem* item : copies) {
             const bool canUpgrade = item->IsUnlocked() && CheckCanUpgradeItem(*item);
             if (canUpgrade && checkHasAtLeastOne) {
                 return true;
@@ -182,9 +182,9 @@ void EquipItemScreen::SwitchPos_main() {
 }
 
 void EquipItemScreen::Describe(const EquipItem& item) {
-    itemBg->SetColor(item.img_bg->GetColor());
-    itemRender->SetPicture(item.img_equip->Picture());
-    itemName->SetText(item.itemName);
+    itemBg->SetColor(item.TileColor());
+    itemRender->SetPicture(item.ItemPicture());
+    itemName->SetText(item.Name());
     rarityLvl->SetText(fmt::format("({})", item.GetRarityLvlName(false)));
     rarityLvl->SetColor(item.GetRarityColor(false));
     specRows->Show(item);

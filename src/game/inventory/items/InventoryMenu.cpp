@@ -103,7 +103,7 @@ bool InventoryMenu::HideDown(bool ignoreCamera) {
 
 void InventoryMenu::OnHidden() {
     for (const EquipItem* item : itemsScrollListController->siblingItemsList()) {
-        PlayerPrefsController::SetEquipItemUnseenState(item->itemID_tuple, false);
+        PlayerPrefsController::SetEquipItemUnseenState(item->TupleID(), false);
     }
     MM_Btn_Inventory::inst->CheckAndStartNotif();
     tween_upgradeNotifications.Break();
@@ -150,11 +150,11 @@ void InventoryMenu::Place(float shown) {
 void InventoryMenu::SquashBadges(float squash) const {
     const Vec3 scale{BADGE_SCALE + squash, BADGE_SCALE - squash, 1};
     eqItemScreen->offer->go_upgradeNotification->SetLocalScale(scale);
-    for (const EquipSlot* slot : eqSlotsController->equipSlots) {
-        slot->go_notification_lvlUp->SetLocalScale(scale);
+    for (EquipSlot* slot : eqSlotsController->equipSlots) {
+        slot->SquashUpgradeMark(scale);
     }
-    for (const EquipItem* card : itemsScrollListController->siblingItemsList()) {
-        card->go_notification_lvlUp->SetLocalScale(scale);
+    for (EquipItem* card : itemsScrollListController->siblingItemsList()) {
+        card->SquashUpgradeMark(scale);
     }
 }
 

@@ -25,14 +25,14 @@ std::vector<Ref<EquipItem>> ItemsInDisplayOrder() {
 // A worn item is seen in its slot instead.
 bool MarkForInventory(EquipItem& card) {
     card.Prepare(false);
-    card.mergeUnavailableNotif->SetActive(false);
-    card.selectedInSlotNotif->SetActive(false);
-    return !card.selectedInSlot;
+    card.ShowMergeUnavailableMark(false);
+    card.ShowWornMark(false);
+    return !card.SelectedSlot();
 }
 
 bool MarkForMerging(EquipItem& card, const EquipItem* itemToCompare) {
     card.Prepare(true);
-    card.selectedInSlotNotif->SetActive(card.selectedInSlot);
+    card.ShowWornMark(card.SelectedSlot() != nullptr);
     return MergeSystem::inst->CheckAndSetMergeNotifForItem(card, itemToCompare);
 }
 
@@ -113,7 +113,7 @@ void ItemsScrollListController::UpdateItemsList_inMergeSystem(const EquipItem& s
                                                               bool afterMerge) {
     const auto isSpareCopy = [&](EquipItem& card) {
         MarkForMerging(card, afterMerge ? nullptr : &selectedItem);
-        return card.Item_Unique_ID == selectedItem.Item_Unique_ID &&
+        return card.GetUniqueID() == selectedItem.GetUniqueID() &&
                !MergeSystem::inst->CheckSelectedInMsolt(card);
     };
     Arrange(isSpareCopy, !afterMerge);
@@ -126,7 +126,7 @@ void ItemsScrollListController::Toggle(Action prepare) {
         return;
     }
     for (EquipItem* card : cards) {
-        card->tweenShowUp.Break();
+        card->BreakShowUp();
     }
     tween_hideDown.onComplete = std::move(prepare);
     tween_hideDown.Start();
@@ -137,12 +137,12 @@ void ItemsScrollListController::Arrange(const Mode& mode, bool popIn) {
     for (EquipItem* card : cards) {
         const bool isShown = mode(*card) && card->IsUnlocked();
         const bool pops = isShown && popIn;
-        card->tweenShowUp.Break();
+        card->BreakShowUp();
         card->Owner().SetActive(isShown);
         card->Owner().SetLocalAngles(Vec3(0));
         card->Owner().SetLocalScale(pops ? 0.0f : 1.0f);
         if (pops) {
-            card->tweenShowUp.Start(delay);
+            card->StartShowUp(delay);
             delay += time_showUpDelay;
         }
     }

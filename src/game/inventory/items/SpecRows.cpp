@@ -15,7 +15,7 @@ SpecUpgradeController& RowOf(const SpecRows& rows, size_t index) {
 } // namespace
 
 void SpecRows::Show(const EquipItem& item) {
-    Show(item.upgradeableSpecs);
+    Show(item.Specs());
 }
 
 void SpecRows::Show(const std::vector<EquipmentSpec>& specs) {
@@ -36,15 +36,15 @@ void SpecRows::Show(const std::vector<EquipmentSpec>& specs) {
 void SpecRows::ShowGains(const EquipItem& item, const std::vector<std::string>& gains) {
     for (size_t i = 0; i < gains.size(); ++i) {
         if (!gains[i].empty()) {
-            RowOf(*this, i).ShowGain(item.upgradeableSpecs[i], gains[i]);
+            RowOf(*this, i).ShowGain(item.Specs()[i], gains[i]);
         }
     }
 }
 
 void SpecRows::ShowNextRarity(const EquipItem& item) {
     Show(item);
-    for (size_t i = 0; i < item.upgradeableSpecs.size(); ++i) {
-        RowOf(*this, i).ShowNextRarity(item.upgradeableSpecs[i]);
+    for (size_t i = 0; i < item.Specs().size(); ++i) {
+        RowOf(*this, i).ShowNextRarity(item.Specs()[i]);
     }
 }
 

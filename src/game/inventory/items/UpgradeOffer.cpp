@@ -48,8 +48,8 @@ void UpgradeOffer::Show(const EquipItem& item) {
     const bool hasCoins = upgrade::HasCoinsFor(item);
     const bool hasCards = upgrade::HasCardsFor(item);
     WriteCost(coins, GoldaGUI::GetCurrGoldaText(), price.coins, hasCoins);
-    WriteCost(cards, std::to_string(stock.GetUpCardsAmount(item.equipType)), price.cards, hasCards);
-    img_upgradeCardImg->SetPicture(stock.GetUpCardImg(item.equipType));
+    WriteCost(cards, std::to_string(stock.GetUpCardsAmount(item.Kind())), price.cards, hasCards);
+    img_upgradeCardImg->SetPicture(stock.GetUpCardImg(item.Kind()));
 
     const bool canGrow = upgrade::CanGrow(item);
     const bool needsVideo = canGrow && !hasCards;

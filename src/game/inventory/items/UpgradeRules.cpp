@@ -23,7 +23,7 @@ bool HasCoinsFor(const EquipItem& item) {
 
 bool HasCardsFor(const EquipItem& item) {
     const int cards = PriceAt(item.currUpgradeLevel()).cards;
-    return UpgradeCardsController::inst->CheckIfEnoughUpCards(item.equipType, cards);
+    return UpgradeCardsController::inst->CheckIfEnoughUpCards(item.Kind(), cards);
 }
 
 } // namespace game::upgrade

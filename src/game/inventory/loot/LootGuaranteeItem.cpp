@@ -16,7 +16,7 @@ EquipItem* RandomModel() {
 EquipItem* FindModel(int baseID) {
     const auto& models = EquipTypePoolsController::inst->itemsPrefabs();
     const auto found =
-        std::ranges::find(models, baseID, [](EquipItem* model) { return model->Item_Unique_ID; });
+        std::ranges::find(models, baseID, [](EquipItem* model) { return model->GetUniqueID(); });
     return found == models.end() ? nullptr : found->Get();
 }
 
@@ -31,7 +31,7 @@ void LootGuaranteeItem::Bind(Fields& fields) {
 void LootGuaranteeItem::CheckAndPrepareGuarantee() {
     if (stepsLeft() <= 0) {
         announced = RandomModel();
-        Prefs::SetGuaranteeItemIDforLBtype(lootBoxType, announced->Item_Unique_ID);
+        Prefs::SetGuaranteeItemIDforLBtype(lootBoxType, announced->GetUniqueID());
         Prefs::SetGuaranteeStepsLeftForLBtype(lootBoxType, steps);
         return;
     }
@@ -62,7 +62,7 @@ const EquipItem& LootGuaranteeItem::guarantItem() const {
 }
 
 std::vector<EquipmentSpec> LootGuaranteeItem::specs() const {
-    std::vector<EquipmentSpec> previews = announced->upgradeableSpecs;
+    std::vector<EquipmentSpec> previews = announced->Specs();
     for (EquipmentSpec& spec : previews) {
         spec.Init({}, rarity, false);
     }

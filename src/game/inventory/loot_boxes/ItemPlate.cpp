@@ -15,9 +15,9 @@ void ItemPlate::Bind(Fields& fields) {
 void ItemPlate::Show(const EquipItem& item, int rarLvl) const {
     const EquipTypePoolsController& pools = *EquipTypePoolsController::inst;
     background->SetColor(pools.Get_Rarity_Color(rarLvl));
-    picture->SetPicture(item.img_equip->Picture());
+    picture->SetPicture(item.ItemPicture());
     if (name) {
-        name->SetText(item.itemName);
+        name->SetText(item.Name());
     }
     if (rarity) {
         const std::string rarityName = pools.Get_Rarity_Name(rarLvl);

@@ -67,7 +67,7 @@ void MergeControls::ShowReadyDot(Stage stage) {
 }
 
 void MergeControls::Preview(const EquipItem& survivor) {
-    text_resultItemName->SetText(survivor.itemName);
+    text_resultItemName->SetText(survivor.Name());
     text_resultItemRarLvl->SetText(fmt::format(">> {} :", survivor.GetRarityLvlName(true)));
     text_resultItemRarLvl->SetColor(survivor.GetRarityColor(true));
     specRows->ShowNextRarity(survivor);

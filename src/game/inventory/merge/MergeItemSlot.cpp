@@ -58,7 +58,7 @@ void MergeItemSlot::SetItem(EquipItem& newItem) {
     go_empty->SetActive(false);
     img_itemBg->SetColor(item->GetRarityColor(resulting));
     img_itemRender->SetEnabled(true);
-    img_itemRender->SetPicture(item->img_equip->Picture());
+    img_itemRender->SetPicture(item->ItemPicture());
     tween_disintegration.Break();
     img_itemRender->Owner().SetLocalScale(1);
     if (!resulting) {

@@ -7,14 +7,13 @@
 namespace game::merge {
 
 bool AreAlike(const EquipItem& a, const EquipItem& b) {
-    return a.IsUnlocked() && b.IsUnlocked() && a.Item_Unique_ID == b.Item_Unique_ID &&
+    return a.IsUnlocked() && b.IsUnlocked() && a.GetUniqueID() == b.GetUniqueID() &&
            a.currRarityLevel() == b.currRarityLevel();
 }
 
 std::vector<EquipItem*> GroupOf(const EquipItem& item) {
     std::vector<EquipItem*> group;
-    for (EquipItem* copy :
-         EquipTypePoolsController::inst->instances_primID_rarLvl().at(item.Item_Unique_ID)) {
+    for (EquipItem* copy : EquipTypePoolsController::inst->instances_primID_rarLvl().at(item.GetUniqueID())) {
         if (AreAlike(*copy, item)) {
             group.push_back(copy);
         }
@@ -52,10 +51,8 @@ void Fuse(std::span<EquipItem* const> items, EquipItem& survivor) {
 
     const int previousRarity = survivor.currRarityLevel();
     survivor.SetCurrRarityLevel(previousRarity + 1);
-    for (EquipmentSpec& spec : survivor.upgradeableSpecs) {
-        spec.Init(survivor.itemID_tuple, survivor.currRarityLevel(), true);
-    }
-    PlayerPrefsController::SetEquipItemUnseenState(survivor.itemID_tuple, true);
+    survivor.InitSpecs();
+    PlayerPrefsController::SetEquipItemUnseenState(survivor.TupleID(), true);
     EquipSlotsController::inst->RenewItemDataForAllSlots(survivor);
     pools.ItemHasNewRarityLvl(survivor, previousRarity);
 }

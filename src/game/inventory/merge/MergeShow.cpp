@@ -50,7 +50,7 @@ void MergeShow::Present(const EquipItem& result) {
     img_halo->SetColor(color);
     img_halo->Owner().SetActive(true);
     go_shine->SetActive(true);
-    ShowEquipped(result.selectedInSlot);
+    ShowEquipped(result.SelectedSlot());
 
     tween_swell.Start();
     tween_rock.Start();

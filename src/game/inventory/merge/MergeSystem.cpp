@@ -27,10 +27,10 @@ ItemsScrollListController& List() {
     return *ItemsScrollListController::inst;
 }
 
-void ReturnToList(const EquipItem& item) {
+void ReturnToList(EquipItem& item) {
     item.Owner().SetActive(true);
     item.Owner().SetLocalScale(1);
-    item.selectedInSlotNotif->SetActive(item.selectedInSlot);
+    item.ShowWornMark(item.SelectedSlot() != nullptr);
 }
 
 } // namespace
@@ -137,7 +137,7 @@ bool MergeSystem::CheckAndSetMergeNotifForItem(EquipItem& item, const EquipItem*
     const bool isInGroup =
         std::ranges::any_of(mergeableItems, [&](EquipItem* other) { return other == &item; });
     const bool isMergeable = isInGroup && (!itemToCompare || merge::AreAlike(item, *itemToCompare));
-    item.mergeUnavailableNotif->SetActive(!isMergeable);
+    item.ShowMergeUnavailableMark(!isMergeable);
     return isMergeable;
 }
 
@@ -165,7 +165,7 @@ bool MergeSystem::TryToAddItem(EquipItem& item) {
     EquipItem* result = mSlot_resulting->itemToMerge();
     const auto count = std::ssize(IncomingItems());
     const bool fits = count == 0 || (count < merge::GROUP_SIZE && merge::AreAlike(item, *result));
-    if (!fits || item.mergeUnavailableNotif->IsActiveSelf()) {
+    if (!fits || item.IsMergeUnavailable()) {
         OopsMsg::inst->ShowUp("不能合并此物品", OopsMsg::DEFAULT_TIME, TOAST_Y);
         return false;
     }
@@ -212,7 +212,7 @@ void MergeSystem::FillUp() {
 }
 
 void MergeSystem::Release(MergeItemSlot& slot) {
-    const EquipItem& released = *slot.itemToMerge();
+    EquipItem& released = *slot.itemToMerge();
     if (IncomingItems().size() == 1) {
         OnReset();
         return;

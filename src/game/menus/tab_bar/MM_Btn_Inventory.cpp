@@ -18,7 +18,7 @@ constexpr float BADGE_SQUASH = 0.44f;
 bool HasUnseenItem() {
     for (const auto& [baseID, items] : EquipTypePoolsController::inst->instances_primID_rarLvl()) {
         for (const Ref<EquipItem>& item : items) {
-            if (PlayerPrefsController::CheckIfEquipItemIsUnseen(item->itemID_tuple)) {
+            if (PlayerPrefsController::CheckIfEquipItemIsUnseen(item->TupleID())) {
                 return true;
             }
         }

@@ -45,10 +45,14 @@ void EquipItem::Init(EquipType eqType, int subID, int basePrefabID) {
     currLevel = PlayerPrefsController::GetItemLevel(itemID_tuple);
     UpdateLvlTxt();
     SetCurrRarityLevel(PlayerPrefsController::GetItemRarityLevel(itemID_tuple));
+    InitSpecs();
+    Prepare(false);
+}
+
+void EquipItem::InitSpecs() {
     for (EquipmentSpec& spec : upgradeableSpecs) {
         spec.Init(itemID_tuple, rarityLevel, true);
     }
-    Prepare(false);
 }
 
 void EquipItem::InitUnlockButton() {

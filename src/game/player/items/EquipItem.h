@@ -52,9 +52,49 @@ public:
     bool Equals(const EquipItem* other) const { return other && other->itemID_tuple == itemID_tuple; }
     int GetUniqueID() const { return Item_Unique_ID; }
 
-    // From the catalogue.
+    // What the catalogue says of it.
+    const std::string& Name() const { return itemName; }
+    int UnlockPrice() const { return Price; }
+    std::optional<EquipSlotType> RestrictedSlot() const { return slotRestrict; }
+    bool IsTwoHanded() const { return twoHandsWeapon; }
+    const std::vector<TransformValues>& CameraPoses() const { return camSpecifiedPositions; }
+    const std::vector<EquipmentSpec>& Specs() const { return upgradeableSpecs; }
+
+    // Which copy it is.
+    ItemID TupleID() const { return itemID_tuple; }
+    EquipType Kind() const { return equipType; }
+    // The slot that shows it, if it is worn.
+    EquipSlot* SelectedSlot() const { return selectedInSlot; }
+
+    // Rebuilds the stats from their saved levels at the current rarity.
+    void InitSpecs();
+    // Raises one stat by that many levels, and says by how much it grew.
+    std::string UpgradeSpec(size_t index, int levels) { return upgradeableSpecs.at(index).Upgrade(levels); }
+
+    // The marks that the list puts on a card: that it cannot join the merge, and that it is worn.
+    void ShowMergeUnavailableMark(bool shown) { mergeUnavailableNotif->SetActive(shown); }
+    bool IsMergeUnavailable() const { return mergeUnavailableNotif->IsActiveSelf(); }
+    void ShowWornMark(bool shown) { selectedInSlotNotif->SetActive(shown); }
+
+    // The card's pop into the list.
+    void StartShowUp(float delay) { tweenShowUp.Start(delay); }
+    void BreakShowUp() { tweenShowUp.Break(); }
+
+private:
+    // The pools make the copies from the base items, and take the base items' equipment, which the copies
+    // share; the slot that takes an item in is the one that says so.
+    friend class EquipTypePoolsController;
+    friend class EquipSlot;
+
+    void InitUnlockButton();
+    void UpdateLvlTxt();
+    void UnlockForCoins();
+    void UnlockForVideo();
+    void OnVideoWatched();
+
     int Item_Unique_ID = 0;
     std::string itemName;
+    ItemUnlockType Unlock_Type = ItemUnlockType::COINS;
     // NOLINTNEXTLINE(readability-identifier-naming): the catalogue's name.
     int Price = -1; // Positive: found only as loot. 0: owned from the start. Negative: there, but locked.
     std::optional<EquipSlotType> slotRestrict;
@@ -71,15 +111,6 @@ public:
     Ref<Node> mergeUnavailableNotif;
     Ref<Node> selectedInSlotNotif;
     TweenValue tweenShowUp{0.18f, [this](float shown) { Owner().SetLocalScale(shown); }, Easing::OutBack};
-
-private:
-    void InitUnlockButton();
-    void UpdateLvlTxt();
-    void UnlockForCoins();
-    void UnlockForVideo();
-    void OnVideoWatched();
-
-    ItemUnlockType Unlock_Type = ItemUnlockType::COINS;
     Ref<Node> kindIcon;
     Ref<MyButton> unlockButton;
 

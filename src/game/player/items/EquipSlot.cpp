@@ -45,8 +45,8 @@ void EquipSlot::RepairChoice() {
     const auto [baseID, subID] = selectedItemID_tuple;
     Log::Info("FIXING PROBLEM IN SLOT: {}  WITH ITEM:  {}.{}", slotName, baseID, subID);
     if (const EquipItem* other = EquipTypePoolsController::inst->GetFirstItemOfPrimaryID(baseID)) {
-        Choose(other->itemID_tuple);
-        Log::Info("ITEM IN SLOT: {}  CHANGED TO: {}.{}", slotName, baseID, other->itemID_tuple.subID);
+        Choose(other->TupleID());
+        Log::Info("ITEM IN SLOT: {}  CHANGED TO: {}.{}", slotName, baseID, other->TupleID().subID);
     } else {
         Log::Info("PROBLEM WITH SLOT: {}  NO ITEM FOUND", slotName);
         Choose({});
@@ -82,20 +82,20 @@ void EquipSlot::UnbindItem() {
 }
 
 void EquipSlot::CheckClickedItem(EquipItem* clickedItem, bool withFX, bool withSFX) {
-    if (!clickedItem || clickedItem->slotRestrict.value_or(equipSlotType) != equipSlotType) {
+    if (!clickedItem || clickedItem->RestrictedSlot().value_or(equipSlotType) != equipSlotType) {
         return;
     }
     if (item) {
         item->Owner().SetActive(true);
     }
     if (clickedItem->Equals(item)) {
-        item->selectedInSlotNotif->SetActive(false);
+        item->ShowWornMark(false);
         Choose({});
         ApplyEquip(false, withFX, withSFX);
     } else {
         clickedItem->Owner().SetActive(false);
         BindItem(*clickedItem);
-        Choose(clickedItem->itemID_tuple);
+        Choose(clickedItem->TupleID());
         ApplyEquip(true, withFX, withSFX);
     }
     Prepare();
@@ -119,8 +119,8 @@ void EquipSlot::PlayApplyEffect(bool withSFX) {
 }
 
 bool EquipSlot::CheckIfSelectedItem(const EquipItem& other, bool checkByPrimaryItemID_only) const {
-    return checkByPrimaryItemID_only ? selectedItemID_tuple.baseID == other.Item_Unique_ID
-                                     : selectedItemID_tuple == other.itemID_tuple;
+    return checkByPrimaryItemID_only ? selectedItemID_tuple.baseID == other.GetUniqueID()
+                                     : selectedItemID_tuple == other.TupleID();
 }
 
 bool EquipSlot::HasUpgradeableItem() const {
@@ -145,7 +145,7 @@ void EquipSlot::ShowItem() {
     go_empty->SetActive(!item);
     go_itemLvl->SetActive(item);
     img_equip->SetEnabled(item);
-    img_equip->SetPicture(item ? item->img_equip->Picture() : nullptr);
+    img_equip->SetPicture(item ? item->ItemPicture() : nullptr);
     img_bg->SetColor(item ? item->GetRarityColor(false) : bgImgColorStd);
     go_notification_newItem->SetActive(item &&
                                        PlayerPrefsController::CheckIfEquipItemIsUnseen(selectedItemID_tuple));

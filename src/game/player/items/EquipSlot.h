@@ -23,7 +23,7 @@ public:
     void CheckClickedItem(EquipItem* clickedItem, bool withFX, bool withSFX);
     bool CheckIfSelectedItem(const EquipItem& item, bool checkByPrimaryItemID_only) const;
     bool NotEmpty() const { return selectedItemID_tuple.baseID >= 0; }
-    bool HoldsTwoHandedItem() const { return item && item->twoHandsWeapon; }
+    bool HoldsTwoHandedItem() const { return item && item->IsTwoHanded(); }
     bool HasUpgradeableItem() const;
 
     // Both are absent while the choice names an item that is gone.
@@ -33,7 +33,6 @@ public:
     // After a merge. Does nothing unless the slot holds that item.
     void RenewItemData(const EquipItem& renewed);
     void OnItemUpgrade() { tween_onItemApply.Start(); }
-    void DisableNewItemNotification() { go_notification_newItem->SetActive(false); }
     void UpdateItemLvlTxt();
 
     EquipSlotType equipSlotType = EquipSlotType::HAND_R;

@@ -127,7 +127,7 @@ EquipSlot* EquipSlotsController::FindUpgradeableSlot() const {
 
 void EquipSlotsController::FindAndUseSlotForItem(EquipItem& item, bool inventoryMenuActive,
                                                  std::optional<EquipSlotType> certainSlotWish) {
-    if (item.twoHandsWeapon) {
+    if (item.IsTwoHanded()) {
         HandSlot(true).CheckClickedItem(&item, true, true);
         HandSlot(false).CheckClickedItem(&item, true, false);
     } else {
@@ -159,12 +159,12 @@ EquipSlotType EquipSlotsController::ChooseSlot(const EquipItem& item,
         return holder->equipSlotType;
     }
     if (!item.IsWeapon()) {
-        return static_cast<EquipSlotType>(item.equipType);
+        return static_cast<EquipSlotType>(item.Kind());
     }
-    if (item.slotRestrict || wish) {
-        return item.slotRestrict ? *item.slotRestrict : *wish;
+    if (item.RestrictedSlot() || wish) {
+        return item.RestrictedSlot() ? *item.RestrictedSlot() : *wish;
     }
-    const bool prefersRight = item.equipType == EquipType::WEAPON_MEELE;
+    const bool prefersRight = item.Kind() == EquipType::WEAPON_MEELE;
     const EquipSlot& preferred = HandSlot(prefersRight);
     const EquipSlot& other = HandSlot(!prefersRight);
     return (preferred.NotEmpty() && !other.NotEmpty() ? other : preferred).equipSlotType;
@@ -185,23 +185,22 @@ void EquipSlotsController::RenewItemDataForAllSlots(const EquipItem& item) {
 
 void EquipSlotsController::MakeOnlyThisSlotInteractable(const EquipSlot* only) {
     for (EquipSlot* slot : equipSlots) {
-        slot->button->SetInteractable(slot == only);
+        slot->SetInteractable(slot == only);
     }
 }
 
 void EquipSlotsController::MakeAllSlotsInteractable() {
     for (EquipSlot* slot : equipSlots) {
-        slot->button->SetInteractable(true);
+        slot->SetInteractable(true);
     }
 }
 
 void EquipSlotsController::UpdateCamPos(const EquipSlot& slot) const {
     const EquipItem* item = slot.selectedItem();
-    const size_t poseCount = item ? item->camSpecifiedPositions.size() : 0;
+    const size_t poseCount = item ? item->CameraPoses().size() : 0;
     const size_t index = poseCount > 1 ? static_cast<size_t>(slot.equipSlotType) : 0;
     if (index <= static_cast<size_t>(EquipSlotType::HAND_L)) {
-        MainCamera::inst->GoUpgradePos(poseCount == 0 ? slot.cameraStdPos
-                                                      : item->camSpecifiedPositions[index]);
+        MainCamera::inst->GoUpgradePos(poseCount == 0 ? slot.cameraStdPos : item->CameraPoses()[index]);
     }
 }
 

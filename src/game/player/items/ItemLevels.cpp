@@ -20,7 +20,7 @@ bool GroupCanGrow(std::span<const EquipmentSpec> specs, bool odd) {
 } // namespace
 
 bool CanGrow(const EquipItem& item) {
-    return std::ranges::any_of(item.upgradeableSpecs, &EquipmentSpec::canUpgrade);
+    return std::ranges::any_of(item.Specs(), &EquipmentSpec::canUpgrade);
 }
 
 std::vector<int> ShareLevels(std::span<const EquipmentSpec> specs, int level, int addLevels) {
@@ -35,10 +35,10 @@ std::vector<int> ShareLevels(std::span<const EquipmentSpec> specs, int level, in
 }
 
 std::vector<std::string> Raise(EquipItem& item, int addLevels) {
-    const std::vector<int> shares = ShareLevels(item.upgradeableSpecs, item.currUpgradeLevel(), addLevels);
+    const std::vector<int> shares = ShareLevels(item.Specs(), item.currUpgradeLevel(), addLevels);
     std::vector<std::string> gains;
     for (size_t i = 0; i < shares.size(); ++i) {
-        gains.push_back(shares[i] > 0 ? item.upgradeableSpecs[i].Upgrade(shares[i]) : "");
+        gains.push_back(shares[i] > 0 ? item.UpgradeSpec(i, shares[i]) : "");
     }
     item.SetCurrUpgradeLevel(item.currUpgradeLevel() + addLevels);
     return gains;

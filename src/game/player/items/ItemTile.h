@@ -12,15 +12,23 @@ class ItemTile : public Component {
 public:
     void Bind(Fields& fields) override;
 
+    // The badge that says an upgrade can be bought, and the squash that draws the eye to it.
+    void ShowUpgradeMark(bool shown) { go_notification_lvlUp->SetActive(shown); }
+    void SquashUpgradeMark(Vec3 scale) { go_notification_lvlUp->SetLocalScale(scale); }
+    void HideNewItemMark() { go_notification_newItem->SetActive(false); }
+    void SetInteractable(bool interactable) { button->SetInteractable(interactable); }
+
+    const TexturePtr& ItemPicture() const { return img_equip->Picture(); }
+    Color TileColor() const { return img_bg->GetColor(); }
+
+protected:
+    void WriteLevel(int level);
+
     Ref<Image> img_bg;
     Ref<Image> img_equip;
     Ref<Node> go_notification_newItem;
     Ref<Node> go_notification_lvlUp;
     Ref<MyButton> button;
-
-protected:
-    void WriteLevel(int level);
-
     Ref<Node> go_itemLvl;
 
 private:

@@ -102,7 +102,7 @@ void PvpCongratsWeekly_ok::CollectReward() {
             Node& element = element_item->Owner();
             element.Child(element.ChildCount() - 1)
                 .Require<Image>()
-                .SetPicture(loot.front().lootedItem->img_equip->Picture());
+                .SetPicture(loot.front().lootedItem->ItemPicture());
             elements.push_back(element_item);
         }
     }

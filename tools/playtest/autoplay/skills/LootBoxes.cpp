@@ -37,7 +37,7 @@ bool IsBetter(const EquipItem& item, const EquipSlot& slot) {
 bool IsWorthWearing(const EquipItem& item) {
     const EquipSlotsController& slots = *EquipSlotsController::inst;
     if (!item.IsWeapon()) {
-        return IsBetter(item, slots.Slot(static_cast<EquipSlotType>(item.equipType)));
+        return IsBetter(item, slots.Slot(static_cast<EquipSlotType>(item.Kind())));
     }
     return IsBetter(item, slots.HandSlot(true)) || IsBetter(item, slots.HandSlot(false));
 }
@@ -56,7 +56,7 @@ bool WearLoot(Bot& bot) {
     for (const char* button : {"lootCard", "equipLoot"}) {
         for (const engine::Node* node : sight.Find(button)) {
             const EquipItem* item = ItemOnButton(*node);
-            if (item && !item->selectedInSlot && IsWorthWearing(*item) && bot.TryTap(*node)) {
+            if (item && !item->SelectedSlot() && IsWorthWearing(*item) && bot.TryTap(*node)) {
                 return true;
             }
         }

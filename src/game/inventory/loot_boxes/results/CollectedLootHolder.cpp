@@ -83,8 +83,8 @@ void CollectedLootHolder::PrepareLoot(const Loot& loot, float stdScale) {
 
 void CollectedLootHolder::ShowItem(const EquipItem& item) {
     img_bg->SetColor(item.GetRarityColor(false));
-    img_item->SetPicture(item.img_equip->Picture());
-    txt_description->SetText(fmt::format("{}\n({})", item.itemName, item.GetRarityLvlName(false)));
+    img_item->SetPicture(item.ItemPicture());
+    txt_description->SetText(fmt::format("{}\n({})", item.Name(), item.GetRarityLvlName(false)));
     text_itemLvl->SetText(std::to_string(item.currUpgradeLevel()));
     text_itemLvl->SetFontSize(item.currUpgradeLevel() > 9 ? LONG_LEVEL_FONT_SIZE : LEVEL_FONT_SIZE);
 }

@@ -21,7 +21,7 @@ void LootedListItem::Prepare(EquipItem& newItem) {
     Owner().SetActive(true);
     lootedItem = &newItem;
     plate.Show(newItem, newItem.currRarityLevel());
-    img_kind->SetPicture(kindIcons[static_cast<size_t>(newItem.equipType)]);
+    img_kind->SetPicture(kindIcons[static_cast<size_t>(newItem.Kind())]);
     text_lvl->SetText(std::to_string(newItem.currUpgradeLevel()));
     btn_equip->onClick = [this] { OnEquipClicked(); };
     btn_remove->onClick = [this] { OnRemoveClicked(); };
