@@ -65,6 +65,19 @@ TEST_F(ItemScreenTest, CoinsAndACardBuyALevelAndAVideoBuysTheNext) {
     EXPECT_EQ(Item(hammer)->GetSpecValue(0), damage);
 }
 
+// The coins go before the card does, so only the upgrade itself can tell the tab that the next one is out
+// of reach.
+TEST_F(ItemScreenTest, TheTabsUpgradeBadgeGoesOutWithTheLastUpgradeWithinReach) {
+    const ItemID hammer = SaveAtLevel(item::HAMMER, 2);
+    SaveMoney(350, 1);
+    OpenInventory();
+    EXPECT_TRUE(driver.Sees("tabInventory/upgradeBadge"));
+    TapCard(hammer, 0.3f);
+    Play("tap itemScreen/upgrade\nwait 0.5");
+    ASSERT_EQ(Item(hammer)->currUpgradeLevel(), 3);
+    EXPECT_FALSE(driver.Sees("tabInventory/upgradeBadge"));
+}
+
 TEST_F(ItemScreenTest, SeveralLevelsAtOnceCostOnePriceAndShareOutAsOneByOne) {
     const ItemID launcher = SaveOwned(item::ROCKET_LAUNCHER);
     SaveMoney(150, 0);

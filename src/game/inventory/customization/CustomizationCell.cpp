@@ -2,12 +2,11 @@
 
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/inventory/InventoryNews.h"
 #include "game/inventory/customization/CustomizationMenu.h"
 #include "game/inventory/customization/PlayerCustomizer.h"
 #include "game/inventory/effects/Plus1effect.h"
 #include "game/inventory/effects/UnlockEffect.h"
-#include "game/menus/shop/IAP_Controller.h"
-#include "game/menus/vip/VipPack.h"
 #include "game/player/items/EquipItem.h"
 #include "game/publishing/GameTest.h"
 #include "game/publishing/ads/AD.h"
@@ -161,8 +160,7 @@ void CustomizationCell::OnUnlockClicked() {
     }
     if (IsSubscription()) {
         SoundPlayer::inst()->PlayButtonClick();
-        // Made visible: without it the promo would run with its panel switched off.
-        VipPack::inst->TryToShowUp(false, true);
+        InventoryNews::vipAsked.Raise();
     } else if (unlockType != ItemUnlockType::ADS) {
         Buy();
     } else if (AdsController::CheckVideoReady(OopsMsg::stdStartY)) {
@@ -173,7 +171,7 @@ void CustomizationCell::OnUnlockClicked() {
 void CustomizationCell::Buy() {
     const bool costsCores = unlockType == ItemUnlockType::CORES;
     if ((costsCores ? Prefs::cores : Prefs::golda) < price) {
-        IAP_Controller::inst->ShowUp(true);
+        InventoryNews::shopAsked.Raise({});
         return;
     }
     SetAsUnlocked(true, false);

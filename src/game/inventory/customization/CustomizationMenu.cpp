@@ -3,6 +3,7 @@
 #include "game/battle/camera/MainCamera.h"
 #include "game/core/lessons/Lessons.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/inventory/InventoryNews.h"
 #include "game/inventory/customization/CustomizationCell.h"
 #include "game/inventory/customization/CustomizationCellsPool.h"
 #include "game/inventory/customization/NameChanger.h"
@@ -10,7 +11,6 @@
 #include "game/inventory/customization/PlayerCustomizerRotator.h"
 #include "game/inventory/customization/SprayBtn.h"
 #include "game/inventory/items/InventoryMenu.h"
-#include "game/menus/tab_bar/MM_Btn_Inventory.h"
 
 namespace game {
 namespace {
@@ -88,7 +88,7 @@ void CustomizationMenu::HideDown(bool returnToInvMenu) {
     PlayerCustomizer::inst->Hide(!returnToInvMenu);
     nameChanger->Close();
     sprayBtn->DeactNotification();
-    MM_Btn_Inventory::inst->CheckAndStartNotif();
+    InventoryNews::itemsChanged.Raise();
     SoundPlayer::inst()->PlayButtonClick();
 }
 

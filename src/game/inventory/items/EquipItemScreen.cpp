@@ -4,15 +4,13 @@
 #include "game/core/lessons/Lessons.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/inventory/InventoryNews.h"
 #include "game/inventory/effects/Plus1effect.h"
 #include "game/inventory/items/EquipButtons.h"
 #include "game/inventory/items/SpecRows.h"
 #include "game/inventory/items/UpgradeOffer.h"
 #include "game/inventory/items/UpgradeRules.h"
 #include "game/inventory/loot/UpgradeCardsController.h"
-#include "game/menus/shop/IAP_Controller.h"
-#include "game/menus/tab_bar/MM_Btn_Inventory.h"
-#include "game/menus/tab_bar/MM_Btn_Lootboxes.h"
 #include "game/player/PlayerController.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
@@ -136,7 +134,7 @@ bool EquipItemScreen::ShowUp(EquipItem& item) {
     CheckUpgradeCapability();
     panel.Show(SHOW_TIME, Easing::OutCirc);
 
-    MM_Btn_Inventory::inst->CheckAndStartNotif();
+    InventoryNews::itemsChanged.Raise();
     Lessons::inst->OnEquipItemScreenShowUp();
     return true;
 }
@@ -214,7 +212,7 @@ void EquipItemScreen::OnUpgradeClicked() {
         UpgradeItemLevel(*item, 1, false);
         Prefs::AddTrackedUpgradesQuantity(1);
     } else {
-        IAP_Controller::inst->ShowUp(true, {}, [this] { CheckUpgradeCapability(); });
+        InventoryNews::shopAsked.Raise([this] { CheckUpgradeCapability(); });
     }
     Lessons::inst->OnClickUpgradeItemButton();
 }
@@ -251,8 +249,7 @@ void EquipItemScreen::UpgradeItemLevel(EquipItem& item, int addLevels, bool free
         CelebrateUpgrade(gains, addLevels);
     }
     CheckUpgradeCapability();
-    MM_Btn_Inventory::inst->CheckAndStartNotif_afterUpgrade(CheckCanUpgradeItems(false));
-    MM_Btn_Lootboxes::inst->CheckAndStartNotif();
+    InventoryNews::upgraded.Raise(CheckCanUpgradeItems(false));
 }
 
 void EquipItemScreen::CelebrateUpgrade(const std::vector<std::string>& gains, int addLevels) {

@@ -4,6 +4,7 @@
 #include "game/core/lessons/Lessons.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/inventory/InventoryNews.h"
 #include "game/inventory/customization/SprayBtn.h"
 #include "game/inventory/effects/Plus1effect.h"
 #include "game/inventory/effects/UnlockEffect.h"
@@ -12,7 +13,6 @@
 #include "game/inventory/items/UpgradeOffer.h"
 #include "game/inventory/merge/FlaskBtn.h"
 #include "game/inventory/merge/MergeSystem.h"
-#include "game/menus/tab_bar/MM_Btn_Inventory.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/EquipTypePoolsController.h"
 #include "game/publishing/ads/AdsController.h"
@@ -41,6 +41,7 @@ void InventoryMenu::Bind(Fields& fields) {
     fields.Required("stdPosY_ads", stdPosY_ads);
     fields.Required("stdPosY_noAds", stdPosY_noAds);
     fields.Optional("hiddenY", hiddenY);
+    fields.Required("curve_notification", curve_notification);
 }
 
 void InventoryMenu::Init() {
@@ -54,7 +55,7 @@ void InventoryMenu::Init() {
     flaskBtn->Init();
 
     tween_upgradeNotifications.onUpdate = [this](float progress) {
-        SquashBadges(BADGE_SQUASH * MM_Btn_Inventory::inst->curve_notification.Evaluate(progress));
+        SquashBadges(BADGE_SQUASH * curve_notification.Evaluate(progress));
     };
     tween_upgradeNotifications.looping = Tween::Looping::REPEAT;
     tween_upgradeNotifications.startState = Tween::State::DELAY;
@@ -105,7 +106,7 @@ void InventoryMenu::OnHidden() {
     for (const EquipItem* item : itemsScrollListController->siblingItemsList()) {
         PlayerPrefsController::SetEquipItemUnseenState(item->TupleID(), false);
     }
-    MM_Btn_Inventory::inst->CheckAndStartNotif();
+    InventoryNews::itemsChanged.Raise();
     tween_upgradeNotifications.Break();
     itemsScrollListController->DestroyPlannedItems();
 }

@@ -58,6 +58,7 @@ private:
 
     std::vector<Subscription> cardEvents;
     SlidingPanel panel{*this, [this](float shown) { Place(shown); }};
+    Curve curve_notification; // The squash of the upgrade badges, the same as the tab's wiggle.
     TweenValue tween_upgradeNotifications{0.7f};
 };
 

@@ -5,13 +5,13 @@
 #include "game/core/lessons/Lessons.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/inventory/InventoryNews.h"
 #include "game/inventory/items/ItemsScrollListController.h"
 #include "game/inventory/merge/FlaskBtn.h"
 #include "game/inventory/merge/MergeControls.h"
 #include "game/inventory/merge/MergeItemSlot.h"
 #include "game/inventory/merge/MergeShow.h"
 #include "game/inventory/merge/Unfolding.h"
-#include "game/menus/tab_bar/MM_Btn_Inventory.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/ui/popups/OopsMsg.h"
 
@@ -287,7 +287,7 @@ void MergeSystem::ProceedMerging() {
     if (!canMergeMore) {
         FlaskBtn::inst->OnFurtherMergeUnavailable();
     }
-    MM_Btn_Inventory::inst->CheckAndStartNotif_afterMerge(canMergeMore);
+    InventoryNews::merged.Raise(canMergeMore);
     List().UpdateItemsList_inMergeSystem(survivor, true);
     show->Present(survivor);
 }

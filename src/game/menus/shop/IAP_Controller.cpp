@@ -6,6 +6,7 @@
 #include "game/core/lessons/Lessons.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/inventory/InventoryNews.h"
 #include "game/menus/gift/IAP_AdClaimBtn.h"
 #include "game/menus/shop/IAP_subdivision.h"
 #include "game/menus/tab_bar/NewMainMenu.h"
@@ -41,6 +42,8 @@ void IAP_Controller::Bind(Fields& fields) {
 
 void IAP_Controller::Init() {
     inst = this;
+    inventoryAsks =
+        InventoryNews::shopAsked.Subscribe([this](const Action& onHiding) { ShowUp(true, {}, onHiding); });
     for (const Ref<Node>& part : backdrop) {
         backdropParts.emplace_back(*part);
     }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/Signal.h"
 #include "game/menus/shop/ShopOffers.h"
 #include "game/ui/panels/FadeGroup.h"
 #include "game/ui/panels/SlidingPanel.h"
@@ -61,6 +62,7 @@ private:
     Ref<IAP_AdClaimBtn> adClaimBtn;
     Ref<VipPack> vipPack;
 
+    Subscription inventoryAsks;
     Action onShowUpComplete;
     Action onHideDownStart;
     std::vector<FadeGroup> backdropParts;

@@ -2,6 +2,7 @@
 
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/inventory/InventoryNews.h"
 #include "game/inventory/customization/CustomizationMenu.h"
 #include "game/inventory/items/EquipItemScreen.h"
 #include "game/inventory/items/InventoryMenu.h"
@@ -54,6 +55,12 @@ void MM_Btn_Inventory::Init() {
             CheckAndStartNotif();
         }
     });
+    inventoryNews.clear();
+    inventoryNews.push_back(InventoryNews::itemsChanged.Subscribe([this] { CheckAndStartNotif(); }));
+    inventoryNews.push_back(InventoryNews::upgraded.Subscribe(
+        [this](bool canUpgrade) { CheckAndStartNotif_afterUpgrade(canUpgrade); }));
+    inventoryNews.push_back(
+        InventoryNews::merged.Subscribe([this](bool canMerge) { CheckAndStartNotif_afterMerge(canMerge); }));
     BaseInit(PlayerPrefsController::level >= UNLOCK_LEVEL);
 }
 

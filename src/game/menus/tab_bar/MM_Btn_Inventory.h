@@ -29,15 +29,15 @@ public:
 
     bool mainBtnHasNotification_canUpgrade() const { return lastUpgradeAnswer; }
 
-    Curve curve_notification; // The wiggle, which other screens borrow.
-
 private:
     void ShowBadges(bool hasNews, bool canUpgrade);
     void SquashUpgradeBadge(float squash);
 
     Ref<Node> badge;
     Ref<Node> upgradeBadge;
+    Curve curve_notification;
     Subscription coins; // What coins can buy decides the upgrade badge.
+    std::vector<Subscription> inventoryNews;
 
     bool lastUpgradeAnswer = false;
     TweenLoop wiggle{0.75f, TweenLoop::Rest{3},

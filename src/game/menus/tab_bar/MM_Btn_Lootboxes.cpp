@@ -3,6 +3,7 @@
 #include "game/core/lessons/Lessons.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/inventory/InventoryNews.h"
 #include "game/inventory/loot_boxes/LootBoxesMenuController.h"
 #include "game/inventory/loot_boxes/modules/LootBoxSM_buySimple.h"
 
@@ -27,6 +28,7 @@ void MM_Btn_Lootboxes::Bind(Fields& fields) {
 void MM_Btn_Lootboxes::Init() {
     inst = this;
     holdings = PlayerPrefsController::badgesToCheck.Subscribe([this](auto) { CheckAndStartNotif(); });
+    upgrades = InventoryNews::upgraded.Subscribe([this](bool) { CheckAndStartNotif(); });
     pulse.onRepeat = [this] { pass = (pass + 1) % (BURST_PASSES + REST_PASSES); };
     BaseInit(PlayerPrefsController::level >= UNLOCK_LEVEL);
 }

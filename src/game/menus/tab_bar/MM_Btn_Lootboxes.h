@@ -30,6 +30,7 @@ private:
 
     Ref<Node> badge;
     Subscription holdings; // Any change to what is held may free a box.
+    Subscription upgrades; // So may the coins that an upgrade took.
 
     int pass = 0; // Of the pulse, counted from the start of a burst.
     Poll badgePoll{5};

@@ -2,6 +2,7 @@
 
 #include "engine/platform/WallClock.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/inventory/InventoryNews.h"
 #include "game/menus/notifications/NotificationController.h"
 #include "game/menus/vip/VipLook.h"
 #include "game/menus/vip/VipPayout.h"
@@ -46,6 +47,8 @@ void VipPack::Init() {
         return;
     }
     inst = this;
+    // Made visible: without it the promo would run with its panel switched off.
+    inventoryAsks = InventoryNews::vipAsked.Subscribe([this] { TryToShowUp(false, true); });
     panel->Init();
     panel->onHideStart = [this] {
         payout->TryPlayAndResetRewardFX();

@@ -51,6 +51,7 @@ private:
 
     VipPeriod period;
     DateTime dt_nextReward_daily;
+    Subscription inventoryAsks;
 };
 
 } // namespace game

@@ -2,9 +2,9 @@
 
 #include "game/core/lessons/Lessons.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/inventory/InventoryNews.h"
 #include "game/inventory/loot_boxes/LootBoxesMenuController.h"
 #include "game/inventory/loot_boxes/modules/LootBoxDescription.h"
-#include "game/menus/tab_bar/MM_Btn_Inventory.h"
 #include "game/player/items/Loot.h"
 
 namespace game {
@@ -63,7 +63,7 @@ void LootBoxSM_buyTutorial::PrepareLoot(bool /*openAll*/) {
     const std::vector<Loot> loot = Lessons::inst->GetLootBoxDesiredItem();
     Lessons::inst->CheckLootBoxButtonBuyClicked(true);
     LootBoxesMenuController::inst->PrepareLootHolders(loot);
-    MM_Btn_Inventory::inst->CheckAndStartNotif();
+    InventoryNews::itemsChanged.Raise();
 }
 
 } // namespace game

@@ -5,13 +5,12 @@
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/inventory/InventoryNews.h"
 #include "game/inventory/loot/LootGuaranteeItem.h"
 #include "game/inventory/loot_boxes/LootBoxesMenuController.h"
 #include "game/inventory/loot_boxes/modules/LootBoxDescription.h"
 #include "game/inventory/loot_boxes/results/TotalLootCollector.h"
 #include "game/menus/cooldown/OfferCooldownTimer.h"
-#include "game/menus/shop/IAP_Controller.h"
-#include "game/menus/tab_bar/MM_Btn_Inventory.h"
 #include "game/publishing/ads/AD.h"
 
 namespace game {
@@ -85,7 +84,7 @@ void LootBoxSeller::PrepareLoot(bool openAll) {
     Prefs::AddTrackedLootBoxesOpened(opened, false);
     openAll ? OpenAll(opened) : OpenOne();
     Prefs::SetLootBoxesOfTypeQuantity(lootBoxType, openAll ? 0 : std::max(lootBoxesOfType() - 1, 0));
-    MM_Btn_Inventory::inst->CheckAndStartNotif();
+    InventoryNews::itemsChanged.Raise();
 }
 
 void LootBoxSeller::OpenOne() {
@@ -120,7 +119,7 @@ void LootBoxSeller::BuyForCores(int boxes, int price) {
         return;
     }
     if (Prefs::cores < price) {
-        IAP_Controller::inst->ShowUp(true);
+        InventoryNews::shopAsked.Raise({});
         return;
     }
     AddLootBoxes(boxes, false);
