@@ -3,7 +3,7 @@
 #include "game/battle/hud/HealthBar.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyAuras.h"
-#include "game/player/PlayerController.h"
+#include "game/enemy/FightTarget.h"
 
 namespace game {
 namespace {
@@ -64,7 +64,7 @@ void Enemy::WaitForNextTurn() {
 
 bool Enemy::SeesBlowComing(float firstNotice) const {
     const float sureAfter = Variant().playerPrepareAttackTimeToBlock;
-    const float windUp = PlayerController::inst->attackPreparingTime();
+    const float windUp = FightTarget::inst->attackPreparingTime();
     const float danger = InverseLerp(sureAfter * firstNotice, sureAfter, windUp);
     const float roll = Random::Value();
     return roll > 0 && roll <= danger;
@@ -138,7 +138,7 @@ Routine Enemy::UnrestrictActionsOnAttackCoroutine(float delay) {
 void Enemy::InflictDamageToThePlayer(float damage, DamageType damageType, float damagePercentMin) {
     const float dealt = currLevelDamageMultiplier * damage;
     const float least = (damagePercentMin == 0 ? DAMAGE_DEF_MIN_PERCENT : damagePercentMin) * dealt;
-    PlayerController::inst->DealDamage(dealt, least, damageType);
+    FightTarget::inst->DealDamage(dealt, least, damageType);
 }
 
 bool Enemy::IsStrikeBreakable() const {

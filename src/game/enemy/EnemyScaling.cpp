@@ -2,8 +2,8 @@
 
 #include "game/core/MyFirebaseRemoteConfig.h"
 #include "game/core/save/PlayerPrefsController.h"
+#include "game/enemy/FightTarget.h"
 #include "game/enemy/MissionRanges.h"
-#include "game/player/PlayerController.h"
 
 namespace game {
 namespace {
@@ -30,7 +30,7 @@ float HighestMultiplier(float hitShare, float maxShare, const PlayerStrength& pl
 } // namespace
 
 PlayerStrength PlayerStrength::Current() {
-    const PlayerController& player = *PlayerController::inst;
+    const FightTarget& player = *FightTarget::inst;
     return {.level = PlayerPrefsController::level,
             .oneStrikeDamage = player.GetOneStrikeDamage(),
             .healthMax = player.healthMax(),

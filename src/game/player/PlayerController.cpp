@@ -10,6 +10,7 @@
 #include "game/battle/spectators/StickmenController.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/player/actions/DodgeMotion.h"
+#include "game/player/aim/ObservableParent.h"
 #include "game/player/aim/PlayerRobotParent.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/items/PlayerArmourComponent.h"
@@ -84,6 +85,7 @@ void PlayerController::OnEnable() {
 
 void PlayerController::Init() {
     inst = this;
+    FightTarget::inst = this;
     StickmenController::playerPosition = [this] { return Owner().Position(); };
     InitActions();
     subscriptions.push_back(MainCamera::eyeReached.Subscribe([this] { HideBody(); }));
@@ -287,6 +289,10 @@ ControlsLayout PlayerController::ButtonsLayout() const {
             .leftPicture = HandPicture(false),
             .bothHands = getBothControlAttackButtons(),
             .shield = EquipSlotsController::inst->CheckSlotNotEmpty(EquipSlotType::SHIELD)};
+}
+
+bool PlayerController::isFacedToLeft() const {
+    return ObservableParent::inst->isFacedToLeft();
 }
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "game/core/values/FightTypes.h"
 #include "game/core/values/TransformValues.h"
+#include "game/enemy/FightTarget.h"
 #include "game/player/actions/ActionCycle.h"
 #include "game/player/damage/Vitals.h"
 
@@ -30,7 +31,7 @@ struct ControlsLayout;
 
 // The player as the rest of the game meets it: the game states lead it through a fight, the buttons make
 // it act, enemies hit it, and items bind themselves to it. It decides; PlayerRobot shows.
-class PlayerController : public Component {
+class PlayerController : public FightTarget {
 public:
     static inline Ref<PlayerController> inst;
 
@@ -67,10 +68,10 @@ public:
 
     Equip_Shield* shieldSelected() const { return selectedShield; }
     float getShieldDefense() const;
-    float getShieldEnergy() const; // Negative without a shield.
-    float getShieldRegenerationSpeed() const;
+    float getShieldEnergy() const override;
+    float getShieldRegenerationSpeed() const override;
     bool reduceEnemyLaserLength() const;
-    float GetOneStrikeDamage() const; // Of both hands together, without the armour's bonus.
+    float GetOneStrikeDamage() const override;
     HandDisplay HandDisplayType(bool handRight) const;
     // The picture of the very weapon in the hand, when it has one of its own.
     TexturePtr HandPicture(bool handRight) const;
@@ -92,11 +93,12 @@ public:
     void SetAttackingCondition(bool firing) { continuingFiring = firing; }
 
     bool actionPreparing() const { return action.IsPreparing(); }
-    bool attackIsPreparing() const { return action.IsAttackPreparing(); }
-    bool attackIsPerforming() const { return action.IsAttackPerforming(); }
-    float attackPreparingTime() const { return attackIsPreparing() ? action.TimeSincePress() : 0; }
+    bool attackIsPreparing() const override { return action.IsAttackPreparing(); }
+    bool attackIsPerforming() const override { return action.IsAttackPerforming(); }
+    float attackPreparingTime() const override { return attackIsPreparing() ? action.TimeSincePress() : 0; }
     bool currAttackWithHandR() const { return attackHandRight; }
-    bool currWeaponIsMelee() const { return attackIsMelee; }
+    bool currWeaponIsMelee() const override { return attackIsMelee; }
+    bool isFacedToLeft() const override;
     bool blocking() const { return isBlocking; }
     bool dodge() const;
     float firePrepareTime() const { return timing.firePrepareTime; }
@@ -119,13 +121,12 @@ public:
 
     // Damage.
 
-    // Armour takes no hit below `damageMin`.
-    void DealDamage(float damage, float damageMin, DamageType damageType);
+    void DealDamage(float damage, float damageMin, DamageType damageType) override;
 
     float health() const { return vitals.Health(); }
-    float healthMax() const { return vitals.HealthMax(); }
+    float healthMax() const override { return vitals.HealthMax(); }
     float getHealthPercent() const { return vitals.HealthPercent(); }
-    float armorDefense() const { return vitals.Defense(); }
+    float armorDefense() const override { return vitals.Defense(); }
     bool getShowArmor() const { return vitals.HasArmor(); }
     float GetArmorPercent(bool asShown) const {
         return asShown ? vitals.ShownArmorPercent() : vitals.ArmorPercent();

@@ -6,11 +6,11 @@
 #include "game/battle/hud/HealthBar.h"
 #include "game/core/tween/Shaker.h"
 #include "game/enemy/EnemyAuras.h"
+#include "game/enemy/FightTarget.h"
 #include "game/enemy/herd/SmallEnemiesHerd.h"
 #include "game/enemy/herd/SmallEnemiesStructure.h"
 #include "game/enemy/herd/SmallEnemyPart.h"
 #include "game/enemy/herd/SmallEnemySeat.h"
-#include "game/player/PlayerController.h"
 
 namespace game {
 namespace {
@@ -258,7 +258,7 @@ void SmallEnemyAbstract::OnAttackComplete() {
 
 void SmallEnemyAbstract::DealDamageToThePlayer() const {
     const float dealt = getDamage();
-    PlayerController::inst->DealDamage(dealt, 0.75f * dealt, DamageType::DONT_ANIMATE);
+    FightTarget::inst->DealDamage(dealt, 0.75f * dealt, DamageType::DONT_ANIMATE);
 }
 
 void SmallEnemyAbstract::Animate(int parameter) {

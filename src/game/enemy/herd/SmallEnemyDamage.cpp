@@ -8,10 +8,10 @@
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
 #include "game/core/tween/Shaker.h"
+#include "game/enemy/FightTarget.h"
 #include "game/enemy/herd/SmallEnemiesHerd.h"
 #include "game/enemy/herd/SmallEnemyAbstract.h"
 #include "game/enemy/herd/SmallEnemyPart.h"
-#include "game/player/PlayerController.h"
 #include "game/ui/effects/PunchFX.h"
 
 namespace game {
@@ -28,7 +28,7 @@ constexpr int BURST_PULSE = 40;
 } // namespace
 
 bool SmallEnemyAbstract::InReach() const {
-    return !PlayerController::inst->currWeaponIsMelee() || closeRange;
+    return !FightTarget::inst->currWeaponIsMelee() || closeRange;
 }
 
 void SmallEnemyAbstract::Highlight(float damagePercent) {

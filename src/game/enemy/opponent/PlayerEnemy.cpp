@@ -9,6 +9,7 @@
 #include "game/battle/hud/HealthBar.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/enemy/FightTarget.h"
 #include "game/enemy/MissionRanges.h"
 #include "game/enemy/modules/EnemyModule.h"
 #include "game/enemy/opponent/PlayerEnemyBackModule.h"
@@ -17,7 +18,6 @@
 #include "game/inventory/customization/CustomizationCell.h"
 #include "game/inventory/customization/CustomizationMenu.h"
 #include "game/inventory/customization/PlayerCustomizer.h"
-#include "game/player/PlayerController.h"
 #include "game/ui/effects/KnockedOutEffect.h"
 
 namespace game {
@@ -343,7 +343,7 @@ std::vector<EnemyWeaponAbstract*> PlayerEnemy::HandWeapons() const {
 void PlayerEnemy::RollDamage() {
     const float hard = Clamp01(hardnessPercent);
     damageCoef = Random::Range(Blend(DAMAGE_COEF_MIN, hard), Blend(DAMAGE_COEF_MAX, hard));
-    const PlayerController& player = *PlayerController::inst;
+    const FightTarget& player = *FightTarget::inst;
     const float oneStrike = player.GetOneStrikeDamage();
     float held = 0;
     for (const EnemyWeaponAbstract* weapon : HandWeapons()) {
@@ -368,7 +368,7 @@ void PlayerEnemy::RollShield() {
     shieldCurr = shields.at(Random::Range(0, static_cast<int>(shields.size())));
     shieldCurr->Enable();
     const float share = Clamp01(Random::Range(0.5f * hard, 0.6f * hard + 0.4f));
-    const PlayerController& player = *PlayerController::inst;
+    const FightTarget& player = *FightTarget::inst;
     // Without a shield of its own the player meets a shield of the league's average.
     const float playerEnergy = player.getShieldEnergy() < 0 ? 0.5f * hard + 0.5f : player.getShieldEnergy();
     shieldEnergyFull = std::max(Blend(SHIELD_ENERGY_COEF, share) * playerEnergy, SHIELD_ENERGY_LEAST);
@@ -382,7 +382,7 @@ void PlayerEnemy::RollHealth() {
     const float roll = Clamp01(Random::Range(range.lo, range.hi));
     healthTotal = currLevelHealthMultiplier = OpponentHealth(
         level, MissionRanges::ForLevel(level).easy.min, roll, range, armorQuantity,
-        PlayerController::inst->GetOneStrikeDamage(), [](float a, float b) { return Random::Range(a, b); });
+        FightTarget::inst->GetOneStrikeDamage(), [](float a, float b) { return Random::Range(a, b); });
     health = healthTotal;
     for (const Ref<EnemyModule>& plate : WornPlates()) {
         plate->Prepare(healthTotal, false, false);

@@ -3,11 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "game/battle/hud/HealthBar.h"
 #include "game/core/sound/SoundPlayer.h"
+#include "game/enemy/FightTarget.h"
 #include "game/enemy/opponent/PlayerEnemy.h"
 #include "game/enemy/opponent/PlayerEnemyShield.h"
 #include "game/enemy/weapons/EnemyWeaponAbstract.h"
-#include "game/player/PlayerController.h"
-#include "game/player/aim/ObservableParent.h"
 
 namespace game {
 namespace {
@@ -45,7 +44,7 @@ void PlayerEnemy::SetAnimationLayer(int layer) {
 }
 
 void PlayerEnemy::AnimatePunched() {
-    AnimateRight(ObservableParent::inst->isFacedToLeft());
+    AnimateRight(FightTarget::inst->isFacedToLeft());
     React(DAMAGED, BIG_SWORD_DAMAGED);
 }
 
@@ -57,7 +56,7 @@ void PlayerEnemy::AnimateFire(float limitDelay) {
 }
 
 bool PlayerEnemy::PlayerAttacks() const {
-    return PlayerController::inst->attackIsPreparing() || PlayerController::inst->attackIsPerforming();
+    return FightTarget::inst->attackIsPreparing() || FightTarget::inst->attackIsPerforming();
 }
 
 // One turn; the time it sets on the loop is the wait until the next.
@@ -74,7 +73,7 @@ void PlayerEnemy::Action() {
         return;
     }
     const float chance =
-        DefendChance(PlayerController::inst->attackPreparingTime(), playerPrepareAttackTimeToBlock);
+        DefendChance(FightTarget::inst->attackPreparingTime(), playerPrepareAttackTimeToBlock);
     if (!(Random::Value() <= chance && TryDefend())) {
         TryPrepareAttack();
     }
@@ -217,8 +216,7 @@ bool PlayerEnemy::MayReleaseEarly(float chanceAtSkill0, float chanceAtSkill1) co
     if (Time::Real() < attackStartTime + attackPrepareTimeMin || !PlayerAttacks()) {
         return false;
     }
-    const float alarm =
-        Clamp01(PlayerController::inst->attackPreparingTime() / playerPrepareAttackTimeToBlock);
+    const float alarm = Clamp01(FightTarget::inst->attackPreparingTime() / playerPrepareAttackTimeToBlock);
     return Random::Value() < Lerp(chanceAtSkill0, chanceAtSkill1, skillPercent) * alarm;
 }
 

@@ -1,7 +1,7 @@
 #include "game/enemy/weapons/EnemyWeaponAbstract.h"
 
 #include "game/enemy/Enemy.h"
-#include "game/player/PlayerController.h"
+#include "game/enemy/FightTarget.h"
 
 namespace game {
 
@@ -50,7 +50,7 @@ void EnemyWeaponAbstract::Fire() {
 }
 
 void EnemyWeaponAbstract::InflictDamageToPlayer() {
-    PlayerController::inst->DealDamage(damageCurr, damageCurr * minDamagePercent, damageType);
+    FightTarget::inst->DealDamage(damageCurr, damageCurr * minDamagePercent, damageType);
     enemy->OnAttackPerformed();
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/effects/ParticleSystem.h"
+#include "game/enemy/FightTarget.h"
 #include "game/enemy/opponent/PlayerEnemy.h"
 #include "game/enemy/opponent/weapons/MinigunBullet_Enemy.h"
-#include "game/player/PlayerController.h"
 
 namespace game {
 namespace {
@@ -116,7 +116,7 @@ void EnemyWeapon_Minigun::ShowFiring(bool firing) {
 }
 
 void EnemyWeapon_Minigun::OnBulletHit(bool lastBullet) {
-    PlayerController::inst->DealDamage(bulletDamage, bulletDamage * minDamagePercent, damageType);
+    FightTarget::inst->DealDamage(bulletDamage, bulletDamage * minDamagePercent, damageType);
     if (lastBullet) {
         enemy->OnAttackPerformed();
     }

@@ -5,7 +5,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/enemy/Enemy.h"
-#include "game/player/PlayerController.h"
+#include "game/enemy/FightTarget.h"
 
 namespace game {
 namespace {
@@ -126,8 +126,7 @@ void EnemyWeapon_TauCannon::Fire() {
 }
 
 void EnemyWeapon_TauCannon::Land() {
-    PlayerController::inst->DealDamage(damageCurrCalculated, damageCurrCalculated * minDamagePercent,
-                                       damageType);
+    FightTarget::inst->DealDamage(damageCurrCalculated, damageCurrCalculated * minDamagePercent, damageType);
     enemy->OnAttackPerformed();
     projectileHitTransform->SetPosition(projectileTransform->Position());
     projectileHit_FX->Play();
