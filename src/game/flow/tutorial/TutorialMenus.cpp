@@ -187,7 +187,7 @@ void TutorialController::OnInventoryShowUp() {
     EquipSlot* slot = running.upgrade ? slotWithUpgradeableItem.Get() : nullptr;
     EquipSlotsController::inst->MakeOnlyThisSlotInteractable(slot);
     if (slot) {
-        shopHint->ShowPointToEquipSlot(slot->equipSlotType, slot->Owner());
+        shopHint->ShowPointToEquipSlot(slot->SlotType(), slot->Owner());
     } else {
         shopHint->GoToFlaskBtn(FlaskBtn::inst->Owner());
     }

@@ -38,8 +38,8 @@ void EquipButtons::PrepareBtnEquip(const EquipItem& item) {
     const EquipSlot* slot = item.SelectedSlot();
     const bool fitsEitherHand = item.IsWeapon() && !item.IsTwoHanded() && !item.RestrictedSlot();
     single.Show(!fitsEitherHand, slot != nullptr);
-    left.Show(fitsEitherHand, slot && slot->equipSlotType == EquipSlotType::HAND_L);
-    right.Show(fitsEitherHand, slot && slot->equipSlotType == EquipSlotType::HAND_R);
+    left.Show(fitsEitherHand, slot && slot->SlotType() == EquipSlotType::HAND_L);
+    right.Show(fitsEitherHand, slot && slot->SlotType() == EquipSlotType::HAND_R);
     go_equipped->SetActive(slot != nullptr);
 }
 

@@ -151,9 +151,7 @@ void InventoryMenu::Place(float shown) {
 void InventoryMenu::SquashBadges(float squash) const {
     const Vec3 scale{BADGE_SCALE + squash, BADGE_SCALE - squash, 1};
     eqItemScreen->offer->go_upgradeNotification->SetLocalScale(scale);
-    for (EquipSlot* slot : eqSlotsController->equipSlots) {
-        slot->SquashUpgradeMark(scale);
-    }
+    eqSlotsController->SquashUpgradeMarks(scale);
     for (EquipItem* card : itemsScrollListController->siblingItemsList()) {
         card->SquashUpgradeMark(scale);
     }

@@ -35,8 +35,9 @@ public:
     void OnItemUpgrade() { tween_onItemApply.Start(); }
     void UpdateItemLvlTxt();
 
-    EquipSlotType equipSlotType = EquipSlotType::HAND_R;
-    TransformValues cameraStdPos;
+    EquipSlotType SlotType() const { return equipSlotType; }
+    // Where the camera looks at the slot while it holds an item without poses of its own.
+    const TransformValues& CameraStdPos() const { return cameraStdPos; }
 
 private:
     void BindItem(EquipItem& newItem);
@@ -49,6 +50,8 @@ private:
     void Squash(float progress);
     void OnClicked();
 
+    EquipSlotType equipSlotType = EquipSlotType::HAND_R;
+    TransformValues cameraStdPos;
     Ref<Node> go_filled; // The parts of the two looks.
     Ref<Node> go_empty;
     Color bgImgColorStd;

@@ -156,7 +156,7 @@ void EquipSlotsController::TakeOffTwoHanded() {
 EquipSlotType EquipSlotsController::ChooseSlot(const EquipItem& item,
                                                std::optional<EquipSlotType> wish) const {
     if (const EquipSlot* holder = FindFirstSlotWithItem(item, true)) {
-        return holder->equipSlotType;
+        return holder->SlotType();
     }
     if (!item.IsWeapon()) {
         return static_cast<EquipSlotType>(item.Kind());
@@ -167,7 +167,7 @@ EquipSlotType EquipSlotsController::ChooseSlot(const EquipItem& item,
     const bool prefersRight = item.Kind() == EquipType::WEAPON_MEELE;
     const EquipSlot& preferred = HandSlot(prefersRight);
     const EquipSlot& other = HandSlot(!prefersRight);
-    return (preferred.NotEmpty() && !other.NotEmpty() ? other : preferred).equipSlotType;
+    return (preferred.NotEmpty() && !other.NotEmpty() ? other : preferred).SlotType();
 }
 
 void EquipSlotsController::DeselectThisItemFromAllSlots(EquipItem& item, bool withFX) {
@@ -189,6 +189,12 @@ void EquipSlotsController::MakeOnlyThisSlotInteractable(const EquipSlot* only) {
     }
 }
 
+void EquipSlotsController::SquashUpgradeMarks(Vec3 scale) const {
+    for (EquipSlot* slot : equipSlots) {
+        slot->SquashUpgradeMark(scale);
+    }
+}
+
 void EquipSlotsController::MakeAllSlotsInteractable() {
     for (EquipSlot* slot : equipSlots) {
         slot->SetInteractable(true);
@@ -198,9 +204,9 @@ void EquipSlotsController::MakeAllSlotsInteractable() {
 void EquipSlotsController::UpdateCamPos(const EquipSlot& slot) const {
     const EquipItem* item = slot.selectedItem();
     const size_t poseCount = item ? item->CameraPoses().size() : 0;
-    const size_t index = poseCount > 1 ? static_cast<size_t>(slot.equipSlotType) : 0;
+    const size_t index = poseCount > 1 ? static_cast<size_t>(slot.SlotType()) : 0;
     if (index <= static_cast<size_t>(EquipSlotType::HAND_L)) {
-        MainCamera::inst->GoUpgradePos(poseCount == 0 ? slot.cameraStdPos : item->CameraPoses()[index]);
+        MainCamera::inst->GoUpgradePos(poseCount == 0 ? slot.CameraStdPos() : item->CameraPoses()[index]);
     }
 }
 

@@ -56,10 +56,12 @@ public:
     void UpdateCamPos(const EquipSlot& slot) const;
 
     float slotScaleStd() const { return restScale; }
-
-    std::array<Ref<EquipSlot>, 5> equipSlots; // In the order of EquipSlotType.
+    // The squash of the badges that say an upgrade can be bought.
+    void SquashUpgradeMarks(Vec3 scale) const;
 
 private:
+    std::array<Ref<EquipSlot>, 5> equipSlots; // In the order of EquipSlotType.
+
     float slotScaleDelta_applyItem = 0.3f;
     Curve curve_slotApplyItem;
 

@@ -34,7 +34,7 @@ PlayerRobot& AbstractWeapon::Robot() {
 }
 
 bool AbstractWeapon::IsInRightSlot() const {
-    return equipItem->SelectedSlot()->equipSlotType == EquipSlotType::HAND_R;
+    return equipItem->SelectedSlot()->SlotType() == EquipSlotType::HAND_R;
 }
 
 void AbstractWeapon::ReportReadiness(float readiness) const {
