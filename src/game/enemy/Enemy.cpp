@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "game/battle/camera/MainCamera.h"
 #include "game/battle/hud/HealthBar.h"
+#include "game/core/save/PlayerPrefsController.h"
 #include "game/core/sound/SoundPlayer.h"
 #include "game/core/sound/VibrationUnit.h"
 #include "game/core/tween/Shaker.h"
@@ -215,6 +216,15 @@ void Enemy::SetEmission(Color color) {
     for (const Ref<Material>& material : materials) {
         material->SetColor(Material::EMISSION_COLOR, color);
     }
+}
+
+void Enemy::LoadTimesUsed() {
+    PlayerPrefsController::EnemyTimesUsed_sync(id(), timesUsed, true);
+}
+
+void Enemy::CountUse() {
+    ++timesUsed;
+    PlayerPrefsController::EnemyTimesUsed_sync(id(), timesUsed, false);
 }
 
 } // namespace game

@@ -88,7 +88,10 @@ public:
     virtual bool hasHighlightedModules() const;
     virtual void UnHighlight(EnemyModule* aimedModule);
 
-    int timesUsed = 0; // By missions. Saved.
+    // How often missions have sent it, so that they spread over the roster. Saved.
+    int TimesUsed() const { return timesUsed; }
+    void LoadTimesUsed();
+    void CountUse();
 
 protected:
     struct Hit {
@@ -212,6 +215,7 @@ private:
 
     double attackBreakableUntil = 0; // Real time.
     AttackHistory<DamageType> damageTypeList;
+    int timesUsed = 0;
 };
 
 } // namespace game

@@ -21,7 +21,7 @@ constexpr float AVERAGE_DAMAGE_SHARE = 0.4f;
 void InitAll(EnemyController::Enemies& list) {
     for (const Ref<Enemy>& enemy : list) {
         enemy->Init();
-        PlayerPrefsController::EnemyTimesUsed_sync(enemy->id(), enemy->timesUsed, true);
+        enemy->LoadTimesUsed();
     }
     EnemyController::SortEnemiesByTimesUsed_descend(list);
 }
@@ -38,7 +38,7 @@ void EnemyController::Forward(Method method, Arguments... arguments) const {
 void EnemyController::SortEnemiesByTimesUsed_descend(Enemies& list) {
     for (size_t i = 0; i < list.size(); ++i) {
         for (size_t j = i + 1; j < list.size(); ++j) {
-            if (list[i]->timesUsed < list[j]->timesUsed) {
+            if (list[i]->TimesUsed() < list[j]->TimesUsed()) {
                 std::swap(list[i], list[j]);
             }
         }

@@ -102,11 +102,16 @@ TEST_F(EnemyModuleTest, AnInvisiblePartBreaksWithoutDebris) {
 
 TEST_F(EnemyModuleTest, TheSortByUseIsNotStable) {
     driver.Boot();
-    EnemyController::Enemies list = EnemyController::inst->enemies;
-    list = {list[0], list[1], &list[0]->Owner().Clone().Require<Enemy>()};
+    // Copies of one enemy start alike, whatever the missions have done with it.
+    Node& model = EnemyController::inst->enemies.front()->Owner();
+    EnemyController::Enemies list;
+    for (int copy = 0; copy < 3; ++copy) {
+        list.emplace_back(&model.Clone().Require<Enemy>());
+    }
     const EnemyController::Enemies reversed(list.rbegin(), list.rend());
-    list[0]->timesUsed = list[1]->timesUsed = 0;
-    list[2]->timesUsed = 1;
+    list[2]->CountUse();
+    ASSERT_EQ(list[0]->TimesUsed(), list[1]->TimesUsed());
+    ASSERT_EQ(list[2]->TimesUsed(), list[1]->TimesUsed() + 1);
     EnemyController::SortEnemiesByTimesUsed_descend(list);
     EXPECT_EQ(list, reversed);
 }

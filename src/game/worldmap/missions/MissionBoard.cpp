@@ -105,8 +105,7 @@ int MissionBoard::TakeEnemy(std::vector<int>& candidates) {
     }
     Enemy& enemy = EnemyController::inst->GetEnemyByID(candidates.back());
     candidates.pop_back();
-    ++enemy.timesUsed;
-    PlayerPrefsController::EnemyTimesUsed_sync(enemy.id(), enemy.timesUsed, false);
+    enemy.CountUse();
     EnemyController::SortEnemiesByTimesUsed_descend(all);
     return enemy.id();
 }
