@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Prints the pairs of game folders that include each other, with the include lines each way, and fails
 # when there are more pairs than the limit or when a file of the core layer includes a layer above it.
-#   tools/folder-pairs.sh [LIMIT]        (2 by default)
+#   tools/folder-pairs.sh [LIMIT]        (0 by default)
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
-limit=${1:-2}
+limit=${1:-0}
 failed=0
 
 # "FROM TO" for each include from one folder below src/game/ into another.

@@ -4,7 +4,6 @@
 #include "game/menus/IAP_offerFX.h"
 #include "game/menus/TournamentDecoFX.h"
 #include "game/menus/ads/SetAdButtonVis.h"
-#include "game/menus/cooldown/OfferCooldownTimer.h"
 #include "game/menus/gift/IAP_ACB_ModuleActive.h"
 #include "game/menus/gift/IAP_ACB_ModuleCooldown.h"
 #include "game/menus/gift/IAP_AdClaimBtn.h"
@@ -33,7 +32,7 @@
 namespace game {
 
 void RegisterMenusComponents() {
-    ComponentRegistry::Add<SetAdButtonVis, OfferCooldownTimer>();
+    ComponentRegistry::Add<SetAdButtonVis>();
     ComponentRegistry::Add<NewMainMenu, MM_Btn_IAP, MM_Btn_Inventory, MM_Btn_Lootboxes, MM_Btn_Missions,
                            MM_Btn_PVP>();
     ComponentRegistry::Add<IAP_Controller, IAP_subdivision, IAP_offer, IAP_offerFX, ShopOffers, DailyLimit>();

@@ -18,7 +18,6 @@
 #include "game/player/robot/UpgradeFX.h"
 #include "game/player/shields/EnergyShield.h"
 #include "game/player/shields/EnergyShieldHands.h"
-#include "game/player/shields/EnergyShieldPart.h"
 #include "game/player/shields/EnergyShield_Deflector.h"
 #include "game/player/shields/Shield0.h"
 #include "game/player/shields/ShieldBubble.h"
@@ -55,7 +54,7 @@ void RegisterPlayerComponents() {
     ComponentRegistry::Add<WeaponRocketLauncher, WeaponPlasmaGun, PlasmaBall, PlasmaWings>();
     ComponentRegistry::Add<WeaponMinigun, MinigunBullet>();
     ComponentRegistry::Add<Shield0, EnergyShield, EnergyShield_Deflector, EnergyShieldHands>();
-    ComponentRegistry::Add<ShieldBubble, EnergyShieldPart>();
+    ComponentRegistry::Add<ShieldBubble>();
 }
 
 } // namespace game

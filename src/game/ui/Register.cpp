@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "game/ui/banners/AreaClearedFX.h"
 #include "game/ui/buttons/MyButton.h"
+#include "game/ui/cooldown/OfferCooldownTimer.h"
 #include "game/ui/currency/CoresGUI.h"
 #include "game/ui/currency/EarnedCoinsEffect.h"
 #include "game/ui/currency/EarnedCoresEffect.h"
@@ -11,6 +12,7 @@
 #include "game/ui/currency/GoldaGUI.h"
 #include "game/ui/effects/BlessRays.h"
 #include "game/ui/effects/BulletHitFX.h"
+#include "game/ui/effects/EnergyShieldPart.h"
 #include "game/ui/effects/KaboomFx.h"
 #include "game/ui/effects/KnockedOutEffect.h"
 #include "game/ui/effects/PunchFX.h"
@@ -26,12 +28,13 @@
 namespace game {
 
 void RegisterUiComponents() {
-    ComponentRegistry::Add<MyButton, Income, Income_receivedElement, OopsMsg, SaveNotice>();
+    ComponentRegistry::Add<MyButton, Income, Income_receivedElement, OopsMsg, SaveNotice,
+                           OfferCooldownTimer>();
     ComponentRegistry::Add<GoldaGUI, CoresGUI, EarnedText, FlyingReward, EarnedCoinsEffect,
                            EarnedCoresEffect>();
     ComponentRegistry::Add<AreaClearedFX, WhiteNoise, WhiteScreenLightning>();
     ComponentRegistry::Add<PunchFX, BulletHitFX, SparksPE, KaboomFx, KnockedOutEffect, StunnedEffect,
-                           BlessRays>();
+                           BlessRays, EnergyShieldPart>();
 }
 
 } // namespace game

@@ -11,8 +11,8 @@
 #include "game/inventory/customization/CustomizationCell.h"
 #include "game/inventory/customization/CustomizationMenu.h"
 #include "game/inventory/customization/PlayerCustomizer.h"
-#include "game/player/shields/EnergyShieldPart.h"
 #include "game/roster/RosterFixture.h"
+#include "game/ui/effects/EnergyShieldPart.h"
 #include "game/ui/effects/KaboomFx.h"
 
 namespace game {

@@ -8,9 +8,9 @@
 #include "game/player/aim/PlayerRobotParent.h"
 #include "game/player/items/EquipSlotsController.h"
 #include "game/player/robot/PlayerRobot.h"
-#include "game/player/shields/EnergyShieldPart.h"
 #include "game/player/shields/PoweredShield.h"
 #include "game/player/weapons/guns/WeaponMinigun.h"
+#include "game/ui/effects/EnergyShieldPart.h"
 #include "support/GameTest.h"
 #include "support/Outfitting.h"
 

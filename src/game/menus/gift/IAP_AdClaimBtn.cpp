@@ -1,11 +1,11 @@
 #include "game/menus/gift/IAP_AdClaimBtn.h"
 
 #include "game/core/MyFirebaseRemoteConfig.h"
-#include "game/menus/cooldown/OfferCooldownTimer.h"
 #include "game/menus/shop/IAP_Controller.h"
 #include "game/publishing/ads/AD.h"
 #include "game/publishing/ads/AdsController.h"
 #include "game/ui/buttons/MyButton.h"
+#include "game/ui/cooldown/OfferCooldownTimer.h"
 
 namespace game {
 namespace {

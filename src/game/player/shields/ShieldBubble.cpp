@@ -3,7 +3,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/player/shields/EnergyShieldPart.h"
+#include "game/ui/effects/EnergyShieldPart.h"
 
 namespace game {
 namespace {

@@ -10,8 +10,8 @@
 #include "game/inventory/loot_boxes/LootBoxesMenuController.h"
 #include "game/inventory/loot_boxes/modules/LootBoxDescription.h"
 #include "game/inventory/loot_boxes/results/TotalLootCollector.h"
-#include "game/menus/cooldown/OfferCooldownTimer.h"
 #include "game/publishing/ads/AD.h"
+#include "game/ui/cooldown/OfferCooldownTimer.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/player/shields/EnergyShieldPart.h"
+#include "game/ui/effects/EnergyShieldPart.h"
 
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"

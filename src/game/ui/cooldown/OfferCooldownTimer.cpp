@@ -1,4 +1,4 @@
-#include "game/menus/cooldown/OfferCooldownTimer.h"
+#include "game/ui/cooldown/OfferCooldownTimer.h"
 
 #include "engine/platform/WallClock.h"
 #include "engine/ui/Text.h"
