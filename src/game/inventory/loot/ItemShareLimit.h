@@ -7,19 +7,22 @@ namespace game {
 class ItemShareLimit {
 public:
     bool AllowsOnlyCards() const {
-        return boxesOpened >= ADJUST_CHANCES_AFTER_BOXES && 2 * equipsGot >= boxesOpened;
+        return boxesOpenedForSession >= ADJUST_CHANCES_AFTER_BOXES &&
+               static_cast<float>(equipsGotForSession) / static_cast<float>(boxesOpenedForSession) >=
+                   EQUIP_OR_CARDS_ADJUSTED_CHANCE;
     }
 
     void CountBox(bool gaveItem) {
-        ++boxesOpened;
-        equipsGot += gaveItem ? 1 : 0;
+        ++boxesOpenedForSession;
+        equipsGotForSession += gaveItem ? 1 : 0;
     }
 
 private:
     static constexpr int ADJUST_CHANCES_AFTER_BOXES = 5;
+    static constexpr float EQUIP_OR_CARDS_ADJUSTED_CHANCE = 0.5f;
 
-    int boxesOpened = 0;
-    int equipsGot = 0;
+    int boxesOpenedForSession = 0;
+    int equipsGotForSession = 0;
 };
 
 } // namespace game
