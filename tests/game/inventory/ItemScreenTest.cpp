@@ -12,7 +12,18 @@ namespace {
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 
-class ItemScreenTest : public InventoryFixture {};
+class ItemScreenTest : public InventoryFixture {
+protected:
+    // A fresh launcher shown on the item screen, with one gun card and `coins`.
+    ItemID ShowLauncher(int coins) {
+        const ItemID launcher = SaveOwned(item::ROCKET_LAUNCHER);
+        SaveMoney(coins, 0);
+        Prefs::SetUpgradeCardsOfEquipType(EquipType::WEAPON_GUN, 1);
+        OpenInventory();
+        TapCard(launcher);
+        return launcher;
+    }
+};
 
 TEST(UpgradePriceTest, RisesEveryThirdLevelAndOnlyTheCoinsHaveACeiling) {
     const std::pair<int, upgrade::Price> cases[] = {{1, {100, 1}},  {2, {100, 1}},    {3, {200, 2}},
@@ -79,11 +90,7 @@ TEST_F(ItemScreenTest, TheTabsUpgradeBadgeGoesOutWithTheLastUpgradeWithinReach) 
 }
 
 TEST_F(ItemScreenTest, SeveralLevelsAtOnceCostOnePriceAndShareOutAsOneByOne) {
-    const ItemID launcher = SaveOwned(item::ROCKET_LAUNCHER);
-    SaveMoney(150, 0);
-    Prefs::SetUpgradeCardsOfEquipType(EquipType::WEAPON_GUN, 1);
-    OpenInventory();
-    TapCard(launcher);
+    const ItemID launcher = ShowLauncher(150);
     EquipItemScreen& screen = *EquipItemScreen::inst;
     screen.UpgradeItemLevel(*Item(launcher), 0, false);
     EXPECT_EQ(Item(launcher)->currUpgradeLevel(), 1);
@@ -98,6 +105,29 @@ TEST_F(ItemScreenTest, SeveralLevelsAtOnceCostOnePriceAndShareOutAsOneByOne) {
     EXPECT_EQ(Prefs::GetItemSpecLevel(1, launcher), 1);
     EXPECT_THAT(driver.Texts(), IsSupersetOf({"+3", "级别 : 4"}));
     EXPECT_EQ(Prefs::GetTrackedUpgradesQuantity(), 0) << "what the buttons sell is what is counted";
+}
+
+// The level and the stat that rose with it bounce as one, up and down along the level's curve; the stat that
+// did not rise stays still.
+TEST_F(ItemScreenTest, AStatThatRoseBouncesWithTheLevel) {
+    const ItemID launcher = ShowLauncher(100);
+    const Node& table = *Scene::Root().FindDescendant("itemScreen")->FindDescendant("specRows");
+    const Node& level = *Scene::Root().FindDescendant("itemScreen")->FindDescendant("levelText");
+    const Node& rose = *table.Child(0).FindDescendant("value");
+    const Node& still = *table.Child(1).FindDescendant("value");
+    driver.Tap("itemScreen/upgrade");
+    ASSERT_EQ(Item(launcher)->currUpgradeLevel(), 2);
+    float highest = 0;
+    float lowest = 2;
+    for (int frame = 0; frame < 40; ++frame, driver.Step()) {
+        ASSERT_EQ(rose.LocalScale(), level.LocalScale()) << "frame " << frame;
+        ASSERT_EQ(still.LocalScale(), Vec3(1)) << "frame " << frame;
+        highest = std::max(highest, level.LocalScale().y);
+        lowest = std::min(lowest, level.LocalScale().y);
+    }
+    EXPECT_GT(highest, 1.5f);
+    EXPECT_LT(lowest, 0.85f);
+    EXPECT_EQ(level.LocalScale(), Vec3(1));
 }
 
 TEST_F(ItemScreenTest, AVideoUpgradesTheItemThatItWasPlayedFor) {
