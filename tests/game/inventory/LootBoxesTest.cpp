@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "engine/platform/Preferences.h"
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/flow/tutorial/TutorialController.h"
 #include "game/inventory/loot/LootGuaranteeItem.h"
@@ -329,7 +330,7 @@ TEST_F(LootBoxesTest, TheFreeBoxesButtonStirsFromItsShowUpUntilItHasGone) {
     driver.Tap("tabLootBoxes");
     ASSERT_EQ(ShownKind(), SIMPLE);
     const Node& module = LootBoxSM_buySimple::inst->Owner();
-    const Node& button = *module.FindDescendant("block");
+    const Node& button = *module.FindDescendant("freeBoxes");
     const Node* picture = module.FindDescendant("prize")->FindDescendant("picture");
     ASSERT_TRUE(picture);
     const Node& box = *picture;
@@ -399,14 +400,16 @@ TEST_F(LootBoxesTest, TheFreeBoxesButtonStirsFromItsShowUpUntilItHasGone) {
     EXPECT_FALSE(module.IsActive());
 }
 
-// A box that lands rattles the buttons of a module that is not off, and of no other.
+// A box that lands rattles the main button of a module that is not off, and of no other: the green box's
+// video button, not its buttons for cores.
 TEST_F(LootBoxesTest, ALandingRattlesOnlyAModuleThatIsNotOff) {
     Begin(0);
     TapAndSettle("tabLootBoxes");
     ASSERT_EQ(ShownKind(), SIMPLE);
     const LootBoxSM_buyUltra& off = *LootBoxSM_buyUltra::inst;
     ASSERT_TRUE(off.flowChecker().IsOff());
-    const Node& shown = *LootBoxSM_buySimple::inst->Owner().FindDescendant("block");
+    const Node& module = LootBoxSM_buySimple::inst->Owner();
+    const Node& shown = *module.FindDescendant("freeBoxes");
     const Node& hidden = *off.Owner().FindDescendant("block");
     Menu().OnLootBoxTouchesFloor();
     LootBoxSM_buyUltra::inst->OnLootBoxTouchesFloor();
@@ -415,9 +418,68 @@ TEST_F(LootBoxesTest, ALandingRattlesOnlyAModuleThatIsNotOff) {
         driver.Step();
         widest = std::max(widest, std::abs(SignedAngle(shown.LocalAngles().z)));
         ASSERT_EQ(hidden.LocalAngles(), Vec3(0));
+        for (const char* still : {"buyOne", "buyMany"}) {
+            ASSERT_EQ(module.FindDescendant(still)->Rotation(), module.Rotation()) << still;
+        }
     }
     EXPECT_GT(widest, 3);
     EXPECT_EQ(shown.LocalAngles(), Vec3(0)) << "and comes to rest";
+}
+
+// The green box's video button stands lower without a banner, and so, by more, do its buttons for cores. On
+// the way out the video button sinks and shrinks while the two for cores slide back out to the sides,
+// keeping their size.
+TEST_F(LootBoxesTest, TheGreenBoxsButtonsStandByTheBannerAndLeaveTheirOwnWays) {
+    struct Layout {
+        bool noAds;
+        float videoY; // Anchored.
+        float coresY; // In the world.
+    };
+    for (const Layout layout : {Layout{false, -208, 7.26852f}, Layout{true, -244, 6.76852f}}) {
+        if (layout.noAds) {
+            Preferences::SetInt("s_id893", 1);
+            driver.Restart();
+            driver.Wait(1);
+            // The publisher's strip is still drawn, over the tab bar that has sunk into its room.
+            Scene::Root().FindDescendant("bannerStrip")->SetActive(false);
+        } else {
+            Begin(0);
+        }
+        TapAndSettle("tabLootBoxes");
+        ASSERT_EQ(ShownKind(), SIMPLE);
+        const Node& module = LootBoxSM_buySimple::inst->Owner();
+        const Node& video = *module.FindDescendant("freeBoxes");
+        const Node& one = *module.FindDescendant("buyOne");
+        const Node& many = *module.FindDescendant("buyMany");
+        EXPECT_EQ(video.AnchoredPosition(), Vec2(0, layout.videoY)) << layout.noAds;
+        EXPECT_EQ(video.LocalScale(), Vec3(1));
+        for (const Node* button : {&one, &many}) {
+            EXPECT_NEAR(button->Position().y, layout.coresY, 1e-4f) << layout.noAds;
+        }
+        EXPECT_LT(one.Position().x, video.Position().x);
+        EXPECT_NEAR(many.Position().x - video.Position().x, video.Position().x - one.Position().x, 1e-4f);
+
+        const Vec3 oneAt = one.Position();
+        const Vec3 manyAt = many.Position();
+        driver.Tap("rightArrow");
+        float lowest = video.AnchoredPosition().y;
+        while (LootBoxSM_buySimple::inst->flowChecker().IsHiding()) {
+            driver.Step();
+            lowest = std::min(lowest, video.AnchoredPosition().y);
+            EXPECT_LE(one.Position().x, oneAt.x);
+            EXPECT_GE(many.Position().x, manyAt.x);
+            for (const Node* button : {&one, &many}) {
+                // Straight back towards where it came from.
+                const float from = module.FindDescendant("hiddenLeft")->Position().y;
+                ASSERT_GE(button->Position().y, std::min(from, layout.coresY) - 1e-4f);
+                ASSERT_LE(button->Position().y, std::max(from, layout.coresY) + 1e-4f);
+                ASSERT_EQ(Vec3(button->WorldMatrix()[0]), Vec3(module.WorldMatrix()[0])) << "its size";
+            }
+        }
+        EXPECT_NEAR(lowest, -600, 1e-3f);
+        EXPECT_LT(one.Position().x, oneAt.x - 3);
+        EXPECT_GT(many.Position().x, manyAt.x + 3);
+    }
 }
 
 TEST_F(LootBoxesTest, SwipesAndArrowsGoRoundTheBoxesButNotWhileTheyFall) {

@@ -16,6 +16,12 @@ constexpr int MANY_GIVEN = 11;
 constexpr float BUY_MANY_STARTS_AT = 0.75f;
 constexpr float BUY_ONE_STARTS_AT = 0.45f;
 
+// Where the buttons stand when they are out: the video button by its anchor, those for cores by world y.
+constexpr float btn_forAds_posY_ads = -208;
+constexpr float btn_forAds_posY_noAds = -244;
+constexpr float btns_forCores_posY_global_ads = 7.26852f;
+constexpr float btns_forCores_posY_global_noAds = 6.76852f;
+
 } // namespace
 
 LootBoxSM_buySimple::LootBoxSM_buySimple()
@@ -30,9 +36,10 @@ void LootBoxSM_buySimple::Bind(Fields& fields) {
     fields.Required("btn_buyMany", btn_buyMany);
     fields.Required("text_priceMany", text_priceMany);
     fields.Required("text_getForAds", text_getForAds);
-    fields.Required("sidePosStd", sidePosStd);
-    fields.Required("sideHiddenX", sideHiddenX);
-    fields.Required("dropWithoutBanner", dropWithoutBanner);
+    fields.Required("trans_stdRight", buyMany.trans_std);
+    fields.Required("trans_hiddenRight", buyMany.trans_hidden);
+    fields.Required("trans_stdLeft", buyOne.trans_std);
+    fields.Required("trans_hiddenLeft", buyOne.trans_hidden);
     fields.Required("rt_adsImg", rt_adsImg);
     fields.Required("rt_adsRay", rt_adsRay);
     fields.Required("curve_posY_adsImg", curve_posY_adsImg);
@@ -69,7 +76,14 @@ void LootBoxSM_buySimple::ChainButtons() {
 }
 
 void LootBoxSM_buySimple::SwitchPos_main() {
-    Owner().SetAnchoredPosition({0, AdsController::ReservesBanner() ? 0 : -dropWithoutBanner});
+    const bool banner = AdsController::ReservesBanner();
+    shownY = banner ? btn_forAds_posY_ads : btn_forAds_posY_noAds;
+    const float coresY = banner ? btns_forCores_posY_global_ads : btns_forCores_posY_global_noAds;
+    for (Side* side : {&buyMany, &buyOne}) {
+        side->hiddenPos_global = side->trans_hidden->Position();
+        const Vec3 std = side->trans_std->Position();
+        side->deltaPos_global = Vec3(std.x, coresY, std.z) - side->hiddenPos_global;
+    }
 }
 
 void LootBoxSM_buySimple::Refresh() {
@@ -89,8 +103,8 @@ void LootBoxSM_buySimple::Leave() {
     }
 }
 
-void LootBoxSM_buySimple::Slide(Node& button, float side, float shown) const {
-    button.SetAnchoredPosition({side * Lerp(sideHiddenX, sidePosStd.x, shown), sidePosStd.y});
+void LootBoxSM_buySimple::Side::Place(Node& button, float shown) const {
+    button.SetPosition(hiddenPos_global + deltaPos_global * shown);
 }
 
 void LootBoxSM_buySimple::StirVideoButton(float progress) {
