@@ -1,4 +1,4 @@
-#include "game//enemy/herd/SmallEnemyBall.h"
+#include "game/enemy/herd/SmallEnemyBall.h"
 
 #include "engine/effects/ParticleSystem.h"
 #include "game/core/sound/SoundPlayer.h"
