@@ -14,10 +14,8 @@
 #include "game/enemy/modules/EnemyModule.h"
 #include "game/enemy/opponent/PlayerEnemyBackModule.h"
 #include "game/enemy/opponent/PlayerEnemyShield.h"
+#include "game/enemy/opponent/Wardrobe.h"
 #include "game/enemy/weapons/EnemyWeaponAbstract.h"
-#include "game/inventory/customization/CustomizationCell.h"
-#include "game/inventory/customization/CustomizationMenu.h"
-#include "game/inventory/customization/PlayerCustomizer.h"
 #include "game/ui/effects/KnockedOutEffect.h"
 
 namespace game {
@@ -192,19 +190,17 @@ void PlayerEnemy::ResetForFight() {
 }
 
 PlayerEnemy::Look PlayerEnemy::RollLook() {
-    const CustomizationMenu& catalogue = *CustomizationMenu::inst;
-    const auto vipID = [&](CustomizationType kind) { return catalogue.GetSubscriptionCell(kind).outfitID(); };
+    const Wardrobe& wardrobe = *Wardrobe::inst;
     Look look;
     if (Random::Value() <= VIP_LOOK_CHANCE) {
         isVip = true;
-        look = {vipID(COLOR), vipID(FACE), vipID(ATTACH)};
+        look = {wardrobe.VipOutfit(COLOR), wardrobe.VipOutfit(FACE), wardrobe.VipOutfit(ATTACH)};
         Dress(look);
         return look;
     }
     const int level = PlayerPrefsController::level;
     const float chance = CustomOutfitChance(curveFirstLevelsCustomSkinPercent, level);
     const float hard = Clamp01(hardnessPercent);
-    const PlayerCustomizer& wardrobe = *PlayerCustomizer::inst;
     const auto roll = [&](const Curve& pro, int count) {
         if (Random::Value() > chance) {
             return 0;
@@ -212,23 +208,21 @@ PlayerEnemy::Look PlayerEnemy::RollLook() {
         const float draw = Random::Value();
         return OutfitPosition(Lerp(outfitCurves.noob.Evaluate(draw), pro.Evaluate(draw), hard), count);
     };
-    const auto idAt = [&](CustomizationType kind, int position) {
-        return catalogue.GetCellsOfType(kind).at(position)->outfitID();
-    };
-    look.colorID = idAt(COLOR, roll(outfitCurves.pro, wardrobe.CountOf(COLOR)));
-    look.faceID = idAt(FACE, roll(outfitCurves.pro, wardrobe.CountOf(FACE)));
+    look.colorID = wardrobe.OutfitAt(COLOR, roll(outfitCurves.pro, wardrobe.CountOf(COLOR)));
+    look.faceID = wardrobe.OutfitAt(FACE, roll(outfitCurves.pro, wardrobe.CountOf(FACE)));
     const int accessory = roll(curveBackAccessotyProProbabilities, static_cast<int>(backAccessories.size()));
     look.attachID = accessory;
-    isVip = look.colorID == vipID(COLOR) || look.faceID == vipID(FACE) || look.attachID == vipID(ATTACH);
+    isVip = look.colorID == wardrobe.VipOutfit(COLOR) || look.faceID == wardrobe.VipOutfit(FACE) ||
+            look.attachID == wardrobe.VipOutfit(ATTACH);
     Dress(look);
-    look.attachID = idAt(ATTACH, accessory);
+    look.attachID = wardrobe.OutfitAt(ATTACH, accessory);
     return look;
 }
 
 // Colour and face ids are places in the wardrobe's lists; the attachment is still a place among the
 // accessories.
 void PlayerEnemy::Dress(const Look& look) {
-    const PlayerCustomizer& wardrobe = *PlayerCustomizer::inst;
+    const Wardrobe& wardrobe = *Wardrobe::inst;
     const TexturePtr& paint = wardrobe.TextureOf(COLOR, look.colorID);
     materials.front()->SetTexture(Material::MAIN_TEXTURE, paint);
     materials.front()->SetTexture(Material::EMISSION_MAP, paint);

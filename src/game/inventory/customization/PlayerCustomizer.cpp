@@ -49,6 +49,7 @@ void PlayerCustomizer::Bind(Fields& fields) {
 
 void PlayerCustomizer::Init() {
     inst = this;
+    Wardrobe::inst = this;
     for (const CustomizationType kind : {ATTACH, FACE, COLOR}) {
         const int saved = PlayerPrefsController::GetSelectedOutfitIdOfType(kind);
         Wear(kind, saved >= 0 && saved < CountOf(kind) ? saved : 0, true);
@@ -67,6 +68,14 @@ int PlayerCustomizer::CountOf(CustomizationType kind) const {
 
 const TexturePtr& PlayerCustomizer::TextureOf(CustomizationType kind, int outfitID) const {
     return ChangerOf(kind).skins.at(outfitID).texture;
+}
+
+int PlayerCustomizer::OutfitAt(CustomizationType kind, int position) const {
+    return CustomizationMenu::inst->GetCellsOfType(kind).at(position)->outfitID();
+}
+
+int PlayerCustomizer::VipOutfit(CustomizationType kind) const {
+    return CustomizationMenu::inst->GetSubscriptionCell(kind).outfitID();
 }
 
 void PlayerCustomizer::Enable() {

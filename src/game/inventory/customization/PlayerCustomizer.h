@@ -2,9 +2,8 @@
 
 #include <array>
 
-#include "engine/render/Texture.h"
-#include "game/core/save/SavedTypes.h"
 #include "game/core/tween/TweenValue.h"
+#include "game/enemy/opponent/Wardrobe.h"
 
 namespace engine {
 class Animator;
@@ -20,7 +19,7 @@ class ModuleOutfit;
 // Keeps the robot's chosen look, and poses in the player's robot's place while the customization menu is
 // open. The two share their materials and hand the attachments to and fro, so what is chosen here is what
 // fights.
-class PlayerCustomizer : public Component {
+class PlayerCustomizer : public Wardrobe {
 public:
     static inline Ref<PlayerCustomizer> inst;
 
@@ -43,9 +42,12 @@ public:
     }
 
     // The palette of a colour or the picture of a face, for whoever else wears it.
-    const TexturePtr& TextureOf(CustomizationType kind, int outfitID) const;
+    const TexturePtr& TextureOf(CustomizationType kind, int outfitID) const override;
     // Outfits of the kind that it can put on.
-    int CountOf(CustomizationType kind) const;
+    int CountOf(CustomizationType kind) const override;
+    // As the customization menu lists them.
+    int OutfitAt(CustomizationType kind, int position) const override;
+    int VipOutfit(CustomizationType kind) const override;
 
 private:
     static constexpr float HOLDER_SCALE_IN_CUSTOMIZER = 3;
