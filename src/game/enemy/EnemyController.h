@@ -63,9 +63,10 @@ public:
     bool hasHighlightedModules() const;
     bool IsNeedToPlayGong() const;
 
-    // The choice of missions sorts these again as it uses them.
-    Enemies enemies;
-    Enemies bosses;
+    const Enemies& Roster() const { return enemies; }
+    const Enemies& Bosses() const { return bosses; }
+    // The choice of missions sorts the roster again as it uses it.
+    void SortRosterByUse() { SortEnemiesByTimesUsed_descend(enemies); }
 
 private:
     template <class Method, class... Arguments>
@@ -75,6 +76,8 @@ private:
     void Prepare(Enemy& enemy, const FightSetup& setup);
     void WarmUpShared() const;
 
+    Enemies enemies;
+    Enemies bosses;
     Ref<EnemyAuras> auras;
     Ref<PlayerEnemy> enemyPlayer;
     Ref<Enemy> current;

@@ -103,7 +103,7 @@ TEST_F(EnemyModuleTest, AnInvisiblePartBreaksWithoutDebris) {
 TEST_F(EnemyModuleTest, TheSortByUseIsNotStable) {
     driver.Boot();
     // Copies of one enemy start alike, whatever the missions have done with it.
-    Node& model = EnemyController::inst->enemies.front()->Owner();
+    Node& model = EnemyController::inst->Roster().front()->Owner();
     EnemyController::Enemies list;
     for (int copy = 0; copy < 3; ++copy) {
         list.emplace_back(&model.Clone().Require<Enemy>());

@@ -75,7 +75,7 @@ protected:
 
 TEST_P(RosterTest, EveryEnemyFightsTwiceInARow) {
     driver.Boot();
-    for (const Ref<Enemy>& listed : EnemyController::Enemies(EnemyController::inst->enemies)) {
+    for (const Ref<Enemy>& listed : EnemyController::Enemies(EnemyController::inst->Roster())) {
         if (listed->enemyType() != EnemyType::DEFAULT) {
             continue;
         }

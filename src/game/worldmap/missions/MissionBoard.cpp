@@ -53,7 +53,7 @@ bool MissionBoard::Load() {
 }
 
 void MissionBoard::CreateNewMissionsPack() {
-    const EnemyController::Enemies& bosses = EnemyController::inst->bosses;
+    const EnemyController::Enemies& bosses = EnemyController::inst->Bosses();
     const mission_rules::PackPlan plan = mission_rules::PlanPack(
         PlayerPrefsController::planetMissionsPacksCount, PlayerPrefsController::level, !bosses.empty());
     const int count = static_cast<int>(plan.missions.size());
@@ -82,8 +82,8 @@ void MissionBoard::CreateNewMissionsPack() {
     PlayerPrefsController::OnNewPlanetMissionsPackCreated();
 }
 
-EnemyController::Enemies& MissionBoard::Enemies() {
-    return enemies.empty() ? EnemyController::inst->enemies : enemies;
+const EnemyController::Enemies& MissionBoard::Enemies() const {
+    return enemies.empty() ? EnemyController::inst->Roster() : enemies;
 }
 
 std::vector<int> MissionBoard::PrepareCandidates(int count) {
@@ -99,14 +99,18 @@ std::vector<int> MissionBoard::PrepareCandidates(int count) {
 
 // The least used candidate, or anybody once they have run out.
 int MissionBoard::TakeEnemy(std::vector<int>& candidates) {
-    EnemyController::Enemies& all = Enemies();
+    const EnemyController::Enemies& all = Enemies();
     if (candidates.empty()) {
         candidates.push_back(all[Random::Range(0, static_cast<int>(all.size()))]->id());
     }
     Enemy& enemy = EnemyController::inst->GetEnemyByID(candidates.back());
     candidates.pop_back();
     enemy.CountUse();
-    EnemyController::SortEnemiesByTimesUsed_descend(all);
+    if (enemies.empty()) {
+        EnemyController::inst->SortRosterByUse();
+    } else {
+        EnemyController::SortEnemiesByTimesUsed_descend(enemies);
+    }
     return enemy.id();
 }
 

@@ -35,7 +35,7 @@ public:
     void Deact();
 
 private:
-    EnemyController::Enemies& Enemies();
+    const EnemyController::Enemies& Enemies() const;
     std::vector<int> PrepareCandidates(int count);
     int TakeEnemy(std::vector<int>& candidates);
 
