@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Projection.h"
 #include "engine/ui/Text.h"
+#include "game/core/save/PlayerPrefsController.h"
 #include "game/enemy/EnemyController.h"
 #include "game/flow/tutorial/JHand.h"
 #include "game/flow/tutorial/ShopHint.h"
@@ -226,6 +227,22 @@ TEST_F(TutorialTest, TheShopPointerAimsAtTheFreeCombosButton) {
     const Vec2 spot = Vec2(button.ToLocal(pointer.ToWorld({0, -125, 0})));
     EXPECT_LE(std::abs(spot.x), button.SizeDelta().x / 2) << spot.x;
     EXPECT_LE(std::abs(spot.y), button.SizeDelta().y / 2) << spot.y;
+}
+
+TEST_F(TutorialTest, TheFreeComboShowsWhatItPays) {
+    Play("set s_id008 int 3\n set s_id02t int 1\n until goldaGUI\n wait 2\n tap tabShop\n wait 1");
+    const auto shown = [](std::string_view label) {
+        return Scene::Root()
+            .FindDescendant("tutorialCombo")
+            ->FindDescendant(label)
+            ->Require<Text>()
+            .ShownText();
+    };
+    const int coins = PlayerPrefsController::golda;
+    const int cores = PlayerPrefsController::cores;
+    Play("tap tutorialCombo/card\n wait 1");
+    EXPECT_EQ(std::to_string(PlayerPrefsController::golda - coins), shown("coins"));
+    EXPECT_EQ(std::to_string(PlayerPrefsController::cores - cores), shown("cores"));
 }
 
 TEST_F(TutorialTest, ThePointerCatchesUpWithAMovingTarget) {

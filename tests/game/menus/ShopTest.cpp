@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/menus/gift/IAP_AdClaimBtn.h"
 #include "game/menus/shop/IAP_Controller.h"
+#include "game/menus/shop/IAP_offer.h"
 #include "game/ui/buttons/MyButton.h"
 
 namespace game {
@@ -114,6 +115,19 @@ TEST_F(ShopTest, TheOtherTilesPayWhatTheyShow) {
     ScrollShopDown();
     driver.Tap("coinsForCores/card");
     EXPECT_THAT(Purse(), Pair(1500, 0));
+}
+
+// A tile draws its figure from what it grants, so the two can't drift apart in the content.
+TEST_F(ShopTest, EachTileShowsTheAmountItGrants) {
+    OpenShop();
+    for (const std::string_view tile :
+         {"coresForVideo", "coresForTwoVideos", "coinsForVideo", "coinsForCores"}) {
+        SCOPED_TRACE(tile);
+        auto& offer = Scene::Root().FindDescendant(tile)->Require<IAP_offer>();
+        offer.receiveAmount = 37;
+        offer.Init({});
+        EXPECT_EQ(ShownAmount(tile), "37");
+    }
 }
 
 // Coins that can't be added are not paid for.

@@ -63,12 +63,16 @@ void ShopOffers::Bind(Fields& fields) {
     fields.Required("dailyLimit", dailyLimit);
     fields.Required("txt_offer_rv_combo_golda", txt_offer_rv_combo_golda);
     fields.Required("txt_offer_rv_combo_cores", txt_offer_rv_combo_cores);
+    fields.Required("txt_tutorialCombo_golda", txt_tutorialCombo_golda);
+    fields.Required("txt_tutorialCombo_cores", txt_tutorialCombo_cores);
     fields.Optional("tutorialCombo_offer_golda", tutorialCombo_offer_golda);
     fields.Optional("tutorialCombo_offer_cores", tutorialCombo_offer_cores);
 }
 
 void ShopOffers::Init() {
     offer_tutorialCombo->Init([this] { TakeTutorialCombo(); });
+    txt_tutorialCombo_golda->SetText(std::to_string(tutorialCombo_offer_golda));
+    txt_tutorialCombo_cores->SetText(std::to_string(tutorialCombo_offer_cores));
     offer_rv_combo->Init([this] {
         SoundPlayer::inst()->PlayButtonClick();
         ClaimAdsCombo(false);

@@ -47,6 +47,9 @@ private:
     Ref<DailyLimit> dailyLimit;
     Ref<Text> txt_offer_rv_combo_golda;
     Ref<Text> txt_offer_rv_combo_cores;
+    // The starter combo shows what it pays.
+    Ref<Text> txt_tutorialCombo_golda;
+    Ref<Text> txt_tutorialCombo_cores;
     int tutorialCombo_offer_golda = 500;
     int tutorialCombo_offer_cores = 75;
 
