@@ -37,6 +37,11 @@ PerRun<std::deque<Ref<Node>>> awaitingWarmUp;
 // Whether pictures that a warm-up asked for are still being painted elsewhere.
 PerRun<bool> stillPainting;
 
+// A branch asked for again is warmed only in its new turn.
+void ForgetWarmUp(const Node& branch) {
+    std::erase_if(*awaitingWarmUp, [&](const Node* waiting) { return !waiting || waiting == &branch; });
+}
+
 // A canvas is lit by daylight whatever the weather.
 ViewSetup SetupFor(const DrawList& list, const DrawArea& area) {
     ViewSetup setup{.list = list, .area = area, .strokeScale = std::max(area.PixelScale(), MIN_STROKE_SCALE)};
@@ -215,8 +220,13 @@ private:
 };
 
 void Renderer::RequestWarmUp(Node& branch) {
-    std::erase_if(*awaitingWarmUp, [&](const Node* waiting) { return !waiting || waiting == &branch; });
+    ForgetWarmUp(branch);
     awaitingWarmUp->push_back(&branch);
+}
+
+void Renderer::RequestWarmUpFirst(Node& branch) {
+    ForgetWarmUp(branch);
+    awaitingWarmUp->push_front(&branch);
 }
 
 bool Renderer::IsWarmingUp() {

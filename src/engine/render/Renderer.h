@@ -19,6 +19,9 @@ public:
     // milliseconds' worth in each, so that none is made in mid-fight: ask in good time, as when a fight is
     // prepared. A capture first makes all that waits. It costs nothing while the game runs without a picture.
     static void RequestWarmUp(Node& branch);
+    // The same, ahead of all that waits: for a screen that may open in a moment, before the rest of the
+    // warm-up would have reached it.
+    static void RequestWarmUpFirst(Node& branch);
     // Whether some of what was asked for is still waiting.
     static bool IsWarmingUp();
 

@@ -1,4 +1,5 @@
 #include "../worldmap/MapFixture.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "game/pvp/tournament/MedalTournament.h"
 #include "game/pvp/tournament/Tournament_MainButton.h"
@@ -53,6 +54,25 @@ TEST_F(TournamentTest, ItOpensItselfWithThePlayerLastAndWinsRaiseTheRow) {
         EXPECT_EQ(Table().Rows()[i].name, rows[i].name) << i;
         EXPECT_EQ(Table().Rows()[i].ppAmount, rows[i].ppAmount) << i;
     }
+}
+
+// Drawn frame by frame from the start, as a player sees it: the panel opens itself in the map's first second,
+// long before the warm-up of all the screens would have come to it, and finds its pictures made.
+TEST_F(TournamentTest, ThePanelThatOpensItselfFindsItsPicturesMade) {
+    Window& window = driver.App().OpenWindow(Window::Kind::OFFSCREEN);
+    int madeWhileOpen = 0;
+    driver.ObserveFrames([&](auto) {
+        driver.App().Draw();
+        window.WaitUntilDrawn();
+        if (MedalTournament::inst->IsMenuActive()) {
+            madeWhileOpen += driver.App().GetRenderer().Stats().picturesMade;
+        }
+    });
+    driver.WaitUntil([] { return MedalTournament::inst && MedalTournament::inst->IsShown(); }, "the panel",
+                     5);
+    driver.Wait(0.5f);
+    driver.ObserveFrames(nullptr);
+    EXPECT_EQ(madeWhileOpen, 0);
 }
 
 // The win that reaches level 6 starts the first tournament, which waits until the won marker is ticked off.

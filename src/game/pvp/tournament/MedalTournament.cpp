@@ -1,7 +1,10 @@
 #include "game/pvp/tournament/MedalTournament.h"
 
+#include <utility>
+
 #include "engine/effects/ParticleSystem.h"
 #include "engine/platform/WallClock.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -155,10 +158,15 @@ void MedalTournament::OnMissionEnd(int earnedPPAmount) {
     Refresh();
 }
 
+// The panel may open itself a moment later, over the screen's first frames, before the warm-up of the
+// whole canvas has reached it; so its pictures, the prizes of this table among them, are made first.
 void MedalTournament::OnPlanetsMenuOpen() {
     CheckStartFinishTournament(false, -1);
     table.AddTimedPoints();
     Refresh();
+    if (!std::exchange(madeAhead, true)) {
+        Renderer::RequestWarmUpFirst(Owner());
+    }
 }
 
 void MedalTournament::Refresh() {

@@ -103,6 +103,8 @@ private:
     float colliderAlpha = 1;
     float darkenAlpha = 1;
     bool usePosSwap = false;
+    // Whether its pictures were asked for ahead of its first opening.
+    bool madeAhead = false;
     float playerPosSwapStartY = 0;
     float playerPosSwapDeltaY = 0;
 
