@@ -29,6 +29,10 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 // that is warmed in good time never holds up a frame. What a frame shows is made as it is drawn anyway.
 constexpr Clock::duration WARM_UP_SHARE = std::chrono::milliseconds(4);
 
+// Frames that the driver may still be drawing when the next is sent. Each holds the memory of its
+// triangles, and a deeper queue would only make the frames shown later.
+constexpr size_t FRAMES_HELD = 1;
+
 // In the data folder, the programs as the driver linked them.
 constexpr const char* PROGRAM_FOLDER = "programs";
 
@@ -66,20 +70,21 @@ public:
         const int sizedBefore = device.BufferSizings();
         // What a warm-up makes would pile up on what the driver holds while it draws, and raise the peak.
         if (!awaitingWarmUp->empty()) {
-            lastFrame.Wait();
+            sentFrames.Wait();
         }
         const SlowestWarmUp slowest = WarmUp(area, warmUpShare);
 
         stats = {};
         const int madeBefore = textures.PicturesMade();
         BatchSeenViews(area);
-        // The driver has drawn the frame before while this one was batched.
-        lastFrame.Wait();
+        // The driver has drawn the frame before last while this one was batched, and may go on drawing the
+        // last while this one is sent.
+        sentFrames.WaitUntilAhead(FRAMES_HELD);
         if (beforeSending) {
             beforeSending();
         }
         Send(area);
-        lastFrame.Set();
+        sentFrames.Set();
         stats.picturesMade = textures.PicturesMade() - madeBefore;
         stats.bufferSizings = device.BufferSizings() - sizedBefore;
         stats.slowestWarmUp = slowest.path;
@@ -207,7 +212,7 @@ private:
     }
 
     Device device{ProgramStore(Files::DataFolder().empty() ? "" : Files::DataFolder() / PROGRAM_FOLDER)};
-    FrameFence lastFrame;
+    FrameFence sentFrames;
     BackdropPicture backdrop;
     TextureCache textures{std::bind_front(&Painter::Photograph, this)};
     Batcher warmUpBatcher{textures};

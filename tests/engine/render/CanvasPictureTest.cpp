@@ -200,8 +200,8 @@ TEST_F(CanvasPictureTest, AWarmUpPaintsALargePictureElsewhereAndNeverTwice) {
     EXPECT_EQ(kept.PicturesMade(), SMALL_SIZES + 1);
 }
 
-// The driver may still be drawing a frame while the next one is batched; the next waits for it before it
-// sends anything, and reading pixels waits for the frame last sent.
+// The driver may still be drawing a frame while the next one is batched and sent, but pixels read before
+// the next is sent are of the last whole, and pixels read after it of the next.
 TEST_F(CanvasPictureTest, EachFrameFindsTheOneBeforeItWholeAndPixelsReadAreOfTheLast) {
     Node& canvas = Build(Canvas(R"(
   - {SpriteRenderer: {size: 2000, color: f00}}

@@ -3,20 +3,21 @@
 namespace engine {
 
 FrameFence::~FrameFence() {
-    glDeleteSync(sync);
+    for (GLsync sync : syncs) {
+        glDeleteSync(sync);
+    }
 }
 
 void FrameFence::Set() {
-    glDeleteSync(sync);
-    sync = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    syncs.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     glFlush();
 }
 
-void FrameFence::Wait() {
-    if (sync) {
-        glClientWaitSync(sync, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
-        glDeleteSync(sync);
-        sync = nullptr;
+void FrameFence::WaitUntilAhead(size_t frames) {
+    while (syncs.size() > frames) {
+        glClientWaitSync(syncs.front(), GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(syncs.front());
+        syncs.pop_front();
     }
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
+
 #include <GLES3/gl3.h>
 
 namespace engine {
 
-// Marks the end of a frame's commands. A software driver fills in a frame's pixels on threads of its own
-// once the commands are sent, so the processor can prepare the next frame meanwhile, and waits only before
-// it gives the driver more to draw.
+// Marks the ends of frames' commands. A software driver fills in a frame's pixels on threads of its own
+// once the commands are sent, so the processor can prepare and send the next frame meanwhile, and waits
+// only when the driver would otherwise hold more frames than it should.
 class FrameFence {
 public:
     FrameFence() = default;
@@ -14,13 +17,17 @@ public:
     FrameFence& operator=(const FrameFence&) = delete;
     ~FrameFence();
 
-    // After the frame's last command. It sends them all on their way.
+    // After a frame's last command. It sends them all on their way.
     void Set();
-    // Until all that came before the mark is drawn; at once when there is none.
-    void Wait();
+    // Until no more than that many of the marked frames are left to be drawn, the oldest drawn first.
+    void WaitUntilAhead(size_t frames);
+    // Until all that came before the last mark is drawn; at once when there is none.
+    void Wait() { WaitUntilAhead(0); }
+    // How many marked frames may still be being drawn.
+    size_t Marked() const { return syncs.size(); }
 
 private:
-    GLsync sync = nullptr;
+    std::deque<GLsync> syncs;
 };
 
 } // namespace engine
