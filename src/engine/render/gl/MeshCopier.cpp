@@ -240,20 +240,21 @@ void MeshCopier::AppendFacing(Indices& indices, const Indices& triangles,
     }
     // Lines swell past their triangles; surfaces only by the mesh's own rounding.
     const float margin = std::is_same_v<PlacedVertex, HullVertex> ? LINE_MARGIN : 0;
+    // Facing is the cheapest test and rules out half, so it goes first.
     for (size_t i = 0; i < triangles.size(); i += 3) {
         const glm::uvec3 own(triangles[i], triangles[i + 1], triangles[i + 2]);
-        if ((projected && IsHidden(*projected, own, margin)) || (outside && IsOffView(*outside, own))) {
-            continue;
-        }
         const glm::uvec3 corners = own + firstVertex;
         const Vec3 first = vertices[corners.x].position;
         const Vec3 normal =
             glm::cross(vertices[corners.y].position - first, vertices[corners.z].position - first);
-        if (glm::dot(normal, Vec3(target) - first * target.w) > 0) {
-            indices.push_back(corners.x);
-            indices.push_back(corners.y);
-            indices.push_back(corners.z);
+        const bool facing = glm::dot(normal, Vec3(target) - first * target.w) > 0;
+        if (!facing || (projected && IsHidden(*projected, own, margin)) ||
+            (outside && IsOffView(*outside, own))) {
+            continue;
         }
+        indices.push_back(corners.x);
+        indices.push_back(corners.y);
+        indices.push_back(corners.z);
     }
 }
 
