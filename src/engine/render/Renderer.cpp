@@ -29,9 +29,11 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 // that is warmed in good time never holds up a frame. What a frame shows is made as it is drawn anyway.
 constexpr Clock::duration WARM_UP_SHARE = std::chrono::milliseconds(4);
 
-// Frames that the driver may still be drawing when the next is sent. Each holds the memory of its
-// triangles, and a deeper queue would only make the frames shown later.
-constexpr size_t FRAMES_HELD = 1;
+// A frame is marked once the solid surfaces of its world are sent and again at its end. The driver may
+// still be drawing after the last of these marks when the next frame is sent: the shadows, what is
+// translucent, the sky and the canvases. What it holds costs memory, and the solids are most of a frame's
+// triangles, so those it has drawn by then.
+constexpr size_t MARKS_HELD = 1;
 
 // In the data folder, the programs as the driver linked them.
 constexpr const char* PROGRAM_FOLDER = "programs";
@@ -77,9 +79,9 @@ public:
         stats = {};
         const int madeBefore = textures.PicturesMade();
         BatchSeenViews(area);
-        // The driver has drawn the frame before last while this one was batched, and may go on drawing the
-        // last while this one is sent.
-        sentFrames.WaitUntilAhead(FRAMES_HELD);
+        // The driver has drawn most of the frame before while this one was batched, and may go on with the
+        // rest while this one is sent.
+        sentFrames.WaitUntilAhead(MARKS_HELD);
         if (beforeSending) {
             beforeSending();
         }
@@ -108,7 +110,8 @@ private:
             if (std::exchange(first, false) || (usesDepth && !layer->camera->KeepsDepth())) {
                 device.ClearDepth();
             }
-            device.Draw(geometry, layer->setup, stats, layer->above, backdropPicture);
+            device.Draw(geometry, layer->setup, stats, layer->above, backdropPicture,
+                        [this] { sentFrames.Set(); });
         }
     }
 

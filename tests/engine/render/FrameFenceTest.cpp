@@ -24,9 +24,9 @@ protected:
     Window window{Window::Kind::OFFSCREEN};
 };
 
-// The driver may hold as many frames as it is allowed and no more, however many are sent; the oldest is
-// waited for first.
-TEST_F(FrameFenceTest, KeepsNoMoreFramesBeingDrawnThanItIsAllowed) {
+// The driver may hold as many marked parts as it is allowed and no more, however many are sent; the oldest
+// is waited for first.
+TEST_F(FrameFenceTest, KeepsNoMorePartsBeingDrawnThanItIsAllowed) {
     FrameFence frames;
     frames.WaitUntilAhead(1);
     EXPECT_EQ(frames.Marked(), 0);

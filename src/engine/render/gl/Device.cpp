@@ -139,7 +139,7 @@ void Device::ClearDepth() {
 }
 
 void Device::Draw(const Geometry& geometry, const ViewSetup& setup, DrawStats& stats, const Cover& cover,
-                  GLuint backdropPicture) {
+                  GLuint backdropPicture, const std::function<void()>& afterSolids) {
     counted = &stats;
     const DrawArea& area = setup.area;
     glViewport(area.origin.x, area.origin.y, area.size.x, area.size.y);
@@ -152,6 +152,9 @@ void Device::Draw(const Geometry& geometry, const ViewSetup& setup, DrawStats& s
 
     for (const Batch& batch : geometry.opaque) {
         DrawBatch(batch, area);
+    }
+    if (afterSolids && !geometry.opaque.empty()) {
+        afterSolids();
     }
     DrawShadows(geometry.shadows);
     if (backdropPicture && !geometry.backdrop.empty()) {

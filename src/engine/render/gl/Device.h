@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <unordered_set>
 
 #include "engine/render/Atmosphere.h"
@@ -42,9 +43,9 @@ public:
     // Of the stencil too, which forgets the cover.
     void ClearDepth();
     // Leaves out the pixels that the cover wholly holds. A picture of the geometry's backdrop, when given,
-    // is drawn in its place.
+    // is drawn in its place. `afterSolids` is called once the solid surfaces are sent, if there are any.
     void Draw(const Geometry& geometry, const ViewSetup& setup, DrawStats& stats, const Cover& cover = {},
-              GLuint backdropPicture = 0);
+              GLuint backdropPicture = 0, const std::function<void()>& afterSolids = {});
     // The backdrop alone, into the bound framebuffer, which has no depth or stencil.
     void DrawBackdrop(const Geometry& geometry, const ViewSetup& setup, DrawStats& stats);
     // How often the buffers that carry the geometry were given a size, from the first time on.

@@ -13,8 +13,8 @@ void FrameFence::Set() {
     glFlush();
 }
 
-void FrameFence::WaitUntilAhead(size_t frames) {
-    while (syncs.size() > frames) {
+void FrameFence::WaitUntilAhead(size_t marks) {
+    while (syncs.size() > marks) {
         glClientWaitSync(syncs.front(), GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
         glDeleteSync(syncs.front());
         syncs.pop_front();
