@@ -51,6 +51,39 @@ TEST_F(ItemScreenTest, EvenAndOddStatsTakeTurnsUntilOneGroupIsAtItsTop) {
     EXPECT_EQ(Prefs::GetItemSpecLevel(1, looted), 1);
 }
 
+// A new item gets the levels above the lowest for nothing, shared out as they would be one by one from its
+// own level, and the rows of a closed screen are set to its stats and put away.
+TEST_F(ItemScreenTest, ANewItemIsRaisedByTheScreenWithoutAShow) {
+    const ItemID first = SaveOwned(item::ROCKET_LAUNCHER);
+    const ItemID second = SaveOwned(item::ROCKET_LAUNCHER);
+    const ItemID hammer = SaveOwned(item::HAMMER);
+    driver.Boot();
+    EquipItemScreen& screen = *EquipItemScreen::inst;
+    const Node& table = *screen.Owner().FindDescendant("specRows");
+
+    screen.UpgradeNewItem(*Item(first), 4, 1);
+    EXPECT_EQ(Prefs::GetItemLevel(first), 4);
+    EXPECT_EQ(Prefs::GetItemSpecLevel(0, first), 2);
+    EXPECT_EQ(Prefs::GetItemSpecLevel(1, first), 1);
+    for (const Node* row : table.Children()) {
+        EXPECT_FALSE(row->IsActive()) << "row " << row->SiblingIndex();
+    }
+    EXPECT_EQ(table.Child(1).FindDescendant("specName")->Require<Text>().GetText(),
+              Item(first)->Specs()[1].specName + " :");
+
+    screen.UpgradeNewItem(*Item(second), 4, 2);
+    EXPECT_EQ(Prefs::GetItemLevel(second), 4);
+    EXPECT_EQ(Prefs::GetItemSpecLevel(0, second), 1) << "two levels, from level 1";
+    EXPECT_EQ(Prefs::GetItemSpecLevel(1, second), 1);
+
+    OpenInventory();
+    TapCard(hammer);
+    screen.UpgradeNewItem(*Item(first), 6, 4);
+    EXPECT_TRUE(table.Child(0).IsActive()) << "the open screen keeps the hammer's stats";
+    EXPECT_EQ(table.Child(0).FindDescendant("specName")->Require<Text>().GetText(),
+              Item(hammer)->Specs()[0].specName + " :");
+}
+
 TEST_F(ItemScreenTest, CoinsAndACardBuyALevelAndAVideoBuysTheNext) {
     const ItemID hammer = SaveAtLevel(item::HAMMER, 2);
     SaveMoney(350, 1);

@@ -83,6 +83,7 @@ void EquipItemScreen::Bind(Fields& fields) {
 
 void EquipItemScreen::Init() {
     inst = this;
+    NewItemUpgrader::inst = this;
     btnClose->onClick = [this] {
         if (HideDown()) {
             SoundPlayer::inst()->PlayButtonClick();
@@ -250,6 +251,14 @@ void EquipItemScreen::UpgradeItemLevel(EquipItem& item, int addLevels, bool free
     }
     CheckUpgradeCapability();
     InventoryNews::upgraded.Raise(CheckCanUpgradeItems(false));
+}
+
+void EquipItemScreen::UpgradeNewItem(EquipItem& newItem, int newLvl, int minLevel) {
+    if (panel.IsOff()) {
+        specRows->Park(newItem);
+    }
+    upgrade::RaiseSpecs(newItem, newLvl - minLevel);
+    newItem.SetCurrUpgradeLevel(newLvl);
 }
 
 void EquipItemScreen::CelebrateUpgrade(const std::vector<std::string>& gains, int addLevels) {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "game/core/tween/TweenLoop.h"
 #include "game/inventory/items/BlinkingCursor.h"
+#include "game/player/items/NewItemUpgrader.h"
 #include "game/ui/panels/SlidingPanel.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ class UpgradeOffer;
 
 // The popup over the inventory that shows one owned item, puts it on or takes it off, and sells its next
 // level for coins and cards or for a video.
-class EquipItemScreen : public Component {
+class EquipItemScreen : public NewItemUpgrader {
 public:
     static inline Ref<EquipItemScreen> inst;
 
@@ -46,6 +47,8 @@ public:
     // Raises the item by `addLevels` at once, at the price of its current level unless `free`. The buttons
     // count what they sell one level at a time.
     void UpgradeItemLevel(EquipItem& item, int addLevels, bool free);
+    // Leaves the rows of a screen that is open as they are.
+    void UpgradeNewItem(EquipItem& newItem, int newLvl, int minLevel) override;
 
     // For the tutorial, which keeps the screen open while it points at the upgrade.
     void LockClose(bool locked) const;

@@ -33,6 +33,13 @@ void SpecRows::Show(const std::vector<EquipmentSpec>& specs) {
     }
 }
 
+void SpecRows::Park(const EquipItem& item) {
+    Show(item);
+    for (Node* row : Owner().Children()) {
+        row->SetActive(false);
+    }
+}
+
 void SpecRows::ShowGains(const EquipItem& item, const std::vector<std::string>& gains) {
     for (size_t i = 0; i < gains.size(); ++i) {
         if (!gains[i].empty()) {

@@ -14,6 +14,8 @@ class SpecRows : public Component {
 public:
     void Show(const EquipItem& item);
     void Show(const std::vector<EquipmentSpec>& specs);
+    // Prepared for the item's stats, and all hidden.
+    void Park(const EquipItem& item);
     // `gains` has a text for each stat, empty for those that did not rise.
     void ShowGains(const EquipItem& item, const std::vector<std::string>& gains);
     // The values that a merge would give.

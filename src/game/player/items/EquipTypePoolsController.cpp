@@ -3,7 +3,7 @@
 #include "game/core/save/PlayerPrefsController.h"
 #include "game/player/items/AbstractEquipment.h"
 #include "game/player/items/EquipTypePool.h"
-#include "game/player/items/ItemLevels.h"
+#include "game/player/items/NewItemUpgrader.h"
 
 namespace game {
 namespace {
@@ -184,7 +184,7 @@ EquipItem& EquipTypePoolsController::InstantiateItem(const EquipItem& someItem, 
     const int baseID = someItem.Item_Unique_ID;
     EquipItem& item = MakeCopy(FindBaseIndex(baseID), CreateSilentItem(baseID, rarityLvl));
     if (upgradeLvl > 1) {
-        upgrade::Raise(item, upgradeLvl - 1);
+        NewItemUpgrader::inst->UpgradeNewItem(item, upgradeLvl, 1);
     }
     AddItem_byPrimID(item);
     AddItem_byRarLvl(item);

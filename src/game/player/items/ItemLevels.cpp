@@ -34,12 +34,17 @@ std::vector<int> ShareLevels(std::span<const EquipmentSpec> specs, int level, in
     return shares;
 }
 
-std::vector<std::string> Raise(EquipItem& item, int addLevels) {
+std::vector<std::string> RaiseSpecs(EquipItem& item, int addLevels) {
     const std::vector<int> shares = ShareLevels(item.Specs(), item.currUpgradeLevel(), addLevels);
     std::vector<std::string> gains;
     for (size_t i = 0; i < shares.size(); ++i) {
         gains.push_back(shares[i] > 0 ? item.UpgradeSpec(i, shares[i]) : "");
     }
+    return gains;
+}
+
+std::vector<std::string> Raise(EquipItem& item, int addLevels) {
+    std::vector<std::string> gains = RaiseSpecs(item, addLevels);
     item.SetCurrUpgradeLevel(item.currUpgradeLevel() + addLevels);
     return gains;
 }

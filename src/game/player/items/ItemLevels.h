@@ -20,7 +20,10 @@ bool CanGrow(const EquipItem& item);
 // take turns, until one group is at its top and the other gets them all.
 std::vector<int> ShareLevels(std::span<const EquipmentSpec> specs, int level, int addLevels);
 
-// Raises and saves the item, free of charge. Returns each stat's gain as text, empty where it got nothing.
+// Shares `addLevels` among the item's stats from its current level and saves them, free of charge, leaving
+// the item's level as it is. Returns each stat's gain as text, empty where it got nothing.
+std::vector<std::string> RaiseSpecs(EquipItem& item, int addLevels);
+// As RaiseSpecs, and the item's level goes up by as much.
 std::vector<std::string> Raise(EquipItem& item, int addLevels);
 
 } // namespace upgrade
