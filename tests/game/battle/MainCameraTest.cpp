@@ -117,22 +117,36 @@ TEST(FramingTest, TheFightKeepsItsHeightOnAWideScreen) {
     EXPECT_GT(framing::PhoneFramedFov(0.75f, 25.5f, framing::ORDINARY_PHONE_RATIO), 25.5f);
 }
 
-class WideScreenCameraTest : public GameTest {
+class LootBoxCameraTest : public GameTest, public testing::WithParamInterface<int> {
 protected:
-    WideScreenCameraTest() : GameTest({.screenSize = Vec2(810, 1080)}) {}
+    LootBoxCameraTest() : GameTest({.screenSize = Vec2(static_cast<float>(GetParam()), 1080)}) {}
+
+    static float Ratio() { return static_cast<float>(GetParam()) / 1080; }
 };
 
-// On a screen wider than a phone the loot-box view keeps the height it has on a phone, as the fight's does:
-// its fixed width would otherwise crop the robot's head under the odds panel at the top.
-TEST_F(WideScreenCameraTest, TheLootBoxPosesKeepTheHeightTheyHaveOnAPhone) {
+// Up to an ordinary phone both loot-box poses see 35 degrees across; a wider screen keeps the height that
+// such a phone sees, and gains at the sides.
+TEST_P(LootBoxCameraTest, BothPosesSeeThirtyFiveAcrossAPhone) {
+    const float ordinaryHeight = std::tan(glm::radians(35.0f / 2)) / framing::ORDINARY_PHONE_RATIO;
+    const auto expectFov = [&](const char* pose) {
+        for (const Camera* view : MainCamera::inst->transform().GetAllInChildren<Camera>()) {
+            if (Ratio() <= framing::ORDINARY_PHONE_RATIO) {
+                EXPECT_FLOAT_EQ(view->Fov(), 35) << pose;
+            } else {
+                EXPECT_NEAR(std::tan(glm::radians(view->Fov() / 2)) / Ratio(), ordinaryHeight, 1e-5f) << pose;
+            }
+        }
+    };
     driver.Wait(0.5f);
+    MainCamera::inst->GoLootBoxPreparePos(true, 0.45f);
+    driver.Wait(0.7f);
+    expectFov("prepare");
     MainCamera::inst->GoLootBoxShowPos();
     driver.Wait(0.5f);
-    for (const Camera* view : MainCamera::inst->transform().GetAllInChildren<Camera>()) {
-        EXPECT_FLOAT_EQ(view->Fov(), framing::PhoneFramedFov(0.75f, 35, framing::NARROWEST_PHONE_RATIO));
-        EXPECT_GT(view->Fov(), 35);
-    }
+    expectFov("show");
 }
+
+INSTANTIATE_TEST_SUITE_P(Widths, LootBoxCameraTest, testing::Values(486, 540, 810));
 
 TEST(FramingTest, ViewsWidenWithTheScreenWithinTheirLimits) {
     EXPECT_EQ(framing::FovForRatio(0.4f, 30, 45), 30);

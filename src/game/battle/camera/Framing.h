@@ -12,8 +12,8 @@ struct MapView {
 // From `narrow` on the tallest phones to `wide` on a square screen.
 float FovForRatio(float ratio, float narrow, float wide);
 
-// The fight is framed at the ratio of an ordinary phone, and the loot boxes at that of the narrowest, for
-// which the panels over the robot are laid out.
+// The fight and the loot boxes are framed at the ratio of an ordinary phone; the narrowest is where the
+// views that widen with the screen begin.
 constexpr float ORDINARY_PHONE_RATIO = 0.5f;
 constexpr float NARROWEST_PHONE_RATIO = 0.45f;
 

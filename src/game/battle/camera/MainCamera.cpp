@@ -181,7 +181,7 @@ MainCamera::Shot MainCamera::InventoryShot(const TransformValues& pose) const {
 }
 
 MainCamera::Shot MainCamera::LootBoxShot(const TransformValues& pose) const {
-    return {pose, framing::PhoneFramedFov(Screen::Ratio(), fovLootBox, framing::NARROWEST_PHONE_RATIO)};
+    return {pose, framing::PhoneFramedFov(Screen::Ratio(), fovLootBox, framing::ORDINARY_PHONE_RATIO)};
 }
 
 MainCamera::Shot MainCamera::PlanetsShot() const {
