@@ -1,5 +1,6 @@
 #include "game/roster/AngryAlienBlink.h"
 
+#include "game/core/tween/Shaker.h"
 #include "game/enemy/EnemyController.h"
 #include "game/enemy/modules/EnemyModule.h"
 #include "game/enemy/weapons/EnemyProjectile.h"
@@ -77,14 +78,16 @@ void AngryAlienBlink::Prepare(const FightSetup& setup) {
     for (const Ref<AlienBlinkStone>& stone : stones) {
         stone->Prepare();
     }
-    // The stones are there before the alien, and do not follow it down. They stay still until it comes.
+    // The stones are there before the alien, and do not follow it down. They stay still until it comes, where
+    // its body will stand and at the size it is drawn.
     tweenRingsStart.Break();
     tweenRingsWhirl.Break();
     ringPace = 0;
+    const TransformValues drawn = shaker ? TransformValues(shaker->Owner()) : TransformValues();
     for (Ring& ring : rings) {
         ring.cruisingSpeed = GetRandomizedStonesParentRotSpeed();
         ring.node->SetParent(&EnemyController::inst->Owner());
-        TransformValues().ApplyTo(*ring.node);
+        drawn.ApplyTo(*ring.node);
     }
 }
 

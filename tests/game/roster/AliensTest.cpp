@@ -104,6 +104,18 @@ TEST_F(BlinkingAlienTest, ItsStonesFlyAtThePlayerOneByOneAndThoseShotDownStayAwa
     }
 }
 
+// The alien is drawn smaller and further back than its node; its rings, which wait for it apart from its
+// body, must circle that body where it is drawn and at its size.
+TEST_F(BlinkingAlienTest, ItsRingsGoRoundItsBodyWhereItIsDrawn) {
+    Fight(ALIEN);
+    const Node& drawn = Bone("shaker");
+    ASSERT_GT(glm::distance(drawn.Position(), enemy->Owner().Position()), 0.5f);
+    for (const char* ring : {"stonesUp", "stonesDown"}) {
+        EXPECT_LT(glm::distance(Bone(ring).Position(), drawn.Position()), 1e-3f) << ring;
+        EXPECT_NEAR(Bone(ring).WorldScale().x, drawn.WorldScale().x, 1e-3f) << ring;
+    }
+}
+
 TEST_F(BlinkingAlienTest, EachStoneLostWeakensTheSpin) {
     Fight(ALIEN);
     int stonesLost = 0;
