@@ -135,10 +135,14 @@ TEST_F(RobotAndDinoTest, ARocketFiredWhileItGrowsIntoPlaceLeavesFromWhereItIs) {
     ASSERT_GT(grown, 0.2f * fullSize);
     ASSERT_LT(grown, 0.9f * fullSize);
 
+    // It flies straight, so the line of its first two frames leads back to where it was.
     launcher.Fire();
+    const Vec3 first = rocket.Position();
     driver.Step();
     EXPECT_NEAR(rocket.WorldScale().x, grown, 0.01f * fullSize);
-    EXPECT_LT(glm::distance(rocket.Position(), place), 1);
+    const Vec3 along = glm::normalize(rocket.Position() - first);
+    const Vec3 fromPlace = first - place;
+    EXPECT_LT(glm::length(fromPlace - glm::dot(fromPlace, along) * along), 0.01f);
     driver.Wait(0.25f);
     EXPECT_LT(rocket.WorldScale().x, 0.25f * fullSize);
 }
