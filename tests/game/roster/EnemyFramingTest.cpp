@@ -89,7 +89,7 @@ std::string Name(const testing::TestParamInfo<std::tuple<int, int>>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roster, EnemyFramingTest,
-                         testing::Combine(testing::Values(0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 100,
+                         testing::Combine(testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 100,
                                                           LEAGUE_ROBOT),
                                           testing::Values(486, 540, 810)),
                          Name);
