@@ -3,6 +3,7 @@
 
 #include "RosterFixture.h"
 #include "engine/effects/ParticleSystem.h"
+#include "game/player/shields/Equip_Shield.h"
 #include "game/roster/boss/BossAnimationController.h"
 #include "game/roster/boss/EnemyBoss.h"
 #include "playtest/autoplay/Bot.h"
@@ -301,6 +302,22 @@ INSTANTIATE_TEST_SUITE_P(Boss, BossGuardTest,
                                          Guard{"asFound", 1, 0, true, 0.2f, 0.6f},
                                          Guard{"keptUpButNotGuarding", 1, 6, false, 0.99f, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A plain shield takes nothing off the breath, so the careful bot dodges it rather than stand in it guarding.
+TEST_F(BossTest, BehindAPlainShieldTheBotDodgesTheBreath) {
+    constexpr int PLAIN_SHIELD = 12;
+    Preferences::SetInt(fmt::format("s_id085_{}", PLAIN_SHIELD), 1);
+    Preferences::SetInt("s_id015_2", PLAIN_SHIELD);
+    Preferences::SetInt("s_id0155_2", 0);
+    Fight();
+    ASSERT_EQ(PlayerController::inst->shieldSelected()->shieldType, ShieldType::DEFAULT);
+    const float taken = TakenDuring([this] {
+        Boss().StartAttack(FIRE_BREATH);
+        driver.Step();
+        tools::Bot(driver).PlayUntil([this] { return !enemy->IsAttacking(); });
+    });
+    EXPECT_LE(taken, 0.9f * BREATH * FIRST_LEVEL) << taken;
+}
 
 TEST_F(BossTest, TheKnockOutShattersTheWeakPointAndPutsOutTheBreath) {
     Fight();

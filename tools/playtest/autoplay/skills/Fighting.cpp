@@ -9,6 +9,7 @@
 #include "game/enemy/modules/EnemyModuleTrigger.h"
 #include "game/player/PlayerController.h"
 #include "game/player/aim/ObservableParent.h"
+#include "game/player/shields/Equip_Shield.h"
 #include "playtest/Fights.h"
 #include "playtest/autoplay/Bot.h"
 #include "playtest/autoplay/Skills.h"
@@ -163,8 +164,20 @@ bool Attack(Bot& bot) {
     return true;
 }
 
+// A plain shield takes nothing off the boss's blows but its charged shot, so a careful player dodges the
+// rest.
+bool GuardStopsTheBlow() {
+    const Enemy& enemy = *EnemyController::inst->enemyCurr();
+    const Equip_Shield* shield = PlayerController::inst->shieldSelected();
+    if (enemy.enemyType() != EnemyType::BOSS || (shield && shield->shieldType == ShieldType::ENERGY)) {
+        return true;
+    }
+    const Animator* animator = enemy.Owner().GetInChildren<Animator>();
+    return animator && animator->StateName() == "discharge";
+}
+
 bool Defend(Bot& bot) {
-    if (bot.TryPress("block")) {
+    if (GuardStopsTheBlow() && bot.TryPress("block")) {
         bot.driver.Wait(2 * DEFEND_LEAD);
         bot.driver.Release();
         return true;
