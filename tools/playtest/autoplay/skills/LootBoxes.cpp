@@ -21,16 +21,23 @@ using namespace game;
 constexpr float PAUSE = 0.3f; // The screen ignores taps while anything on it moves.
 // It saves its cores for a box better than the green one; the screen then offers the best it can pay for.
 constexpr int CORES_TO_SHOP_WITH = MyFirebaseRemoteConfig::blue_box_price_cores;
+constexpr int ENERGY_REFILL_SPEC = 2; // Only a shield that runs on energy refills.
 
 bool WantsToBuy(const Bot& bot) {
     return bot.style.buildsGear && PlayerPrefsController::cores >= CORES_TO_SHOP_WITH;
 }
 
+// A plain shield stops none of the boss's blows and a player who has met it keeps an energy shield over one,
+// whatever its rarity.
+bool IsEnergyShield(const EquipItem& item) {
+    return item.Kind() == EquipType::SHIELD && item.GetSpecValue(ENERGY_REFILL_SPEC) >= 0;
+}
+
 // Rarity before level, as a player reads a card.
 bool IsBetter(const EquipItem& item, const EquipSlot& slot) {
     const EquipItem* worn = slot.selectedItem();
-    return !worn || std::pair(item.currRarityLevel(), item.currUpgradeLevel()) >
-                        std::pair(worn->currRarityLevel(), worn->currUpgradeLevel());
+    return !worn || std::tuple(IsEnergyShield(item), item.currRarityLevel(), item.currUpgradeLevel()) >
+                        std::tuple(IsEnergyShield(*worn), worn->currRarityLevel(), worn->currUpgradeLevel());
 }
 
 // Better than what one of the slots that would take it holds.
