@@ -440,8 +440,6 @@ TEST_F(LootBoxesTest, TheGreenBoxsButtonsStandByTheBannerAndLeaveTheirOwnWays) {
             Preferences::SetInt("s_id893", 1);
             driver.Restart();
             driver.Wait(1);
-            // The publisher's strip is still drawn, over the tab bar that has sunk into its room.
-            Scene::Root().FindDescendant("bannerStrip")->SetActive(false);
         } else {
             Begin(0);
         }

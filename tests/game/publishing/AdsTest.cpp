@@ -401,6 +401,15 @@ TEST_F(MapAdPanelsTest, TheMapShowsTheStripClearOfItsButtonsAndAFightClosesIt) {
     EXPECT_EQ(CountNatives(), 0);
 }
 
+TEST_F(MapAdPanelsTest, APlayerWhoOwnsNoAdsGetsNoBannerOverTheTabBar) {
+    Preferences::SetInt("s_id893", 1);
+    driver.Restart();
+    driver.Wait(4);
+    EXPECT_THAT(Calls("banner"), Not(Contains(R"(openAd("banner"))")));
+    Play("tap tabInventory\nwait 1");
+    EXPECT_TRUE(driver.Misfits().empty()) << testing::PrintToString(driver.Misfits());
+}
+
 // While a store reviews the game, the publisher's switch takes the video icons off the map's offers, which
 // still show.
 TEST_F(MapAdPanelsTest, TheMapShowsNoVideoIconWhileTheGameIsReviewed) {

@@ -1,6 +1,7 @@
 #include "game/publishing/ads/AD.h"
 
 #include "engine/base/Guard.h"
+#include "game/core/save/PlayerPrefsController.h"
 #include "game/publishing/GameCtrl.h"
 #include "game/publishing/GameTest.h"
 #include "game/publishing/sdk/ads/ADManager.h"
@@ -269,9 +270,12 @@ void AD::OpenPlaque(const std::string& adName, PlayedHandler onPlayed, Action on
     }
 }
 
+// A player who owns no-ads gets screens laid out with no room for the banner, so a banner would lie over
+// their bottom row (the tab bar) and take its taps.
 void AD::OpenBanner() {
     const Ref<ADManager> manager = ADManager::Instance();
-    if (manager && !GameTest::skipBanner && !std::exchange(Facade().isBannerShowing, true)) {
+    if (manager && !GameTest::skipBanner && !PlayerPrefsController::noAds() &&
+        !std::exchange(Facade().isBannerShowing, true)) {
         manager->OpenAd(ADManager::BANNER);
     }
 }
